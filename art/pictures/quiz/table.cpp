@@ -1,0 +1,9 @@
+#include "art/pictures/tables.h"
+
+namespace zuve::art {
+
+Pictures quizPictures() {
+    return {};
+}
+
+}  // namespace zuve::art
