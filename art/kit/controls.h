@@ -1,0 +1,27 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+/// What can be pressed has one look: a raised face on a darker lip, into which it sinks when pressed.
+namespace zuve::art {
+
+/// The room that a button's lip and shadow need around its outline.
+inline constexpr double BUTTON_MARGIN = 3;
+
+struct Button {
+    Colour colour = palette::brand;  ///< `palette::panel` for an answer that has not been chosen.
+    bool pressed = false;
+    std::string_view label = {};  ///< Markup, in ink or white.
+    double labelSize = 13;
+};
+
+/// Each returns the centre of the face, which sinks when pressed: the place for an icon.
+Vector drawButton(Canvas& canvas, const Path& outline, const Button& button = {});
+Vector drawRoundButton(Canvas& canvas, double radius, const Button& button = {});
+Vector drawPillButton(Canvas& canvas, Size size, const Button& button = {});
+Vector drawTileButton(Canvas& canvas, Size size, const Button& button = {});
+
+/// The soft shadow of something that floats `height` above the page.
+void drawShadow(Canvas& canvas, const Path& outline, double height);
+
+}  // namespace zuve::art
