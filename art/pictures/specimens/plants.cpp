@@ -1,9 +1,10 @@
+#include "art/kit/chloroplast.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
 
 Pictures plantSpecimens() {
-    return {};
+    return {{"kit/plants/chloroplast", CHLOROPLAST_SIZE, drawChloroplast}};
 }
 
 }  // namespace zuve::art

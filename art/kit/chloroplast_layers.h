@@ -1,0 +1,61 @@
+#pragma once
+
+#include <vector>
+
+#include "art/kit/granum.h"
+#include "photoexcitation/chloroplast_landmarks.h"
+
+/// The layers of the chloroplast, each drawn in its place around the organelle's centre.
+namespace zuve::art {
+
+/// One of the three bands of the envelope, by its depths: 0 is the edge of the stroma, 1 the organelle's outline.
+struct EnvelopeLayer {
+    double inside;
+    double outside;
+    Colour colour;
+    double cutEdge = 0;  ///< How much of a membrane's band is the face left by the cut.
+};
+
+inline constexpr EnvelopeLayer INNER_MEMBRANE_LAYER{0, 0.27, Colour::hex(0x7DBB4C), 0.075};
+inline constexpr EnvelopeLayer INTERMEMBRANE_LAYER{0.27, 0.49, Colour::hex(0xF3EED9)};
+inline constexpr EnvelopeLayer OUTER_MEMBRANE_LAYER{0.49, 1, Colour::hex(0x35934A), 0.085};
+
+Path envelopeContour(double depth);
+Path envelopeBand(double inside, double outside);
+void drawEnvelopeLayer(Canvas& canvas, const EnvelopeLayer& layer);
+
+/// The fluid, with its starch grain, loop of DNA, oil droplets and ribosomes.
+void drawStroma(Canvas& canvas, Colour colour);
+
+struct GranumPlace {
+    Vector centre;
+    double scale = 1;
+
+    Transform transform() const { return Transform::placing(centre, {scale, scale}); }
+};
+
+/// The granum that a build piece shows: a little right of the piece's centre, clear of the envelope.
+constexpr GranumPlace granumOfPiece(Vector piece) {
+    return {piece - chloroplast::CENTRE + Vector{3.5, 0}};
+}
+
+inline constexpr std::array<GranumPlace, 3> FRONT_GRANA{granumOfPiece(chloroplast::LEFT_GRANUM),
+                                                        granumOfPiece(chloroplast::MIDDLE_GRANUM),
+                                                        granumOfPiece(chloroplast::RIGHT_GRANUM)};
+inline constexpr std::array<GranumPlace, 2> BACK_GRANA{{{{3, -15}, 0.66}, {{62, -16}, 0.56}}};
+inline constexpr ThylakoidLook FRONT_GRANUM_LOOK{.opened = true};
+
+void drawBackGrana(Canvas& canvas);
+/// The overlapping outlines of the front grana's discs, or of the back grana's.
+Path frontGranaOutline();
+Path backGranaOutline();
+
+/// Lamellae by the grana that they join: left to back, left to middle, and those further in.
+enum class Lamellae { shortPiece, longPiece, distant };
+inline constexpr std::array<Lamellae, 3> ALL_LAMELLAE{Lamellae::distant, Lamellae::shortPiece, Lamellae::longPiece};
+inline constexpr Colour LAMELLA_GREEN = Colour::hex(0x5DB24A);
+
+Path lamellaOutline(Lamellae which);
+void drawLamellae(Canvas& canvas, Lamellae which, Colour colour = LAMELLA_GREEN);
+
+}  // namespace zuve::art
