@@ -53,7 +53,7 @@ void lightLamellae(Canvas& canvas) {
 
 void lightThylakoid(Canvas& canvas) {
     const auto placed = canvas.at(FRONT_GRANA[0].centre + discOfGranum(GRANUM_DISCS - 1));
-    drawAura(canvas, thylakoidOutline(), 6, GOLD);
+    drawAura(canvas, thylakoidOutline(LIT_THYLAKOID), 6, GOLD);
     drawThylakoid(canvas, LIT_THYLAKOID);
 }
 

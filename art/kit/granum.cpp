@@ -8,7 +8,7 @@ namespace {
 constexpr double HALF = THYLAKOID_THICKNESS / 2;
 constexpr double FLAT_RADIUS = THYLAKOID_RADIUS - HALF;
 constexpr double FORESHORTENING = 0.29;
-constexpr Size FLAT{FLAT_RADIUS, FLAT_RADIUS* FORESHORTENING};
+constexpr Size FLAT{FLAT_RADIUS, (FLAT_RADIUS * FORESHORTENING)};
 constexpr double MEMBRANE = 2.7;
 /// The wedge is missing from angle 0, on the right, to this one.
 constexpr double WEDGE_END = 112;
@@ -41,10 +41,6 @@ Path openedOutline() {
         .close();
 }
 
-Path outlineOf(const ThylakoidLook& look) {
-    return look.opened ? openedOutline() : thylakoidOutline();
-}
-
 void drawCutFace(Canvas& canvas, double degrees, Colour colour, double shade) {
     const Transform plane = sectionPlane(degrees);
     const Path face = halfSection(HALF).transformed(plane);
@@ -57,7 +53,8 @@ void drawCutFace(Canvas& canvas, double degrees, Colour colour, double shade) {
 
 }  // namespace
 
-Path thylakoidOutline() {
+Path thylakoidOutline(const ThylakoidLook& look) {
+    if (look.opened) return openedOutline();
     return farSide()
         .curveTo({24.2, -3.6}, {24.2, 3.6}, {19.5, 6.2})
         .curveTo({11, 11.6}, {-11, 11.6}, {-19.5, 6.2})
@@ -66,7 +63,7 @@ Path thylakoidOutline() {
 
 void drawThylakoid(Canvas& canvas, const ThylakoidLook& look) {
     const Colour colour = look.colour;
-    const Path outline = outlineOf(look);
+    const Path outline = thylakoidOutline(look);
     canvas.fill(outline,
                 Paint::linear({-THYLAKOID_RADIUS, 0}, {THYLAKOID_RADIUS, 0},
                               {{0, colour.darker(0.14)}, {0.28, colour.lighter(0.14)}, {1, colour.darker(0.3)}}));
@@ -97,7 +94,7 @@ void drawGranum(Canvas& canvas, const ThylakoidLook& look) {
 
 Path granumOutline(const ThylakoidLook& look) {
     Path outline;
-    for (int disc = 0; disc < GRANUM_DISCS; ++disc) outline.add(outlineOf(look).moved(discOfGranum(disc)));
+    for (int disc = 0; disc < GRANUM_DISCS; ++disc) outline.add(thylakoidOutline(look).moved(discOfGranum(disc)));
     return outline;
 }
 

@@ -16,7 +16,7 @@ struct ThylakoidLook {
 
 /// 46 by 21.
 void drawThylakoid(Canvas& canvas, const ThylakoidLook& look = {});
-Path thylakoidOutline();
+Path thylakoidOutline(const ThylakoidLook& look = {});
 
 /// 46 by 61.
 void drawGranum(Canvas& canvas, const ThylakoidLook& look = {});

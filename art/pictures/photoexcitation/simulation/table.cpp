@@ -1,9 +1,13 @@
+#include "art/pictures/photoexcitation/plant_pictures.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
 
 Pictures photoexcitationSimulationPictures() {
-    return {};
+    Pictures table;
+    append(table, plantChoicePictures());
+    append(table, chloroplastBuildPictures());
+    return table;
 }
 
 }  // namespace zuve::art

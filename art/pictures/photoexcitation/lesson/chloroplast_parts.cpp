@@ -1,0 +1,57 @@
+#include "art/kit/chloroplast.h"
+#include "art/kit/controls.h"
+#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/shell/screens.h"
+#include "photoexcitation/chloroplast_landmarks.h"
+
+namespace zuve::art {
+namespace {
+
+struct PartRow {
+    ChloroplastPart part;
+    std::string_view name;
+    std::string overlay;
+    std::string button;
+    std::string pressedButton;
+    Size buttonSize;
+};
+
+Pictures picturesOf(const PartRow& row) {
+    const auto path = [](const std::string& file) { return "img/Dorovadoz Uzavu/3/" + file + ".png"; };
+    // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
+    const Size face{row.buttonSize.width > 99 ? 144.0 : 90.0, 23};
+    Pictures pictures =
+        pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
+            drawPillButton(canvas, face,
+                           {.colour = pressed ? palette::sun : palette::panel,
+                            .pressed = pressed,
+                            .label = row.name,
+                            .labelSize = 12});
+        });
+
+    const Drawing highlight = [part = row.part](Canvas& canvas) { drawChloroplastHighlight(canvas, part); };
+    pictures.push_back(row.part == ChloroplastPart::stroma ? pieceAt(chloroplast::STROMA - chloroplast::CENTRE,
+                                                                     path(row.overlay), {225, 125}, highlight)
+                                                           : Picture{path(row.overlay), CHLOROPLAST_SIZE, highlight});
+    return pictures;
+}
+
+}  // namespace
+
+Pictures chloroplastPartPictures() {
+    using enum ChloroplastPart;
+    const std::vector<PartRow> rows{
+        {outerMembrane, "Outer membrane", "outer", "outermembrane", "outermembranedown", {173, 31}},
+        {intermembraneSpace, "Intermembrane space", "inter", "intermemb_btn", "inter_d", {196, 32}},
+        {innerMembrane, "Inner membrane", "inner", "inner_btn", "inner_btn_down", {186, 38}},
+        {stroma, "Stroma", "stroma", "stroma_btn", "stroma_btn_d", {99, 29}},
+        {lamella, "Lamella", "lamella", "lamella_btn", "lamella_btn_d", {99, 31}},
+        {thylakoid, "Thylakoid", "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}},
+        {granum, "Granum", "granum", "granum_btn", "granum_btn_d", {99, 31}},
+    };
+    Pictures pictures{{"photoexcitation/interact/43/chloroplast.png", CHLOROPLAST_SIZE, drawChloroplast}};
+    for (const PartRow& row : rows) append(pictures, picturesOf(row));
+    return pictures;
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,83 @@
+#include "art/kit/chloroplast.h"
+#include "art/kit/chloroplast_layers.h"
+#include "art/pictures/photoexcitation/plant_pictures.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Size ENVELOPE_PIECE{327.75, 203.55};
+constexpr Colour SOCKET = Colour::hex(0xEDF1EE);
+
+/// The place that a piece will fill. All of it lies within the outline, so that the piece hides it.
+void drawSocket(Canvas& canvas, const Path& outline) {
+    const auto within = canvas.clippedTo(outline);
+    canvas.fill(outline, SOCKET);
+    canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.8, {2.5, 4});
+}
+
+void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer) {
+    drawSocket(canvas, envelopeBand(layer.inside, layer.outside));
+}
+
+/// Lies under the outer membrane.
+void drawOuterTemplate(Canvas& canvas) {
+    drawEnvelopeLayer(canvas, INTERMEMBRANE_LAYER);
+    drawEnvelopeSocket(canvas, OUTER_MEMBRANE_LAYER);
+}
+
+/// Lies over the outer membrane and under the other pieces. Its two joined grana show the learner what to build.
+void drawInnerTemplate(Canvas& canvas) {
+    drawEnvelopeSocket(canvas, INNER_MEMBRANE_LAYER);
+    for (const Lamellae piece : {Lamellae::shortPiece, Lamellae::longPiece}) drawSocket(canvas, lamellaOutline(piece));
+    drawBackGrana(canvas);
+    drawLamellae(canvas, Lamellae::distant);
+}
+
+void drawGranaSockets(Canvas& canvas) {
+    for (const GranumPlace& granum : FRONT_GRANA) {
+        for (int disc = 0; disc < GRANUM_DISCS; ++disc) {
+            drawSocket(canvas, thylakoidOutline(FRONT_GRANUM_LOOK).moved(granum.centre + discOfGranum(disc)));
+        }
+    }
+}
+
+void drawLowestThylakoid(Canvas& canvas) {
+    const auto placed = canvas.at(FRONT_GRANA[0].centre + discOfGranum(0));
+    drawThylakoid(canvas, FRONT_GRANUM_LOOK);
+}
+
+void drawLeftGranum(Canvas& canvas) {
+    const auto placed = canvas.at(FRONT_GRANA[0].centre);
+    drawGranum(canvas, FRONT_GRANUM_LOOK);
+}
+
+Drawing membrane(const EnvelopeLayer& layer) {
+    return [=](Canvas& canvas) { drawEnvelopeLayer(canvas, layer); };
+}
+
+Drawing lamella(Lamellae which) {
+    return [=](Canvas& canvas) { drawLamellae(canvas, which); };
+}
+
+Picture piece(const std::string& file, Size size, Vector fromSite, const Drawing& draw) {
+    return pieceAt(fromSite - chloroplast::CENTRE, "photoexcitation/interact/42/" + file, size, draw);
+}
+
+}  // namespace
+
+Pictures chloroplastBuildPictures() {
+    return {
+        piece("embrane2.png", ENVELOPE_PIECE, chloroplast::INTERMEMBRANE_SPACE, drawOuterTemplate),
+        piece("membrane1.png", ENVELOPE_PIECE, {}, drawInnerTemplate),
+        piece("stacksShadow.png", {198.3, 75}, {}, drawGranaSockets),
+        piece("single.png", {66.75, 34.2}, chloroplast::THYLAKOIDS.front(), drawLowestThylakoid),
+        piece("stack.png", {56.55, 63.3}, chloroplast::LEFT_GRANUM, drawLeftGranum),
+        piece("bind1.png", {35.75, 32}, chloroplast::SHORT_LAMELLA, lamella(Lamellae::shortPiece)),
+        piece("bind2.png", {64, 28.25}, chloroplast::LONG_LAMELLA, lamella(Lamellae::longPiece)),
+        piece("membran2Green.png", ENVELOPE_PIECE, chloroplast::INNER_MEMBRANE, membrane(INNER_MEMBRANE_LAYER)),
+        piece("mbraneGreen1.png", ENVELOPE_PIECE, chloroplast::OUTER_MEMBRANE, membrane(OUTER_MEMBRANE_LAYER)),
+        piece("chloroplastBase.png", ENVELOPE_PIECE, chloroplast::CENTRE, drawChloroplast),
+    };
+}
+
+}  // namespace zuve::art
