@@ -40,4 +40,9 @@ inline constexpr Colour electron = Colour::hex(0xFFD51F);
 inline constexpr Colour proton = Colour::hex(0xD8353C);
 inline constexpr Colour oxygen = Colour::hex(0x1E7FC2);
 
+// Products
+inline constexpr Colour atp = Colour::hex(0xF7B733);
+inline constexpr Colour phosphate = Colour::hex(0xB8430F);
+inline constexpr Colour nadph = Colour::hex(0xA82F72);
+
 }  // namespace zuve::palette

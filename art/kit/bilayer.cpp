@@ -1,0 +1,71 @@
+#include "art/kit/bilayer.h"
+
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+Vector midlineAt(const Bilayer& bilayer, double x) {
+    const double share = std::clamp((x - bilayer.dip.from) / (bilayer.dip.to - bilayer.dip.from), 0.0, 1.0);
+    return {x, bilayer.box.centre().y + bilayer.dip.depth * share * share * (3 - 2 * share)};
+}
+
+/// The head lies at `reach` above the origin, or below it if that is negative.
+void drawLipid(Canvas& canvas, double reach, double headRadius, int seed) {
+    Path tails;
+    for (const int side : {-1, 1}) {
+        const double x = side * headRadius * 0.42;
+        const double sway = headRadius * (0.16 + 0.1 * wobble(seed + side));
+        tails.add(spline({{x, -reach},
+                          {x + sway, -reach * 0.7},
+                          {x - sway, -reach * 0.48},
+                          {x + sway, -reach * 0.28},
+                          {x + sway * wobble(seed * 3 + side), -reach * (0.09 + 0.04 * wobble(seed * 5 + side))}}));
+    }
+    canvas.stroke(tails, palette::lipid.darker(0.04), headRadius * 0.22);
+    drawBall(canvas, {0, -reach}, headRadius * 0.95, palette::lipid);
+}
+
+}  // namespace
+
+void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
+    const Box& box = bilayer.box;
+    const double headRadius = std::min(box.height() * 0.11, 2 + box.height() * 0.036);
+    const double reach = box.height() / 2 - headRadius;
+    const int count = std::max(1, static_cast<int>(box.width() / (2 * headRadius)));
+    const auto sheet = canvas.layer();
+
+    if (bilayer.lumenDepth > 0) {
+        const Box lumen{box.left, box.bottom - headRadius, box.right, box.bottom + bilayer.lumenDepth};
+        const Colour blue = palette::lumen.mixed(palette::oec, 0.3);
+        canvas.fill(rectangle(lumen),
+                    Paint::linear({0, lumen.top}, {0, lumen.bottom}, {{0, blue}, {1, blue.withAlpha(0)}}));
+    }
+
+    Points oilyCore;
+    for (int i = 0; i <= count; ++i) {
+        const Vector middle = midlineAt(bilayer, box.left + box.width() * i / count);
+        oilyCore.insert(oilyCore.begin(), middle - c(0, reach));
+        oilyCore.push_back(middle + c(0, reach));
+    }
+    canvas.fill(polygon(oilyCore), palette::lipid.lighter(0.8));
+
+    for (int i = 0; i < count; ++i) {
+        const Vector middle = midlineAt(bilayer, box.left + box.width() * (i + 0.5) / count);
+        const auto placed = canvas.at(middle);
+        drawLipid(canvas, reach, headRadius, 4 * i);
+        drawLipid(canvas, -reach, headRadius, 4 * i + 1);
+    }
+
+    if (bilayer.fade > 0) {
+        const double share = bilayer.fade / box.width();
+        canvas.keep(
+            Paint::linear({box.left, 0}, {box.right, 0}, {{0, CLEAR}, {share, BLACK}, {1 - share, BLACK}, {1, CLEAR}}));
+    }
+}
+
+void drawRegionName(Canvas& canvas, std::string_view name, Vector position, double size) {
+    canvas.text(name, position, {.size = size, .colour = palette::mutedInk, .weight = Weight::semiBold});
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,71 @@
+#include "art/kit/carriers.h"
+
+#include "art/kit/cofactors.h"
+#include "art/kit/protein.h"
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Colour HAEM = Colour::hex(0xB9788F);
+
+void drawHaem(Canvas& canvas, Vector position) {
+    const auto placed = canvas.at(position, 1.15);
+    drawPorphyrin(canvas, HAEM);
+}
+
+/// The right half of the dimer: cytochrome b6 in the membrane, the Rieske protein and cytochrome f in the lumen.
+void drawB6fMonomer(Canvas& canvas) {
+    drawSubunit(canvas, subunitOutline({72, -104, 122, 66}, 11), palette::b6f.mixed(palette::acceptor, 0.12));
+    drawSubunit(canvas, subunitOutline({-3, -121, 98, 84}, 12, 3.4), palette::b6f);
+    drawHelices(canvas, {10, -92, 86, 52}, 3, palette::b6f);
+    drawSubunit(canvas, subunitOutline({0, 62, 62, 120}, 13, 2.2), palette::b6f.mixed(palette::quinone, 0.12));
+    drawSubunit(canvas, subunitOutline({50, 44, 140, 117}, 14, 2.3), palette::b6f.lighter(0.15));
+    for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80)}) drawHaem(canvas, haem);
+    const auto placed = canvas.at({28, 92}, 1.1);
+    drawIronSulphur(canvas);
+}
+
+}  // namespace
+
+void drawCytochromeB6f(Canvas& canvas, bool labelled) {
+    for (const double side : {-1, 1}) {
+        const auto mirrored = canvas.transformed(Transform::placing({}, {side, 1}));
+        drawB6fMonomer(canvas);
+    }
+    if (!labelled) return;
+    const Vector place{0, -74};
+    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
+    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+}
+
+void drawFnr(Canvas& canvas, bool labelled) {
+    // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
+    drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
+    drawHelices(canvas, {-42, -88, 42, -34}, 3, palette::fnr);
+    drawSubunit(canvas, subunitOutline({-79, -34, 79, 118}, 22, 2.4), palette::fnr);
+    for (const double x : {-19.0, 0.0, 19.0}) {
+        drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::sun, 0.45), 1.4);
+    }
+    if (labelled) canvas.text("FNR", {0, 4}, {.size = 38});
+}
+
+void drawFerredoxin(Canvas& canvas, bool labelled) {
+    drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur);
+    if (labelled) canvas.text("Fd", {}, {.size = 38, .colour = WHITE, .halo = palette::ironSulphur.darker(0.15)});
+}
+
+void drawPlastocyanin(Canvas& canvas, bool labelled) {
+    drawSubunit(canvas, subunitOutline(Box::around({}, {64, 63}), 41, 2.1), palette::plastocyanin);
+    if (labelled) canvas.text("Pc", {}, {.size = 27, .colour = WHITE, .halo = palette::plastocyanin.darker(0.25)});
+}
+
+void drawPlastoquinone(Canvas& canvas, bool labelled) {
+    drawQuinone(canvas, labelled ? "PQ" : "");
+}
+
+void drawPlastoquinol(Canvas& canvas, bool labelled) {
+    drawQuinone(canvas, labelled ? "PQH₂" : "", palette::quinone.darker(0.35));
+}
+
+}  // namespace zuve::art

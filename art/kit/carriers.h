@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+/// The links of the electron transport chain besides the photosystems, each around the origin and within its size.
+namespace zuve::art {
+
+inline constexpr Size B6F_SIZE{292.5, 243.25};
+inline constexpr Size FNR_SIZE{164, 244};
+inline constexpr Size FERREDOXIN_SIZE{131.25, 80.25};
+inline constexpr Size PLASTOCYANIN_SIZE{67, 66.25};
+inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
+
+void drawCytochromeB6f(Canvas& canvas, bool labelled = true);
+void drawFnr(Canvas& canvas, bool labelled = true);
+void drawFerredoxin(Canvas& canvas, bool labelled = true);
+void drawPlastocyanin(Canvas& canvas, bool labelled = true);
+void drawPlastoquinone(Canvas& canvas, bool labelled = true);
+void drawPlastoquinol(Canvas& canvas, bool labelled = true);
+
+}  // namespace zuve::art

@@ -1,0 +1,94 @@
+#include "art/kit/chain.h"
+
+#include "art/kit/atp_synthase.h"
+#include "art/kit/bilayer.h"
+#include "art/kit/carriers.h"
+#include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Vector PS_TWO{-205, 6};
+constexpr Vector PLASTOQUINONE{-135, -4};
+constexpr Vector B6F{-68, 4};
+constexpr Vector PLASTOCYANIN{-6, 50};
+constexpr Vector PS_ONE{58, 0};
+constexpr Vector FERREDOXIN{70, -60};
+constexpr Vector FNR{138, -50};
+constexpr Vector SYNTHASE{232, -33};
+
+void drawElectronFlow(Canvas& canvas) {
+    const std::vector<Points> legs{
+        {{-215, 42}, {-222, 20}, {-208, 3}},          {{-204, -10}, {-206, -30}, {-180, -34}, {-146, -13}},
+        {{-121, -1}, {-85, 6}, {-45, 28}, {-19, 44}}, {{8, 51}, {36, 46}, {56, 28}},
+        {{52, 12}, {46, -10}, {60, -30}, {67, -48}},  {{87, -63}, {102, -64}, {119, -57}},
+    };
+    for (const Points& leg : legs) {
+        canvas.stroke(spline(leg), WHITE.withAlpha(0.75), 4.4);
+        drawArrow(canvas, leg, palette::ink, 1.8);
+    }
+    for (const Vector place : {c(-172, -30), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
+}
+
+void drawProtonFlow(Canvas& canvas) {
+    drawArrow(canvas, {{-112, -62}, {-113, 0}, {-112, 62}}, palette::proton, 1.8);
+    drawArrow(canvas, {{190, 72}, {220, 60}, {229, 32}}, palette::proton, 1.8);
+    drawArrow(canvas, {{246, -14}, {262, -32}, {268, -50}}, palette::proton, 1.8);
+    for (const Vector place :
+         {c(-112, -73), c(-112, 74), c(-80, 84), c(-48, 76), c(142, 82), c(177, 74), c(269, -62)}) {
+        drawAt(canvas, place, 0.85, drawProton);
+    }
+}
+
+void drawInputsAndProducts(Canvas& canvas) {
+    drawPhoton(canvas, {.from = {-186, -112}, .to = {-168, -52}});
+    drawPhoton(canvas, {.from = {-4, -110}, .to = {18, -51}});
+
+    canvas.text("H₂O", {-258, 80}, {.size = 12});
+    drawArrow(canvas, {{-246, 72}, {-217, 59}, {-192, 73}}, palette::mutedInk, 1.4);
+    canvas.text("½ O₂ + 2 H⁺", {-176, 83}, {.size = 12});
+
+    drawAt(canvas, {100, -104}, 0.6, drawNadp);
+    drawArrow(canvas, {{112, -94}, {136, -80}, {156, -94}}, palette::mutedInk, 1.4);
+    drawAt(canvas, {162, -104}, 0.6, drawNadph);
+
+    canvas.text("ADP + P<sub>i</sub>", {184, -48}, {.size = 10});
+    drawArrow(canvas, {{190, -57}, {205, -78}, {218, -105}}, palette::mutedInk, 1.4);
+    drawAt(canvas, {240, -116}, 0.75, drawAtp);
+}
+
+}  // namespace
+
+void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing) {
+    const auto placed = canvas.at(position, scale);
+    drawing(canvas);
+}
+
+void drawChain(Canvas& canvas, const ChainLook& look) {
+    const bool labelled = look.labelled;
+    drawBilayer(canvas, {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = 60});
+    drawAt(canvas, PS_TWO, 0.45, [](Canvas& on) { drawPsTwo(on); });
+    drawAt(canvas, B6F, 0.34, [&](Canvas& on) { drawCytochromeB6f(on, labelled); });
+    drawAt(canvas, PS_ONE, 0.43, [](Canvas& on) { drawPsOne(on); });
+    drawAt(canvas, PLASTOQUINONE, 0.95, [&](Canvas& on) { drawPlastoquinone(on, labelled); });
+    drawAt(canvas, PLASTOCYANIN, 0.42, [&](Canvas& on) { drawPlastocyanin(on, labelled); });
+    drawAt(canvas, FERREDOXIN, 0.3, [&](Canvas& on) { drawFerredoxin(on, labelled); });
+    drawAt(canvas, FNR, 0.27, [&](Canvas& on) { drawFnr(on, labelled); });
+    drawAt(canvas, SYNTHASE, 1, [](Canvas& on) { drawAtpSynthase(on); });
+
+    if (look.flows) {
+        drawProtonFlow(canvas);
+        drawElectronFlow(canvas);
+        drawInputsAndProducts(canvas);
+    }
+    if (!labelled) return;
+    canvas.text("PSII", {PS_TWO.x - 5, -60}, {.size = 13});
+    canvas.text("PSI", {PS_ONE.x + 14, 60}, {.size = 13});
+    canvas.text("ATP\nsynthase", {SYNTHASE.x - 56, 42}, {.size = 11});
+    drawRegionName(canvas, "Stroma", {-56, -96});
+    drawRegionName(canvas, "Lumen", {40, 90});
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,97 @@
+#include "art/kit/cofactors.h"
+
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Colour SULPHUR = Colour::hex(0xE8CE5A);
+constexpr Colour MANGANESE = Colour::hex(0x7C6BB0);
+
+}  // namespace
+
+void drawPorphyrin(Canvas& canvas, Colour colour, bool hasMetal) {
+    const Colour edge = colour.darker(0.42);
+    Points macrocycle;
+    for (int i = 0; i < 8; ++i) macrocycle.push_back(polar(i % 2 == 0 ? 8.6 : 6.4, 45.0 * i));
+    canvas.fill(polygon(macrocycle), colour.lighter(0.62));
+    canvas.stroke(polygon(macrocycle), edge, 0.9);
+    for (const double angle : {45, 135, 225, 315}) {
+        if (hasMetal) canvas.stroke(line({}, polar(4, angle)), edge, 0.7);
+        drawBody(canvas, regularPolygon(polar(7.7, angle), 4.4, 5, angle + 180), colour, 0.8);
+    }
+    if (hasMetal) drawBall(canvas, {}, 2.1, WHITE);
+}
+
+void drawChlorophyllAIcon(Canvas& canvas) {
+    drawPorphyrin(canvas, palette::chlorophyllA);
+}
+
+void drawChlorophyllBIcon(Canvas& canvas) {
+    drawPorphyrin(canvas, palette::chlorophyllB);
+}
+
+void drawSpecialPair(Canvas& canvas) {
+    for (const double side : {-1, 1}) {
+        const auto placed = canvas.at(c(8.4, 3.6) * side, 1.04, -8);
+        drawAura(canvas, circle({}, 8), 4, WHITE.withAlpha(0.9));
+        drawChlorophyllAIcon(canvas);
+    }
+}
+
+void drawPheophytin(Canvas& canvas) {
+    const auto enlarged = canvas.at({}, 1.12);
+    drawPorphyrin(canvas, palette::acceptor, false);
+}
+
+void drawAcceptor(Canvas& canvas) {
+    const auto enlarged = canvas.at({}, 1.12);
+    drawPorphyrin(canvas, palette::acceptor);
+}
+
+void drawCarotenoidIcon(Canvas& canvas, double degrees) {
+    const auto turned = canvas.at({}, 1, degrees);
+    Points chain;
+    for (int i = -4; i <= 4; ++i) chain.push_back({i * 2.7, i % 2 == 0 ? 1.2 : -1.6});
+    canvas.stroke(polyline(chain), palette::carotenoid.darker(0.36), 2.7);
+    canvas.stroke(polyline(chain), palette::carotenoid.lighter(0.1), 1.5);
+    for (const double x : {-13.4, 13.4}) drawBody(canvas, regularPolygon({x, 0}, 4, 6), palette::carotenoid, 0.7);
+}
+
+void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {
+    drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
+    if (name.empty()) {
+        for (const double y : {-7.6, 7.6}) canvas.stroke(line({-4.4, y}, {4.4, y}), WHITE.withAlpha(0.85), 1.3);
+        return;
+    }
+    Lettering lettering{.size = 12, .colour = inkOn(colour)};
+    lettering.size *= std::min(1.0, 22 / canvas.textWidth(name, lettering));
+    canvas.text(name, {0, -0.3}, lettering);
+}
+
+void drawIronSulphur(Canvas& canvas) {
+    const auto corner = [](int i) {
+        return c((i & 1) * 9.0 - 6.6, (i >> 1 & 1) * 9.0 - 2.6) + c(4.2, -3.8) * (i < 4 ? 1 : 0);
+    };
+    for (int i = 0; i < 8; ++i) {
+        for (const int axis : {1, 2, 4}) {
+            if ((i & axis) == 0)
+                canvas.stroke(line(corner(i), corner(i | axis)), palette::ironSulphur.darker(0.3), 1.2);
+        }
+    }
+    for (int i = 0; i < 8; ++i) {
+        const bool isIron = (i + (i >> 1) + (i >> 2)) % 2 == 0;
+        drawBall(canvas, corner(i), isIron ? 3 : 2.3, isIron ? palette::ironSulphur : SULPHUR);
+    }
+}
+
+void drawManganeseCluster(Canvas& canvas) {
+    const Points manganese{{-9, 3}, {-1, 6}, {3, -2}, {11, 3}};
+    const Vector calcium{-5, -5};
+    canvas.stroke(polygon({calcium, manganese[0], manganese[1], manganese[2]}).add(line(manganese[2], manganese[3])),
+                  palette::oec.darker(0.45), 1.2);
+    for (const Vector atom : manganese) drawBall(canvas, atom, 3, MANGANESE);
+    drawBall(canvas, calcium, 3.2, palette::panel);
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,138 @@
+#include "art/kit/particles.h"
+
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr double TOKEN_HEIGHT = 25;
+
+void drawLetteredBall(Canvas& canvas, double radius, Colour colour, std::string_view symbol, double size) {
+    drawBall(canvas, {}, radius, colour);
+    canvas.text(symbol, {}, {.size = size, .colour = inkOn(colour)});
+}
+
+Path star(int points, double inner, double outer, double shortShare) {
+    Points corners;
+    for (int i = 0; i < points; ++i) {
+        corners.push_back(polar(i % 2 == 0 ? outer : outer * shortShare, 360.0 * i / points));
+        corners.push_back(polar(inner, 360.0 * (i + 0.5) / points));
+    }
+    return polygon(corners);
+}
+
+void drawNucleotide(Canvas& canvas, std::string_view name, int phosphates, Colour colour) {
+    constexpr double ADENOSINE_WIDTH = 39;
+    constexpr double PITCH = 11.8;
+    const auto placed = canvas.at({-PITCH * phosphates / 2, 0});
+    const auto place = [](int i) { return c(ADENOSINE_WIDTH / 2 + PITCH * (i + 1) - PHOSPHATE_RADIUS, 0); };
+    canvas.stroke(line({}, place(phosphates - 1)), palette::ink, 1.6);
+    drawBody(canvas, roundedRectangle(Box::around({}, {ADENOSINE_WIDTH, TOKEN_HEIGHT}), 10), colour);
+    canvas.text(name, {}, {.size = 14});
+    for (int i = 0; i < phosphates; ++i) {
+        const auto bonded = canvas.at(place(i));
+        drawPhosphate(canvas);
+    }
+}
+
+void drawCoenzyme(Canvas& canvas, std::string_view name, Colour colour) {
+    const Path body = pill(Box::around({}, {83, TOKEN_HEIGHT}));
+    drawBody(canvas, body, colour, 0);
+    canvas.stroke(body, palette::nadph.darker(0.2), 1.2);
+    canvas.text(name, {}, {.size = 17.5, .colour = inkOn(colour)});
+}
+
+}  // namespace
+
+void drawElectron(Canvas& canvas) {
+    drawBall(canvas, {}, ELECTRON_RADIUS, palette::electron);
+    canvas.text("e", {-1.8, -0.6}, {.size = 11.5});
+    canvas.stroke(line({2.2, -2.6}, {5.2, -2.6}), palette::ink, 1.2);
+}
+
+void drawProton(Canvas& canvas) {
+    drawLetteredBall(canvas, ATOM_RADIUS, palette::proton.darker(0.08), "H⁺", 12.5);
+}
+
+void drawHydrogen(Canvas& canvas) {
+    drawLetteredBall(canvas, ATOM_RADIUS - 1, palette::proton.lighter(0.8), "H", 12.5);
+}
+
+void drawOxygen(Canvas& canvas) {
+    drawLetteredBall(canvas, ATOM_RADIUS + 0.8, palette::oxygen.darker(0.12), "O", 14);
+}
+
+void drawChargeMark(Canvas& canvas) {
+    const Path badge = pill(Box::around({}, {20.6, 13}));
+    canvas.fill(badge, WHITE);
+    canvas.stroke(badge, palette::proton, 1.1);
+    for (const double x : {-4.2, 4.2}) {
+        canvas.stroke(line({x - 2.7, 0}, {x + 2.7, 0}).add(line({x, -2.7}, {x, 2.7})), palette::proton, 1.7);
+    }
+}
+
+void drawEnergyBurst(Canvas& canvas, double radius) {
+    drawGlow(canvas, {}, radius, palette::sun.withAlpha(0.75));
+    const Path burst = star(12, radius * 0.42, radius * 0.8, 0.78);
+    canvas.fill(burst, Paint::radial({}, radius * 0.8,
+                                     {{0, WHITE.withAlpha(0.35)},
+                                      {0.35, palette::sun.lighter(0.6).withAlpha(0.5)},
+                                      {0.6, palette::sun},
+                                      {1, palette::carotenoid}}));
+    canvas.stroke(burst, palette::carotenoid.withAlpha(0.8), radius * 0.022);
+}
+
+void drawSun(Canvas& canvas, double radius) {
+    const Colour rim = palette::sun.mixed(palette::carotenoid, 0.45);
+    drawGlow(canvas, {}, radius, palette::sun);
+    canvas.fill(star(16, radius * 0.56, radius * 0.97, 0.84),
+                Paint::radial({}, radius, {{0.5, rim}, {1, palette::sun.lighter(0.25)}}));
+    const Path disc = circle({}, radius * 0.56);
+    canvas.fill(disc,
+                Paint::radial({}, radius * 0.56,
+                              {{0, palette::sun.lighter(0.8)}, {0.7, palette::sun.lighter(0.15)}, {1, palette::sun}},
+                              c(-0.12, -0.15) * radius));
+    canvas.stroke(disc, palette::sun.lighter(0.6), radius * 0.025);
+}
+
+void drawPhoton(Canvas& canvas, const Photon& photon) {
+    const Vector along = (photon.to - photon.from).norm();
+    const double headLength = 3.5 + 2.6 * photon.width;
+    const double length = photon.from.distance(photon.to) - headLength * 0.7;
+    const int samples = static_cast<int>(length / photon.wavelength * 12) + 2;
+    Points wave;
+    for (int i = 0; i <= samples; ++i) {
+        const double way = length * i / samples;
+        // The wave dies away before the head, which would otherwise sit askew.
+        const double swell = std::clamp((length - way - 2) / (photon.wavelength * 0.5), 0.0, 1.0);
+        const double swing = photon.amplitude * swell * std::sin(radians(360 * way / photon.wavelength));
+        wave.push_back(photon.from + along * way + along.perpCW() * swing);
+    }
+    const Path path = spline(wave);
+    drawAura(canvas, path, photon.width * 1.6, photon.colour.lighter(0.4).withAlpha(0.5));
+    canvas.stroke(path, photon.colour, photon.width);
+    drawArrowhead(canvas, photon.to, along, headLength, photon.colour);
+}
+
+void drawPhosphate(Canvas& canvas) {
+    drawBody(canvas, circle({}, PHOSPHATE_RADIUS), palette::phosphate, 0.6);
+    canvas.text("P", {0.2, 0}, {.size = 8.2, .colour = WHITE});
+}
+
+void drawAdp(Canvas& canvas) {
+    drawNucleotide(canvas, "ADP", 2, palette::atp.lighter(0.7));
+}
+
+void drawAtp(Canvas& canvas) {
+    drawNucleotide(canvas, "ATP", 3, palette::atp);
+}
+
+void drawNadp(Canvas& canvas) {
+    drawCoenzyme(canvas, "NADP⁺", palette::nadph.lighter(0.88));
+}
+
+void drawNadph(Canvas& canvas) {
+    drawCoenzyme(canvas, "NADPH", palette::nadph);
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+/// Light, particles and small molecules, each around the origin.
+namespace zuve::art {
+
+inline constexpr double ELECTRON_RADIUS = 8;
+inline constexpr double ATOM_RADIUS = 11;
+inline constexpr double PHOSPHATE_RADIUS = 4.9;
+
+void drawElectron(Canvas& canvas);
+void drawProton(Canvas& canvas);
+void drawHydrogen(Canvas& canvas);
+void drawOxygen(Canvas& canvas);
+/// "++", 21 by 14: what a reaction centre is left with when a pair of electrons has gone.
+void drawChargeMark(Canvas& canvas);
+
+/// Excitation energy. Its middle is translucent, so that the pigment under it still shows.
+void drawEnergyBurst(Canvas& canvas, double radius = 30);
+/// The radius includes the rays.
+void drawSun(Canvas& canvas, double radius = 48);
+
+struct Photon {
+    Vector from;
+    Vector to;  ///< The arrow's tip.
+    Colour colour = palette::sun.darker(0.06);
+    double wavelength = 13;
+    double amplitude = 4.5;
+    double width = 2;
+};
+void drawPhoton(Canvas& canvas, const Photon& photon);
+
+void drawPhosphate(Canvas& canvas);
+/// 63 by 26, with its two phosphates pointing right.
+void drawAdp(Canvas& canvas);
+/// 75 by 26.
+void drawAtp(Canvas& canvas);
+/// 84 by 26, pale until it is reduced.
+void drawNadp(Canvas& canvas);
+void drawNadph(Canvas& canvas);
+
+}  // namespace zuve::art

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <set>
+
+#include "art/frame/canvas.h"
+#include "shell/landmarks.h"
+
+/// The two photosystems. The protein shapes itself round the landmarks it is given. The icons of their parts are in
+/// cofactors.h.
+namespace zuve::art {
+
+inline constexpr Size PS_TWO_SIZE{224.25, 247.5};
+inline constexpr Size PS_ONE_SIZE{262, 235.75};
+inline constexpr Size OEC_SIZE{82, 48};
+/// How the carotenoids are turned, in the order of their landmarks.
+inline constexpr std::array<double, 4> CAROTENOID_ANGLES{96, 86, -6, -14};
+
+/// `acceptor` is pheophytin in photosystem II.
+enum class Cofactor { chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur };
+using Cofactors = std::set<Cofactor>;
+
+Cofactors allCofactors();
+
+enum class PhotosystemLabels {
+    none,
+    name,  ///< "PSII" or "PSI", readable down to a scale of 0.33.
+    parts  ///< Readable down to a scale of 0.75.
+};
+
+struct PhotosystemLook {
+    Cofactors without{};
+    bool sockets = false;  ///< Whether what is left out leaves a hollow of its shape.
+    Cofactors highlighted{};
+    PhotosystemLabels labels = PhotosystemLabels::none;
+    bool protein = true;  ///< Without it only the cofactors are drawn, in their places: an overlay.
+};
+
+void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
+void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
+
+/// The outlines of the two antenna proteins, for highlighting them.
+Path antennaOutline(const landmarks::PsTwo& layout = landmarks::PS_TWO);
+
+/// The oxygen-evolving complex around the origin.
+void drawOec(Canvas& canvas, bool labelled = false);
+Path oecOutline();
+
+}  // namespace zuve::art

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "engine/vector.h"
+
+/// Where the parts of the photosystems lie: offsets from a picture's position at scale 1, with the stroma above.
+/// Pigments are listed down the left antenna and then down the right one.
+namespace zuve::landmarks {
+
+struct PsTwo {
+    Vector specialPair;
+    Vector pheophytin;
+    Vector qA;
+    Vector qB;
+    Vector oec;
+    std::array<Vector, 10> chlorophylls;
+    std::array<Vector, 4> carotenoids;
+};
+
+struct PsOne {
+    Vector specialPair;
+    Vector acceptor;
+    Vector vitaminK;
+    Vector fX;
+    Vector fA;
+    Vector fB;
+    Vector ferredoxinDock;
+    Vector plastocyaninDock;
+    std::array<Vector, 10> chlorophylls;
+    std::array<Vector, 3> carotenoids;
+};
+
+inline constexpr PsTwo PS_TWO{
+    .specialPair = {10, -16},
+    .pheophytin = {-10, -54},
+    .qA = {-26, -95},
+    .qB = {34, -95},
+    .oec = {-24, 90},
+    .chlorophylls = {c(-80, -98), c(-77, -63), c(-91, -24), c(-78, 20), c(-84, 61),  //
+                     c(87, -103), c(92, -66), c(87, -27), c(93, 20), c(94, 58)},
+    .carotenoids = {c(-98, -63), c(-98, 28), c(87, -44), c(87, -1)},
+};
+
+/// Photosystem II in the long membrane, where the chlorophylls and the special pair are pictures of their own.
+inline constexpr PsTwo PS_TWO_CLOSE_UP{
+    .specialPair = {24, 22},
+    .pheophytin = {12, -46},
+    .qA = {-3, -81},
+    .qB = {46, -82},
+    .oec = {-10, 91},
+    .chlorophylls = {c(-55, -90), c(-55, -50), c(-70, -20), c(-50, 10), c(-60, 50),  //
+                     c(99, -89), c(100, -55), c(85, -18), c(98, 19), c(98, 56)},
+    .carotenoids = {c(-73, -57), c(-75, 21), c(94, -39), c(93, 3)},
+};
+
+inline constexpr PsOne PS_ONE{
+    .specialPair = {7, 45},
+    .acceptor = {-38, 12},
+    .vitaminK = {-16, -33},
+    .fX = {19, -62},
+    .fA = {5, -83},
+    .fB = {40, -81},
+    .ferredoxinDock = {0, -127},
+    .plastocyaninDock = {0, 95},
+    .chlorophylls = {c(-91, -94), c(-93, -44), c(-106, -2), c(-86, 41), c(-99, 92),  //
+                     c(101, -97), c(108, -54), c(98, 4), c(111, 49), c(105, 91)},
+    .carotenoids = {c(-114, -54), c(-116, 48), c(100, -30)},
+};
+
+}  // namespace zuve::landmarks
