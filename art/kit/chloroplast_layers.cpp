@@ -118,7 +118,7 @@ void drawEnvelopeLayer(Canvas& canvas, const EnvelopeLayer& layer) {
     canvas.stroke(band, colour.darker(0.45), 0.8);
 }
 
-void drawStroma(Canvas& canvas, Colour colour) {
+void drawStromaFluid(Canvas& canvas, Colour colour) {
     const Path window = envelopeContour(0);
     const auto within = canvas.clippedTo(window);
     canvas.fill(window,
@@ -128,6 +128,10 @@ void drawStroma(Canvas& canvas, Colour colour) {
         canvas.fill(circle(place, 0.7), colour.mixed(SHADE, 0.4));
     }
     drawRimShadow(canvas, 0, 8, 0.24);
+}
+
+void drawStroma(Canvas& canvas, Colour colour) {
+    drawStromaFluid(canvas, colour);
     drawStarchGrain(canvas, {-8, 57});
     drawDnaLoop(canvas, {62, 58});
     for (const Vector droplet : Points{{-42, -19}, {-34, -24}, {116, 22}, {24, 65}}) {

@@ -24,6 +24,8 @@ Path envelopeContour(double depth);
 Path envelopeBand(double inside, double outside);
 void drawEnvelopeLayer(Canvas& canvas, const EnvelopeLayer& layer);
 
+/// The fluid with its ribosomes, and nothing larger.
+void drawStromaFluid(Canvas& canvas, Colour colour);
 /// The fluid, with its starch grain, loop of DNA, oil droplets and ribosomes.
 void drawStroma(Canvas& canvas, Colour colour);
 

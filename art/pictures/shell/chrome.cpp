@@ -19,7 +19,7 @@ struct BarButton {
 
 constexpr std::array<BarButton, 3> BAR{{{"restart", Icon::restart, 5, "Start again"},
                                         {"i", Icon::info, -5, "Show this help"},
-                                        {"x", Icon::close, -7, "Leave for the topics"}}};
+                                        {"x", Icon::close, -7, "Back to the topics"}}};
 
 void drawBarButton(Canvas& canvas, Icon icon, bool pressed) {
     drawIconButton(canvas, icon, 18.5, {.colour = palette::panel, .pressed = pressed});
@@ -28,6 +28,14 @@ void drawBarButton(Canvas& canvas, Icon icon, bool pressed) {
 void drawMenuButton(Canvas& canvas) {
     const auto face = canvas.at(drawTileButton(canvas, {47, 40}));
     drawIcon(canvas, Icon::menu, WHITE);
+}
+
+void drawNextArrow(Canvas& canvas) {
+    drawIconButton(canvas, Icon::next, ARROW_RADIUS);
+}
+
+void drawPrevArrow(Canvas& canvas) {
+    drawIconButton(canvas, Icon::previous, ARROW_RADIUS);
 }
 
 void drawEndButton(Canvas& canvas) {
@@ -42,31 +50,23 @@ void drawCaptionBox(Canvas& canvas) {
     canvas.stroke(sheet, palette::panel.mixed(palette::brand, 0.3), 1);
 }
 
-void drawFingertip(Canvas& canvas, Vector tip) {
-    const auto placed = canvas.at(tip, 0.62, -22);
-    Path hand;
-    hand.arc({0, 2}, {3.6, 3.6}, 180, 360).lineTo({3.6, 14});
-    hand.arc({6.8, 14}, {3.2, 3.2}, 180, 360).arc({13, 16}, {3, 3}, 180, 360).arc({18.8, 18.5}, {2.8, 2.8}, 180, 360);
-    hand.curveTo({22, 28}, {21, 33}, {17, 39}).lineTo({1, 39}).curveTo({-4, 34}, {-8, 28}, {-12, 22});
-    hand.curveTo({-13, 18}, {-8, 16}, {-3.6, 23}).close();
-    canvas.fill(hand, WHITE);
-    canvas.stroke(hand, palette::ink, 1.7);
-}
-
 void drawTapGesture(Canvas& canvas) {
     const Vector target{-2, -8};
     drawBall(canvas, target, 7, palette::electron);
     canvas.stroke(circle(target, 10.5), palette::brand, 1.2);
     canvas.stroke(circle(target, 14), palette::brand.withAlpha(0.4), 1);
-    drawFingertip(canvas, target);
+    const auto finger = canvas.at(target);
+    drawPointingHand(canvas);
 }
 
 void drawDragGesture(Canvas& canvas) {
     const Vector start{-16, -7};
+    const auto shifted = canvas.at({-3, 0});
     canvas.stroke(circle({18, -7}, 7), palette::mutedInk, 1, {2, 2.4});
     drawArrow(canvas, {{-7, -10}, {1, -12}, {10, -10}}, palette::brand, 1.4);
     drawBall(canvas, start, 7, palette::electron);
-    drawFingertip(canvas, start);
+    const auto finger = canvas.at(start);
+    drawPointingHand(canvas);
 }
 
 /// The controls sit at the screen's edges, which vary with its shape, so the card shows copies of them. It keeps
@@ -76,46 +76,41 @@ void drawInstructions(Canvas& canvas) {
         Drawing control;
         const char* meaning;
     };
-    const auto arrow = [](Icon icon) { return [icon](Canvas& on) { drawIconButton(on, icon, ARROW_RADIUS); }; };
     std::vector<Entry> entries{{drawMenuButton, "Open or close\nthe menu"}};
     for (const BarButton& button : BAR) {
         entries.push_back({[button](Canvas& on) { drawBarButton(on, button.icon, false); }, button.meaning});
     }
-    entries.insert(entries.end(), {{arrow(Icon::next), "Go on, once the\narrow lights up"},
-                                   {arrow(Icon::previous), "Go back a step"},
+    entries.insert(entries.end(), {{drawNextArrow, "Go on, once the\narrow lights up"},
+                                   {drawPrevArrow, "Go back a step"},
                                    {drawEndButton, "Finish the section"}});
 
-    const Path card = roundedRectangle({-156, -150, 196, 92}, 14);
-    {
-        // The veil melts away at the sides for very wide screens, and leaves the caption a light ground.
-        const auto veil = canvas.layer();
-        const Box frame = canvas.frame();
-        canvas.fill(rectangle(frame), palette::panel.mixed(palette::brand, 0.08).withAlpha(0.93));
-        canvas.keep(
-            Paint::linear({frame.left, 0}, {frame.right, 0}, {{0, CLEAR}, {0.02, BLACK}, {0.98, BLACK}, {1, CLEAR}}));
-    }
-    drawShadow(canvas, card, 5);
+    constexpr Box CARD{-156, -150, 206, 92};
+    const Path card = roundedRectangle(CARD, 14);
+    // A white veil leaves the caption a light ground, and matches the blocker behind the menu button.
+    canvas.fill(rectangle(canvas.frame()), WHITE.withAlpha(0.94));
+    drawShadow(canvas, card, 3);
     canvas.fill(card, WHITE);
     {
         const auto inside = canvas.clippedTo(card);
-        canvas.fill(rectangle({-156, -150, 196, -120}), palette::brand);
-        canvas.fill(rectangle({-156, 32, 196, 92}), palette::stroma.lighter(0.45));
+        canvas.fill(rectangle({CARD.left, CARD.top, CARD.right, -120}), palette::brand);
+        canvas.fill(rectangle({CARD.left, 32, CARD.right, CARD.bottom}), palette::stroma.lighter(0.45));
     }
+    canvas.stroke(card, palette::brand, 1);
     canvas.text("How to use the app", {-140, -135}, {.size = 14, .colour = WHITE, .align = Align::left});
-    canvas.text("Tap anywhere to close", {182, -134},
+    canvas.text("Tap anywhere to close", {192, -134},
                 {.size = 9.5, .colour = WHITE, .weight = Weight::medium, .align = Align::right});
 
     const Lettering wording{.size = 10.5, .weight = Weight::semiBold, .align = Align::left};
     for (int index = 0; const Entry& entry : entries) {
         const int column = index / 4;
-        const Vector place{-122.0 + 170 * column, -98.0 + 36 * (index++ % 4)};
+        const Vector place{-122.0 + 184 * column, -98.0 + 36 * (index++ % 4)};
         canvas.text(entry.meaning, place + c(30, 0), wording);
         const auto placed = canvas.at(place, 0.74);
         entry.control(canvas);
     }
     for (int index = 0; const Entry& entry : {Entry{drawTapGesture, "Tap what the task\nor question asks for"},
                                               Entry{drawDragGesture, "Or drag it to\nwhere it belongs"}}) {
-        const auto placed = canvas.at({-122.0 + 170 * index++, 63});
+        const auto placed = canvas.at({-122.0 + 184 * index++, 63});
         entry.control(canvas);
         canvas.text(entry.meaning, {30, -1}, wording);
     }
@@ -126,14 +121,6 @@ Picture arrowPicture(const std::string& path, Vector shift, const Drawing& draw)
                 const auto placed = canvas.at(shift);
                 draw(canvas);
             }};
-}
-
-void drawNextArrow(Canvas& canvas) {
-    drawIconButton(canvas, Icon::next, ARROW_RADIUS);
-}
-
-void drawPrevArrow(Canvas& canvas) {
-    drawIconButton(canvas, Icon::previous, ARROW_RADIUS);
 }
 
 }  // namespace

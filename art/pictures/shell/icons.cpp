@@ -58,4 +58,15 @@ void drawIconButton(Canvas& canvas, Icon icon, double radius, const Button& butt
     drawIcon(canvas, icon, inkOn(button.colour) == WHITE ? WHITE : palette::brand);
 }
 
+void drawPointingHand(Canvas& canvas) {
+    const auto placed = canvas.at({}, 0.62, -22);
+    Path hand;
+    hand.arc({0, 2}, {3.6, 3.6}, 180, 360).lineTo({3.6, 14});
+    hand.arc({6.8, 14}, {3.2, 3.2}, 180, 360).arc({13, 16}, {3, 3}, 180, 360).arc({18.8, 18.5}, {2.8, 2.8}, 180, 360);
+    hand.curveTo({22, 28}, {21, 33}, {17, 39}).lineTo({1, 39}).curveTo({-4, 34}, {-8, 28}, {-12, 22});
+    hand.curveTo({-13, 18}, {-8, 16}, {-3.6, 23}).close();
+    canvas.fill(hand, WHITE);
+    canvas.stroke(hand, palette::ink, 1.4);
+}
+
 }  // namespace zuve::art

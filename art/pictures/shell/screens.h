@@ -4,11 +4,12 @@
 
 namespace zuve::art {
 
-/// A background: the content area, and what wider and taller screens show around it.
-inline constexpr Size BACKDROP{570, 360};
-
 Pictures chromePictures();
 Pictures answerPictures();
+Pictures topicMenuPictures();
+Pictures modeMenuPictures();
+/// What the mode menus, the spaced-learning screens and the score screen lay out on their shared background.
+Pictures stageScreenPictures();
 
 /// The two rows of a push button: at rest, and pressed.
 Pictures pushButton(const std::string& path, const std::string& pressedPath, Size size,

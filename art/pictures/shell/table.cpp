@@ -11,7 +11,8 @@ Pictures pushButton(const std::string& path, const std::string& pressedPath, Siz
 
 Pictures shellPictures() {
     Pictures all;
-    for (const auto table : {chromePictures, answerPictures}) append(all, table());
+    for (const auto table : {chromePictures, answerPictures, topicMenuPictures, modeMenuPictures, stageScreenPictures})
+        append(all, table());
     return all;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+/// What the menus' backgrounds share.
+namespace zuve::art {
+
+/// The content area, and what wider and taller screens show around it.
+inline constexpr Size BACKDROP{570, 360};
+
+struct Sprig {
+    Vector centre;
+    double scale;
+    double degrees;
+};
+
+void drawFoliage(Canvas& canvas, const std::vector<Sprig>& sprigs, double opacity);
+/// Fades a background's sides into the white that the widest screens show beyond it.
+void meltSides(Canvas& canvas);
+
+}  // namespace zuve::art

@@ -1,0 +1,124 @@
+#include "art/kit/leaf.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/shell/backdrop.h"
+#include "art/pictures/shell/icons.h"
+#include "art/pictures/shell/screens.h"
+
+namespace zuve::art {
+namespace {
+
+/// White writing and black both stand on the lower band. This green has a contrast of 4.5 to 1 with each.
+constexpr Colour FOOTER = Colour::hex(0x15865C);
+constexpr Colour HEADER = palette::brand.darker(0.25);
+constexpr Colour DIAL = palette::ink.darker(0.4);
+
+/// Leaves on the right, and their mirror images on the left.
+void drawLeafPattern(Canvas& canvas, const std::vector<Sprig>& sprigs, double opacity) {
+    for (const double side : {1.0, -1.0}) {
+        const auto mirrored = canvas.transformed(Transform::placing({}, {side, 1}));
+        drawFoliage(canvas, sprigs, opacity);
+    }
+}
+
+void drawBackground(Canvas& canvas) {
+    const Box frame = canvas.frame();
+    canvas.fill(rectangle(frame), Paint::linear({0, -116}, {0, 110}, {{0, WHITE}, {1, palette::stroma.lighter(0.3)}}));
+    drawLeafPattern(canvas, {{{222, 40}, 0.62, -108}, {{178, 88}, 0.5, -158}}, 0.1);
+    meltSides(canvas);
+
+    // The bands have rounded ends, for screens wide enough to show them.
+    const Path header = roundedRectangle({frame.left, frame.top - 30, frame.right, -116}, 20);
+    const Path footer = roundedRectangle({frame.left, 110, frame.right, frame.bottom + 30}, 20);
+    canvas.fill(header.moved({0, 2.5}), palette::sun);
+    canvas.fill(header, Paint::linear({0, frame.top}, {0, -116}, {{0, HEADER.darker(0.2)}, {1, HEADER}}));
+    canvas.fill(footer, FOOTER);
+    const auto within = canvas.clippedTo(header);
+    std::vector<Sprig> canopy;
+    for (int leaf = 0; leaf < 9; ++leaf) {
+        canopy.push_back({{22.0 + 31 * leaf, -158 + 9 * wobble(leaf)},
+                          0.24 + 0.05 * wobble(leaf + 20),
+                          62 + 30 * wobble(leaf + 40)});
+    }
+    drawLeafPattern(canvas, canopy, 0.2);
+}
+
+/// The scenes write the time on its dark dial.
+void drawStopwatch(Canvas& canvas) {
+    const auto dial = canvas.at({0, 19});
+    const Colour steel = Colour::hex(0xC5CED3);
+    canvas.stroke(circle({0, -80}, 13), steel.darker(0.36), 5.4);
+    canvas.stroke(circle({0, -80}, 13), steel.lighter(0.3), 3.6);
+    for (const double degrees : {-42.0, 0.0, 42.0}) {
+        const auto turned = canvas.at({}, 1, degrees);
+        const double top = degrees == 0 ? -77 : -70;
+        const double half = degrees == 0 ? 11 : 7;
+        drawBody(canvas, rectangle({-4, top + 4, 4, -54}), steel);
+        drawBody(canvas, roundedRectangle({-half, top, half, top + half}, 2.5), palette::sun);
+    }
+    drawShadow(canvas, circle({}, 56), 2.5);
+    drawBall(canvas, {}, 57.5, palette::brand);
+    canvas.fill(circle({}, 52.5), steel.lighter(0.5));
+    canvas.fill(circle({}, 51), Paint::radial({0, -20}, 70, {{0, DIAL.lighter(0.1)}, {1, DIAL}}));
+    for (int second = 0; second < 60; ++second) {
+        const Vector ray = polar(1, 6 * second);
+        const bool isMajor = second % 5 == 0;
+        if (std::abs(ray.y) < 0.3) continue;  // The digits reach the rim here.
+        canvas.stroke(line(ray * (isMajor ? 42 : 45.5), ray * 48), WHITE.withAlpha(isMajor ? 0.9 : 0.5),
+                      isMajor ? 1.4 : 0.7);
+    }
+    canvas.text("min : sec", {0, 25}, {.size = 8.5, .colour = steel, .weight = Weight::medium});
+}
+
+/// Small in its picture, whose foot the break puts off the screen.
+void drawLogo(Canvas& canvas) {
+    const Path plate = roundedRectangle(Box::around({0, -1.5}, {56, 26}), 8);
+    canvas.fill(plate, WHITE);
+    canvas.stroke(plate, HEADER, 0.6);
+    canvas.text("Zuve", {9.5, -1.5}, {.size = 11, .colour = palette::brand, .weight = Weight::extraBold});
+    drawBall(canvas, {-19, -5}, 5.2, palette::sun);
+    const auto placed = canvas.at({-15.5, 0}, 0.075, -52);
+    drawLeaf(canvas);
+}
+
+Pictures labelledButton(const std::string& path, const std::string& pressedPath, Size size, Colour colour,
+                        const char* label) {
+    return pushButton(path, pressedPath, size, [=](Canvas& canvas, bool pressed) {
+        const Size face{size.width - 2 * BUTTON_MARGIN, 28};
+        drawPillButton(canvas, face, {.colour = colour, .pressed = pressed, .label = label, .labelSize = 14});
+    });
+}
+
+void drawBackButton(Canvas& canvas, bool pressed) {
+    const auto face = canvas.at(drawPillButton(canvas, {78, 21.5}, {.colour = palette::panel, .pressed = pressed}));
+    canvas.text("Topics", {6, 0}, {.size = 12});
+    const auto placed = canvas.at({-24, 0}, 0.55);
+    drawIcon(canvas, Icon::previous, palette::brand);
+}
+
+void drawMailButton(Canvas& canvas, bool pressed) {
+    const auto face = canvas.at(drawTileButton(canvas, {34, 28}, {.colour = palette::panel, .pressed = pressed}), 0.9);
+    drawIcon(canvas, Icon::mail, palette::brand);
+}
+
+}  // namespace
+
+Pictures stageScreenPictures() {
+    Pictures table{
+        {"mode/background1.png", BACKDROP, drawBackground},
+        {"mode/RezoZiduRarod.png", {58, 47.25}, drawLogo},
+        {"pause/timerBlank.png", {120, 160}, drawStopwatch},
+    };
+    for (const Pictures& button : {
+             pushButton("mode/backButton.png", "mode/backButtonOver.png", {83, 27}, drawBackButton),
+             labelledButton("pause/YES.png", "pause/YESOver.png", {77, 38}, palette::sun, "Yes"),
+             labelledButton("pause/NO.png", "pause/NOOver.png", {77, 38}, palette::panel, "No"),
+             labelledButton("pause/continue.png", "pause/continuePushed.png", {110, 49}, palette::sun, "Continue"),
+             labelledButton("test/done.png", "test/donePushed.png", {78, 38}, palette::sun, "Done"),
+             pushButton("test/email.png", "test/emailPushed.png", {40, 38}, drawMailButton),
+         }) {
+        append(table, button);
+    }
+    return table;
+}
+
+}  // namespace zuve::art

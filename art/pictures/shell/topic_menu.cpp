@@ -1,0 +1,209 @@
+#include "art/kit/chain.h"
+#include "art/kit/chloroplast.h"
+#include "art/kit/chloroplast_layers.h"
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/shell/backdrop.h"
+#include "art/pictures/shell/icons.h"
+#include "art/pictures/shell/screens.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Vector SCREEN_CENTRE{240, 160};
+constexpr Vector SUN{46, 40};
+constexpr double SUN_RADIUS = 38;
+constexpr Colour SKY = Colour::hex(0xC4E6F7);
+constexpr Colour DEEP_GREEN = palette::brand.darker(0.3);
+
+void drawSunAt(Canvas& canvas, Vector centre, double radius) {
+    const auto placed = canvas.at(centre);
+    drawSun(canvas, radius);
+}
+
+/// Sky, sunbeams and foliage, in the screen's own coordinates.
+void drawSunlitAir(Canvas& canvas) {
+    const Path all = rectangle(canvas.frame().moved(SCREEN_CENTRE));
+    canvas.fill(all, Paint::linear({0, -20}, {0, 340}, {{0, SKY}, {0.55, SKY.lighter(0.65)}, {1, palette::stroma}}));
+    drawGlow(canvas, SUN, 250, palette::sun.lighter(0.7));
+    const auto beam = Paint::radial(SUN, 480, {{0, WHITE.withAlpha(0.6)}, {1, WHITE.withAlpha(0)}});
+    for (int ray = 0; ray < 20; ++ray) {
+        canvas.fill(polygon({SUN, SUN + polar(600, 18 * ray), SUN + polar(600, 18 * ray + 7)}), beam);
+    }
+
+    drawFoliage(canvas,
+                {{{14, 262}, 0.56, -100}, {{76, 300}, 0.52, -42}, {{470, 250}, 0.6, -82}, {{330, 326}, 0.5, -165}},
+                0.25);
+    drawFoliage(canvas, {{{20, 305}, 0.42, -68}, {{464, 300}, 0.46, -100}, {{420, 326}, 0.42, -155}}, 0.55);
+}
+
+void drawTitle(Canvas& canvas, Vector centre) {
+    const Lettering title{.size = 35, .colour = DEEP_GREEN, .weight = Weight::extraBold};
+    canvas.text("Zuve Biology", centre + c(0, 1.2), {.size = title.size, .colour = WHITE, .weight = title.weight});
+    canvas.text("Zuve Biology", centre, title);
+    canvas.text("<span letter_spacing='24000'>PHOTOSYNTHESIS</span>", centre + c(0, 29),
+                {.size = 9.5, .colour = DEEP_GREEN});
+}
+
+/// The lessons' chloroplast with a thinner envelope, which leaves room in the stroma for the buttons.
+void drawOpenChloroplast(Canvas& canvas) {
+    const auto placed = canvas.transformed(Transform::placing({238, 168}, {1.62, 1.46}));
+    const std::array<EnvelopeLayer, 3> layers{{{0.12, 0.21, INTERMEMBRANE_LAYER.colour},
+                                               {0, 0.12, INNER_MEMBRANE_LAYER.colour, 0.04},
+                                               {0.21, 0.5, OUTER_MEMBRANE_LAYER.colour, 0.045}}};
+    drawShadow(canvas, envelopeContour(layers.back().outside), 5);
+    drawStromaFluid(canvas, palette::stroma.lighter(0.2));
+    for (const EnvelopeLayer& layer : layers) drawEnvelopeLayer(canvas, layer);
+}
+
+void drawGrana(Canvas& canvas) {
+    for (const Points& lamella :
+         {Points{{130, 190}, {146, 186}, {165, 178}}, Points{{205, 143}, {220, 135}, {240, 129}}}) {
+        canvas.stroke(spline(lamella), LAMELLA_GREEN.darker(0.5), 6);
+        canvas.stroke(spline(lamella), LAMELLA_GREEN, 4.6);
+    }
+    for (const GranumPlace& granum : {GranumPlace{{244, 127}, 0.44}, {{122, 192}, 0.85}, {{184, 166}, 1.4}}) {
+        const auto placed = canvas.transformed(granum.transform());
+        drawGranum(canvas, {.opened = granum.scale > 1});
+    }
+}
+
+/// What the two stages take in, give out and hand to each other.
+void drawTraffic(Canvas& canvas) {
+    const auto flow = [&](const Points& through, Colour colour) { drawArrow(canvas, through, colour, 2.6); };
+    flow({{222, 190}, {246, 185}, {272, 185}, {296, 190}}, palette::carotenoid);
+    drawAt(canvas, {260, 153}, 0.72, drawAtp);
+    drawAt(canvas, {260, 172}, 0.72, drawNadph);
+    flow({{295, 208}, {271, 213}, {246, 213}, {222, 208}}, palette::mutedInk);
+    drawAt(canvas, {260, 227}, 0.72, drawNadp);
+    drawAt(canvas, {260, 246}, 0.72, drawAdp);
+
+    struct Exchange {
+        Points path;
+        const char* name;
+        Vector label;
+    };
+    for (const Exchange& exchange :
+         std::vector<Exchange>{{{{176, 294}, {173, 267}, {174, 239}}, "H₂O", {178, 303}},
+                               {{{196, 239}, {202, 268}, {218, 296}}, "O₂", {225, 306}},
+                               {{{434, 91}, {407, 117}, {384, 149}}, "CO₂", {445, 82}},
+                               {{{376, 252}, {386, 272}, {402, 290}}, "Sugar", {414, 301}}}) {
+        drawAura(canvas, spline(exchange.path), 3, WHITE);
+        canvas.stroke(spline(exchange.path), WHITE, 4.4);
+        flow(exchange.path, palette::oxygen);
+        canvas.text(exchange.name, exchange.label, {.size = 11, .halo = WHITE});
+    }
+}
+
+void drawTopicBackground(Canvas& canvas) {
+    {
+        const auto onScreen = canvas.at(-SCREEN_CENTRE);
+        drawSunlitAir(canvas);
+    }
+    meltSides(canvas);
+    const auto onScreen = canvas.at(-SCREEN_CENTRE);
+    drawOpenChloroplast(canvas);
+    drawGrana(canvas);
+    drawTraffic(canvas);
+    drawSunAt(canvas, SUN, SUN_RADIUS);
+    drawPhoton(canvas, {.from = {84, 62}, .to = {176, 125}, .width = 2.4});
+    drawPhoton(canvas, {.from = {62, 79}, .to = {78, 113}, .width = 2.4});
+    drawTitle(canvas, {276, 26});
+}
+
+/// An electron leaps to a higher energy level.
+void drawExcitationSign(Canvas& canvas) {
+    for (const double y : {-5.5, 8.0}) canvas.stroke(line({-8.5, y}, {8.5, y}), palette::mutedInk, 1.2);
+    drawArrow(canvas, {{0, 8}, {0, -1}}, palette::carotenoid.darker(0.1), 1.4);
+    drawGlow(canvas, {0, -5.5}, 9);
+    drawBall(canvas, {0, -5.5}, 4.3, palette::electron);
+}
+
+/// The bolt of the energy that the light reactions store.
+void drawEnergySign(Canvas& canvas) {
+    drawBody(canvas, polygon({{3, -11}, {-7, 2}, {-1, 2}, {-3, 11}, {7, -2.5}, {1, -2.5}}), palette::sun);
+}
+
+void drawTopicButton(Canvas& canvas, const char* label, const Drawing& sign, bool pressed) {
+    canvas.fill(pill(Box::around({}, {136, 42})), WHITE.withAlpha(0.9));
+    const auto face = canvas.at(drawPillButton(canvas, {131, 36}, {.pressed = pressed}));
+    canvas.text(label, {14, 0}, {.size = 11.5, .colour = WHITE});
+    const auto badge = canvas.at({-47.5, 0});
+    canvas.fill(circle({}, 14), WHITE);
+    sign(canvas);
+}
+
+/// Three arrows chase each other: fixation, reduction and regeneration.
+void drawCalvinButton(Canvas& canvas, bool pressed) {
+    constexpr double RING = 39.5;
+    canvas.fill(circle({}, 53.5), WHITE.withAlpha(0.9));
+    const auto face = canvas.at(drawRoundButton(canvas, 50.5, {.pressed = pressed}));
+    for (double from = -80; const Colour colour : {palette::oec, palette::sun, palette::chlorophyllB.lighter(0.3)}) {
+        canvas.stroke(Path().arc({}, {RING, RING}, from, from + 90), colour, 5.5);
+        drawArrowhead(canvas, polar(RING + 1, from + 107), polar(1, from + 184), 15, colour);
+        from += 120;
+    }
+    canvas.text("Calvin\nCycle", {0, -2}, {.size = 15, .colour = WHITE});
+}
+
+void drawComingSoon(Canvas& canvas) {
+    const Path badge = roundedRectangle(canvas.frame().grown(-1.2), 6);
+    drawBody(canvas, badge, palette::proton.darker(0.12), 0);
+    canvas.stroke(badge, WHITE, 1.6);
+    canvas.text("Coming\nsoon", {0, -0.4}, {.size = 10, .colour = WHITE});
+}
+
+void drawSwitch(Canvas& canvas, Icon icon, bool pressed = false) {
+    drawIconButton(canvas, icon, 17, {.colour = palette::panel, .pressed = pressed});
+}
+
+void drawSplash(Canvas& canvas) {
+    {
+        const auto onScreen = canvas.at(-SCREEN_CENTRE);
+        drawSunlitAir(canvas);
+        drawSunAt(canvas, SUN, SUN_RADIUS);
+    }
+    meltSides(canvas);
+    drawTitle(canvas, {0, -98});
+    const auto placed = canvas.at({0, 44});
+    drawChloroplast(canvas);
+}
+
+void drawAppIcon(Canvas& canvas) {
+    const Path tile = roundedRectangle(canvas.frame().grown(-1), 26);
+    const auto within = canvas.clippedTo(tile);
+    canvas.fill(tile, Paint::linear({0, -60}, {0, 60}, {{0, SKY}, {1, WHITE}}));
+    drawGlow(canvas, {-34, -36}, 60, palette::sun.lighter(0.5));
+    drawSunAt(canvas, {-36, -37}, 20);
+    canvas.fill(rectangle({-60, 34, 60, 60}), palette::brand);
+    canvas.text("Zuve Biology", {0, 45}, {.size = 13, .colour = WHITE});
+    const auto placed = canvas.at({4, -2}, 0.33, -12);
+    drawChloroplast(canvas);
+}
+
+Pictures topicButton(const std::string& stem, const char* label, const Drawing& sign) {
+    return pushButton(stem + ".png", stem + "Over.png", {137, 48},
+                      [=](Canvas& canvas, bool pressed) { drawTopicButton(canvas, label, sign, pressed); });
+}
+
+}  // namespace
+
+Pictures topicMenuPictures() {
+    constexpr Size SWITCH{40, 40};
+    Pictures table{
+        {"start/dadezaderozideMain.png", BACKDROP, drawTopicBackground},
+        {"start/image.png", BACKDROP, drawSplash},
+        {"start/comingSoon.png", {64.6, 30.77}, drawComingSoon},
+        {"start/music.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::music); }},
+        {"start/sound.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::sound); }},
+        {"img/Email/EmailIcon.png", {120, 120}, drawAppIcon},
+    };
+    append(table, topicButton("start/photoexcitation", "Photoexcitation", drawExcitationSign));
+    append(table, topicButton("start/lightReactions", "Light Reactions", drawEnergySign));
+    append(table, pushButton("start/calvinCycle.png", "start/calvinCycleOver.png", {110, 110}, drawCalvinButton));
+    append(table, pushButton("start/exit.png", "start/exitOff.png", SWITCH,
+                             [](Canvas& canvas, bool pressed) { drawSwitch(canvas, Icon::power, pressed); }));
+    return table;
+}
+
+}  // namespace zuve::art
