@@ -1,9 +1,12 @@
+#include "art/pictures/lightreactions/graph.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
 
 Pictures lightReactionsPictures() {
-    return {};
+    Pictures table;
+    append(table, graphPictures());
+    return table;
 }
 
 }  // namespace zuve::art

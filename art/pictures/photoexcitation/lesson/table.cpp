@@ -1,3 +1,4 @@
+#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
 #include "art/pictures/photoexcitation/plant_pictures.h"
 #include "art/pictures/tables.h"
 
@@ -8,6 +9,11 @@ Pictures photoexcitationLessonPictures() {
     append(table, kingdomPictures());
     append(table, leafPictures());
     append(table, chloroplastPartPictures());
+    append(table, antennaPictures());
+    append(table, pigmentExplorerPictures());
+    append(table, sunlightPictures());
+    append(table, wavelengthPictures());
+    append(table, headAndTailPictures());
     return table;
 }
 

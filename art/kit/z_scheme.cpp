@@ -1,0 +1,116 @@
+#include "art/kit/z_scheme.h"
+
+#include <array>
+#include <initializer_list>
+#include <string>
+
+#include "art/kit/cofactors.h"
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Vector P680{-89, 106};
+constexpr Vector P680_EXCITED{-89, -22};
+constexpr Vector P700{44, 44};
+constexpr Vector P700_EXCITED{44, -78};
+constexpr Vector NADP{178, 6};
+
+constexpr double AXIS_X = -164;
+constexpr double ZERO_VOLTS_Y = 18;
+constexpr double UNITS_PER_VOLT = 80;
+
+constexpr Lettering NAME{.size = 10, .align = Align::left};
+
+struct Carrier {
+    const char* name;
+    double share;  ///< Of the way down its chain.
+    Colour colour;
+};
+
+void drawPotentialAxis(Canvas& canvas) {
+    constexpr std::array NUMBERS{"−1.2", "−0.8", "−0.4", "0", "+0.4", "+0.8", "+1.2"};
+    double volts = -1.2;
+    for (const char* number : NUMBERS) {
+        const double y = ZERO_VOLTS_Y + volts * UNITS_PER_VOLT;
+        canvas.stroke(line({AXIS_X, y}, {190, y}), palette::mutedInk.withAlpha(0.16), 0.6);
+        canvas.stroke(line({AXIS_X - 3, y}, {AXIS_X, y}), palette::ink, 0.9);
+        canvas.text(number, {AXIS_X - 5, y}, {.size = 9.5, .align = Align::right});
+        volts += 0.4;
+    }
+    drawArrow(canvas, {{AXIS_X, 121}, {AXIS_X, -112}}, palette::ink, 1.1);
+    canvas.text("Electrons have more energy", {AXIS_X + 8, -105},
+                {.size = 9.5, .colour = palette::mutedInk, .weight = Weight::semiBold, .align = Align::left});
+}
+
+void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* name, Colour photosystem) {
+    const Box column{rest.x - 21, excited.y - 27, rest.x + 21, rest.y + 10};
+    canvas.fill(roundedRectangle(column, 9), photosystem.withAlpha(0.6));
+    drawArrow(canvas, {rest - c(0, 19), excited + c(0, 8)}, palette::chlorophyllA, 3);
+    drawGlow(canvas, excited, 17);
+    drawBall(canvas, excited, 6.5, palette::chlorophyllA);
+    canvas.text(name, excited - c(0, 17), {.size = 10});
+}
+
+void drawChain(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
+    drawArrow(canvas, {from + (to - from).scale(7), to - (to - from).scale(stopShort)}, palette::ink, 1.6);
+    for (const Carrier& carrier : carriers) {
+        const Vector place = lerp(from, to, carrier.share);
+        drawBall(canvas, place, 5.5, carrier.colour);
+        canvas.text(carrier.name, place + c(-1, -13), NAME);
+    }
+}
+
+void drawLight(Canvas& canvas, Vector target, int nanometres) {
+    const Vector source = target + c(48, 0);
+    drawPhoton(canvas, {.from = source,
+                        .to = target,
+                        .colour = wavelengthColour(nanometres),
+                        .wavelength = 11,
+                        .amplitude = 3.5,
+                        .width = 1.6});
+    canvas.text("Light, " + std::to_string(nanometres) + " nm", source + c(5, 0), NAME);
+}
+
+}  // namespace
+
+void drawZScheme(Canvas& canvas) {
+    drawPotentialAxis(canvas);
+    drawExcitation(canvas, P680, P680_EXCITED, "P680*", palette::psII);
+    drawExcitation(canvas, P700, P700_EXCITED, "P700*", palette::psI);
+    drawChain(canvas, P680_EXCITED, P700, 18,
+              {{"Pheo", 0.18, palette::acceptor},
+               {"PQ", 0.4, palette::quinone},
+               {"b<sub>6</sub>f", 0.56, palette::b6f.darker(0.15)},
+               {"Pc", 0.72, palette::plastocyanin}});
+    drawChain(canvas, P700_EXCITED, NADP, 0,
+              {{"Fe–S", 0.3, palette::ironSulphur.lighter(0.25)},
+               {"Fd", 0.55, palette::ironSulphur},
+               {"FNR", 0.78, palette::fnr.darker(0.1)}});
+    canvas.text("to NADP<sup>+</sup>", NADP + c(-30, 7), {.size = 10, .align = Align::right, .halo = WHITE});
+
+    canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
+    canvas.text("Photosystem I", P700_EXCITED - c(0, 37), {.size = 11});
+    drawLight(canvas, P680 + c(22, -2), 680);
+    drawLight(canvas, P700 + c(25, 4), 700);
+
+    // Water, at +0.82 V, replaces the electrons that P680 loses.
+    const Vector water{-144, ZERO_VOLTS_Y + 0.82 * UNITS_PER_VOLT};
+    canvas.text("H<sub>2</sub>O", water, {.size = 10, .colour = palette::oxygen.darker(0.15)});
+    drawArrow(canvas, {water + c(10, 8), P680 - c(20, 3)}, palette::ink, 1.4);
+}
+
+void drawZSchemeMark(Canvas& canvas, SpecialPairName name) {
+    const bool isP680 = name == SpecialPairName::p680;
+    drawBody(canvas, roundedRectangle(Box::around({}, Z_SCHEME_MARK_SIZE).grown(-0.6), 7),
+             isP680 ? palette::psII : palette::psI);
+    {
+        const auto placed = canvas.at({0, -4.5}, 0.76);
+        drawSpecialPair(canvas);
+    }
+    canvas.text(isP680 ? "P680" : "P700", {0, 12.6}, {.size = 9.5});
+}
+
+}  // namespace zuve::art

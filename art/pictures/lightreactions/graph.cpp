@@ -1,0 +1,91 @@
+#include "art/pictures/lightreactions/graph.h"
+
+#include <array>
+
+#include "art/kit/chain.h"
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/kit/z_scheme.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Size NADP_DRAWING{84, 26};
+
+/// One term of the equation, with as many molecules drawn over it as it counts.
+struct Term {
+    int count;
+    const char* formula;
+    const char* name;
+    void (*draw)(Canvas&);
+    double scale;
+    Vector spacing;
+};
+
+using Side = std::array<Term, 4>;
+
+void drawWater(Canvas& canvas) {
+    for (const double side : {-1, 1}) drawAt(canvas, {14 * side, 8}, 0.85, drawHydrogen);
+    drawAt(canvas, {0, -3}, 1.1, drawOxygen);
+}
+
+void drawDioxygen(Canvas& canvas) {
+    for (const double side : {-1, 1}) drawAt(canvas, {10.5 * side, 0}, 1.1, drawOxygen);
+}
+
+constexpr Side REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
+                          {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
+                          {3, "3 ADP", "spent carrier", drawAdp, 0.85, {0, 21}},
+                          {3, "3 P<sub>i</sub>", "phosphate", drawPhosphate, 2.1, {25, 0}}}};
+constexpr Side PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxygen, 1.2, {}},
+                         {2, "2 NADPH", "reduced carrier", drawNadph, 0.9, {0, 26}},
+                         {2, "2 H<sup>+</sup>", "protons", drawProton, 1.15, {30, 0}},
+                         {3, "3 ATP", "energy carrier", drawAtp, 0.85, {0, 21}}}};
+
+void drawSide(Canvas& canvas, const Side& terms, double y, Colour ground) {
+    constexpr double COLUMN = 117;
+    drawBody(canvas, roundedRectangle(Box::around({0, y}, {4 * COLUMN + 8, 108}), 14), ground, 0.6);
+    double x = -1.5 * COLUMN;
+    for (const Term& term : terms) {
+        for (int i = 0; i < term.count; ++i) {
+            drawAt(canvas, c(x, y - 17) + term.spacing * (i - (term.count - 1) / 2.0), term.scale, term.draw);
+        }
+        canvas.text(term.formula, {x, y + 27}, {.size = 18});
+        canvas.text(term.name, {x, y + 45}, {.size = 11, .colour = palette::mutedInk, .weight = Weight::semiBold});
+        if (&term != &terms.back()) canvas.text("+", {x + COLUMN / 2, y + 27}, {.size = 18});
+        x += COLUMN;
+    }
+}
+
+void drawEquation(Canvas& canvas) {
+    // Clear of the menu button and the caption at both of the places where it is shown.
+    const auto placed = canvas.at({24, -36});
+    drawSide(canvas, REACTANTS, -83, palette::panel.lighter(0.3));
+    drawSide(canvas, PRODUCTS, 83, palette::stroma.lighter(0.4));
+    drawArrow(canvas, {{0, -23}, {0, 25}}, palette::brand, 6);
+    drawAt(canvas, {-112, 0}, 1, [](Canvas& on) { drawSun(on, 25); });
+    drawPhoton(canvas, {.from = {-84, 0}, .to = {-16, 0}});
+    canvas.text("light energy, absorbed by chlorophyll", {18, 0}, {.size = 11.5, .align = Align::left});
+}
+
+Drawing filling(void (*draw)(Canvas&)) {
+    return [draw](Canvas& canvas) { drawAt(canvas, {}, canvas.frame().height() / NADP_DRAWING.height, draw); };
+}
+
+}  // namespace
+
+Pictures graphPictures() {
+    const std::string folder = "lightreactions/learn/33/";
+    return {
+        {folder + "base.png", Z_SCHEME_SIZE, drawZScheme},
+        {folder + "680.png", Z_SCHEME_MARK_SIZE,
+         [](Canvas& canvas) { drawZSchemeMark(canvas, SpecialPairName::p680); }},
+        {folder + "700.png", Z_SCHEME_MARK_SIZE,
+         [](Canvas& canvas) { drawZSchemeMark(canvas, SpecialPairName::p700); }},
+        {folder + "NADP.png", {53.25, 15}, filling(drawNadp)},
+        {folder + "nadph.png", {65, 18.25}, filling(drawNadph)},
+        {"lightreactions/learn/27/equation.png", {570, 360}, drawEquation},
+    };
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,77 @@
+#include "art/kit/bilayer.h"
+#include "art/kit/chain.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+
+namespace zuve::art {
+namespace {
+
+/// The lesson shows all of these pictures at this scale.
+constexpr double SHOWN = 0.9;
+
+// Placed so that the special pair lies under the picture of it that the lesson pulses.
+constexpr Vector SPECIAL_PAIR{256.5, 131.5};
+constexpr double PHOTOSYSTEM_SCALE = 0.82;
+constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
+
+void drawInPlace(Canvas& canvas, const PhotosystemLook& look) {
+    const auto placed = canvas.at(PHOTOSYSTEM, PHOTOSYSTEM_SCALE);
+    drawPsTwo(canvas, look);
+}
+
+void drawOpenPhotosystem(Canvas& canvas) {
+    drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
+    drawInPlace(canvas, {});
+    drawRegionName(canvas, "Stroma", {420, 74});
+    drawRegionName(canvas, "Lumen", {420, 193});
+    canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
+}
+
+Drawing highlightOf(Cofactor pigments) {
+    Cofactors others = allCofactors();
+    others.erase(pigments);
+    return
+        [=](Canvas& canvas) { drawInPlace(canvas, {.without = others, .highlighted = {pigments}, .protein = false}); };
+}
+
+/// A name on a tag of the pigment's colour, with an arrow through the points to the pigment.
+Drawing callout(const char* name, Colour colour, Vector tag, const Points& arrow) {
+    return [=](Canvas& canvas) {
+        const Lettering lettering{.size = 11.5, .colour = inkOn(colour)};
+        canvas.stroke(spline(arrow), WHITE.withAlpha(0.8), 3.4);
+        drawArrow(canvas, arrow, palette::ink, 1.4);
+        drawBody(canvas, pill(Box::around(tag, {canvas.textWidth(name, lettering) + 16, 19})), colour);
+        canvas.text(name, tag, lettering);
+    };
+}
+
+Drawing title(const char* text) {
+    return [text](Canvas& canvas) { canvas.text(text, {0, -0.5}, {.size = 17}); };
+}
+
+}  // namespace
+
+Pictures antennaPictures() {
+    const std::string folder = "img/Dorovadoz Uzavu/";
+    const auto shown = [&](const char* name, Vector position, Size size, const Drawing& draw) {
+        return pictureAt(folder + name, Box::around(position, size), draw, SHOWN);
+    };
+    return {
+        {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
+        {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
+        {folder + "8/title1a.png", {37, 17}, title("PSI")},
+        {folder + "8/title2a.png", {44, 17}, title("PSII")},
+        shown("9/PS2.png", {240, 135}, {570, 262}, drawOpenPhotosystem),
+        shown("9/chlorophylls.png", {248, 121}, {214, 195}, highlightOf(Cofactor::chlorophylls)),
+        shown("9/carotenoids.png", {248, 122}, {221, 143}, highlightOf(Cofactor::carotenoids)),
+        shown("9/carotenoid.png", {117, 211}, {106, 58},
+              callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219}, {{138, 211}, {163, 186}})),
+        shown("9/chlorophyllb2.png", {348, 223}, {129, 41},
+              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231}, {{336, 223}, {329, 205}})),
+        shown("10/reactionCenter.png", {334, 200}, {155, 109},
+              callout("Reaction centre", palette::chlorophyllA, {349, 238}, {{306, 231}, {265.5, 151.5}})),
+    };
+}
+
+}  // namespace zuve::art
