@@ -42,7 +42,6 @@ void drawCytochromeB6f(Canvas& canvas, bool labelled) {
 void drawFnr(Canvas& canvas, bool labelled) {
     // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
-    drawHelices(canvas, {-42, -88, 42, -34}, 3, palette::fnr);
     drawSubunit(canvas, subunitOutline({-79, -34, 79, 118}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
         drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::sun, 0.45), 1.4);

@@ -33,11 +33,11 @@ void drawElectronFlow(Canvas& canvas) {
 }
 
 void drawProtonFlow(Canvas& canvas) {
-    drawArrow(canvas, {{-112, -62}, {-113, 0}, {-112, 62}}, palette::proton, 1.8);
+    drawArrow(canvas, {{-104, -62}, {-100, 0}, {-104, 62}}, palette::proton, 1.8);
     drawArrow(canvas, {{190, 72}, {220, 60}, {229, 32}}, palette::proton, 1.8);
     drawArrow(canvas, {{246, -14}, {262, -32}, {268, -50}}, palette::proton, 1.8);
     for (const Vector place :
-         {c(-112, -73), c(-112, 74), c(-80, 84), c(-48, 76), c(142, 82), c(177, 74), c(269, -62)}) {
+         {c(-105, -73), c(-105, 74), c(-76, 84), c(-46, 76), c(142, 82), c(177, 74), c(269, -62)}) {
         drawAt(canvas, place, 0.85, drawProton);
     }
 }
@@ -54,9 +54,9 @@ void drawInputsAndProducts(Canvas& canvas) {
     drawArrow(canvas, {{112, -94}, {136, -80}, {156, -94}}, palette::mutedInk, 1.4);
     drawAt(canvas, {162, -104}, 0.6, drawNadph);
 
-    canvas.text("ADP + P<sub>i</sub>", {184, -48}, {.size = 10});
-    drawArrow(canvas, {{190, -57}, {205, -78}, {218, -105}}, palette::mutedInk, 1.4);
-    drawAt(canvas, {240, -116}, 0.75, drawAtp);
+    canvas.text("ADP + P<sub>i</sub>", {186, -40}, {.size = 10});
+    drawArrow(canvas, {{186, -49}, {200, -72}, {208, -104}}, palette::mutedInk, 1.4);
+    drawAt(canvas, {226, -116}, 0.75, drawAtp);
 }
 
 }  // namespace

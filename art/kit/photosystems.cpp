@@ -22,40 +22,54 @@ struct Site {
     Drawing draw;
 };
 
-struct Antennae {
-    Box left;
-    Box right;
-};
-
-Antennae antennaeAround(Places chlorophylls, Places carotenoids) {
-    const auto around = [](Places column) {
-        Box box = Box::around(column.front(), {});
-        for (const Vector place : column) box = box.united(Box::around(place, {35, 37}));
-        return box;
+/// An outline that swells round each pigment of one column.
+Path antennaShape(Places column, Places carotenoids, bool areUpright) {
+    constexpr int STEPS = 9;
+    constexpr double CAP = 18.5;
+    const auto edge = [&](double y, double side) {
+        const auto reach = [&](Vector pigment, double margin) {
+            return side * pigment.x + margin - (pigment.y - y) * (pigment.y - y) / 150;
+        };
+        double furthest = reach(column.front(), 0);
+        for (const Vector pigment : column) furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 17 : 24));
+        for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
+        return c(side * furthest, y);
     };
-    Antennae antennae{around(chlorophylls.first(5)), around(chlorophylls.last(5))};
-    antennae.left.left = std::min(antennae.left.left, carotenoids[1].x - 12);
-    antennae.right.left = std::min(antennae.right.left, carotenoids[2].x - 22);
-    return antennae;
+    const auto level = [&](int step) { return std::lerp(column.front().y - 5, column.back().y + 5, 1.0 * step / STEPS); };
+    const double inwards = column.front().x < 0 ? 3 : -3;
+
+    Points outline{column.front() + c(inwards, -CAP)};
+    for (int step = 0; step <= STEPS; ++step) outline.push_back(edge(level(step), 1));
+    outline.push_back(column.back() + c(inwards, CAP));
+    for (int step = STEPS; step >= 0; --step) outline.push_back(edge(level(step), -1));
+    return blob(outline);
 }
 
-Path antennaShape(const Box& box) {
-    return subunitOutline(box, box.left < 0 ? 1 : 2, 4.6);
+std::array<Path, 2> antennaShapes(Places chlorophylls, Places carotenoids) {
+    return {antennaShape(chlorophylls.first(5), carotenoids.first(2), true),
+            antennaShape(chlorophylls.last(5), carotenoids.subspan(2), false)};
 }
 
 /// A core of two like subunits, which holds the electron carriers, between the antennae.
-void drawProtein(Canvas& canvas, const Antennae& antennae, double coreTop, double coreBottom, Colour colour) {
-    const Box core{antennae.left.right - 7, coreTop, antennae.right.left + 7, coreBottom};
-    const Colour antennaColour = colour.mixed(palette::thylakoid, 0.1);
-    drawSubunit(canvas, subunitOutline({core.left - 25, core.top + 7, core.right + 25, core.bottom - 5}, 3, 6),
-                colour.mixed(palette::brand, 0.25));
-    const Path outline = subunitOutline(core, 4, 4);
-    drawSubunit(canvas, outline, colour.lighter(0.2));
-    drawHelices(canvas, {core.left + 12, core.top + 32, core.right - 12, core.bottom - 28}, 5, colour);
-    for (const Box& box : {antennae.left, antennae.right}) {
-        drawSubunit(canvas, antennaShape(box), antennaColour);
-        drawHelices(canvas, {box.left + 6, box.top + 32, box.right - 6, box.bottom - 32}, 2, antennaColour);
+void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top, double bottom, Colour colour) {
+    const Box core{canvas.boundsOf(antennae[0]).right - 26, top, canvas.boundsOf(antennae[1]).left + 24, bottom};
+    const double middle = core.centre().x;
+    drawSubunit(canvas, subunitOutline({core.left - 10, top + 9, core.right + 10, bottom - 7}, 3, 5),
+                colour.mixed(palette::thylakoid, 0.2));
+    {
+        const Path left = subunitOutline({core.left, top, middle + 22, bottom}, 4, 3.6);
+        const Path right = subunitOutline({middle - 22, top, core.right, bottom}, 7, 3.6);
+        drawSubunit(canvas, right, colour.lighter(0.2));
+        drawSubunit(canvas, left, colour.lighter(0.2));
+        // The seam between the two fades out where the carriers and their names need a calm ground.
+        const auto calm = canvas.clippedTo(Path(left).add(right));
+        const auto stretched = canvas.transformed(Transform::placing(core.centre() + c(12, 0), {0.55, 1}));
+        const Colour ground = colour.lighter(0.4);
+        canvas.fill(circle({}, core.height() / 2),
+                    Paint::radial({}, core.height() / 2, {{0.6, ground.withAlpha(0.92)}, {1, ground.withAlpha(0)}}));
     }
+    drawHelices(canvas, {core.left + 26, top + 34, core.right - 26, bottom - 26}, 5, colour);
+    for (const Path& antenna : antennae) drawSubunit(canvas, antenna, colour.mixed(palette::thylakoid, 0.1));
 }
 
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
@@ -104,7 +118,7 @@ void drawSites(Canvas& canvas, const std::vector<Site>& sites, const Photosystem
 void drawElectronPath(Canvas& canvas, const Points& carriers) {
     for (std::size_t i = 1; i < carriers.size(); ++i) {
         const Vector clearance = (carriers[i] - carriers[i - 1]).scale(14);
-        if (carriers[i].distance(carriers[i - 1]) < 30) continue;
+        if (carriers[i].distance(carriers[i - 1]) < 38) continue;
         canvas.stroke(line(carriers[i - 1] + clearance, carriers[i] - clearance), palette::mutedInk, 1.4, {0.1, 3.2});
     }
 }
@@ -123,7 +137,7 @@ Cofactors allCofactors() {
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {
-        drawProtein(canvas, antennaeAround(layout.chlorophylls, layout.carotenoids), layout.qA.y - 25,
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - 25,
                     layout.oec.y - 12, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
     }
@@ -138,13 +152,15 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSII", layout.specialPair + c(-5, 48), NAME_SIZE);
     if (labelled) {
         drawLabel(canvas, "P680", layout.specialPair + c(0, 27), 11);
-        drawLabel(canvas, "Pheophytin", layout.pheophytin + c(30, 19), 10);
+        // Beside it where the antenna leaves room, and otherwise tucked underneath.
+        const bool hasRoom = layout.carotenoids[2].x - layout.pheophytin.x > 95;
+        drawLabel(canvas, "Pheophytin", layout.pheophytin + (hasRoom ? c(44, 0) : c(29, 20)), 10);
     }
 }
 
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsOne& layout) {
     if (look.protein) {
-        drawProtein(canvas, antennaeAround(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
                     layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
         const Box ridge{layout.fA.x - 30, layout.fA.y - 28, layout.fB.x + 24, layout.fX.y + 15};
@@ -172,8 +188,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
 }
 
 Path antennaOutline(const landmarks::PsTwo& layout) {
-    const Antennae antennae = antennaeAround(layout.chlorophylls, layout.carotenoids);
-    return antennaShape(antennae.left).add(antennaShape(antennae.right));
+    auto [left, right] = antennaShapes(layout.chlorophylls, layout.carotenoids);
+    return left.add(right);
 }
 
 void drawOec(Canvas& canvas, bool labelled) {

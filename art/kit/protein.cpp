@@ -52,23 +52,22 @@ void drawSubunit(Canvas& canvas, const Path& outline, Colour colour) {
 }
 
 void drawHelices(Canvas& canvas, const Box& box, int count, Colour protein) {
-    constexpr double PITCH = 11;
+    constexpr double PITCH = 13;
     const double spacing = box.width() / count;
-    const double radius = std::min(6.0, spacing * 0.3);
-    const int turns = static_cast<int>(box.height() / PITCH);
+    const double radius = std::min(6.5, spacing * 0.32);
+    const Path rod = pill(Box::around({}, {2 * radius, box.height()}));
+    const Colour shade = deepened(protein, 1.7);
     const auto faint = canvas.layer(0.3);
     for (int i = 0; i < count; ++i) {
-        const Vector middle{box.left + spacing * (i + 0.5), box.centre().y + 4 * wobble(i + count)};
-        const auto tilted = canvas.at(middle, 1, 4 * wobble(7 * i + turns));
-        Path back;
-        Path front;
-        for (int turn = 0; turn < turns; ++turn) {
-            const double y = PITCH * (turn - turns / 2.0);
-            front.add(line({-radius, y}, {radius, y + PITCH / 2}));
-            if (turn > 0) back.add(line({radius, y - PITCH / 2}, {-radius, y}));
+        const Vector middle{box.left + spacing * (i + 0.5), box.centre().y + 6 * wobble(i + count)};
+        const auto tilted = canvas.at(middle, 1, 2.5 * wobble(7 * i + count));
+        canvas.fill(rod, Paint::linear({-radius, 0}, {radius, 0}, {{0, protein}, {0.3, WHITE}, {1, shade}}));
+        canvas.stroke(rod, shade, 0.8);
+        const auto inside = canvas.clippedTo(rod);
+        for (int turn = 0; turn * PITCH < box.height(); ++turn) {
+            const double y = turn * PITCH - box.height() / 2;
+            canvas.stroke(spline({{-radius, y + 6}, {0, y + 4.4}, {radius, y}}), shade, 1);
         }
-        canvas.stroke(back, deepened(protein, 1.7), 3.6);
-        canvas.stroke(front, WHITE, 4.4);
     }
 }
 

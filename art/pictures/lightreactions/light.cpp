@@ -1,0 +1,70 @@
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
+#include "art/pictures/lightreactions/groups.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Size RAY_SIZE{135, 50.5};
+constexpr Size ARROW_SIZE{105.25, 52};
+
+/// The scenes label this light 680 to 720 nm.
+Colour redLight() {
+    return wavelengthColour(680);
+}
+
+/// The beam down which the ray slides, at the slope of its run.
+void drawBeam(Canvas& canvas) {
+    const auto sloped = canvas.at({0, -6.2}, 1, 15.3);
+    const Colour gold = palette::sun.lighter(0.3);
+    canvas.fill(polygon({{-50, -6}, {8, -9}, {8, -15}, {28, 0}, {8, 15}, {8, 9}, {-50, 6}}),
+                Paint::linear({-50, 0}, {28, 0}, {{0, gold.withAlpha(0.1)}, {1, gold.withAlpha(0.85)}}));
+}
+
+/// The tip is at the picture's centre, so that each run ends in the antenna.
+void drawSlidingRay(Canvas& canvas) {
+    drawPhoton(canvas, {.from = {-58, -15.8}, .to = {}, .colour = palette::carotenoid});
+}
+
+/// Narrow, because three of these overlap in a row and each must be tapped on its own.
+void drawRedRay(Canvas& canvas) {
+    drawPhoton(canvas, {.from = {-18, -20}, .to = {18, 24}, .colour = redLight(), .wavelength = 15, .width = 2.3});
+}
+
+/// One photon for each antenna, with room for the wavelength between them.
+void drawFallingLight(Canvas& canvas) {
+    for (const double x : {-78.0, 88.0}) {
+        drawPhoton(canvas, {.from = {x * 0.8, -120},
+                            .to = {x, 125},
+                            .colour = redLight(),
+                            .wavelength = 19,
+                            .amplitude = 6,
+                            .width = 2.8});
+    }
+}
+
+void drawSliderKnob(Canvas& canvas) {
+    const Path knob = pill(canvas.frame().grown(-1.2));
+    drawBody(canvas, knob, WHITE, 0);
+    canvas.stroke(knob, palette::ink, 1.6);
+    for (const double y : {-5, 0, 5}) canvas.stroke(line({-2.4, y}, {2.4, y}), palette::mutedInk, 1.3);
+}
+
+}  // namespace
+
+Pictures lightPictures() {
+    const auto file = lightReactionsFile;
+    return {
+        {file("7/arrow"), ARROW_SIZE, drawBeam},
+        {file("7/arrowMask"), ARROW_SIZE, [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); }},
+        {file("7/ray"), RAY_SIZE, drawSlidingRay},
+        {file("9/light"), {201.5, 254.75}, drawFallingLight},
+        {file("9/energy"), {67, 67}, [](Canvas& canvas) { drawEnergyBurst(canvas); }},
+        {"lightreactions/interact/35/rayYellow.png", RAY_SIZE, drawRedRay},
+        {"lightreactions/interact/35/sun.png", {96, 77.5}, [](Canvas& canvas) { drawSun(canvas, 36); }},
+        {"photoexcitation/interact/48/slider.png", {13, 59}, drawSliderKnob},
+    };
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,91 @@
+#include "art/kit/atp_synthase.h"
+#include "art/kit/carriers.h"
+#include "art/kit/chain.h"
+#include "art/kit/cofactors.h"
+#include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
+#include "art/pictures/lightreactions/groups.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr const char* SHARED_PIGMENTS = "photoexcitation/interact/45/PSIIcomponents/";
+
+Drawing scaled(double scale, const Drawing& drawing) {
+    return [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
+}
+
+Drawing labelled(void (*draw)(Canvas&, bool)) {
+    return [draw](Canvas& canvas) { draw(canvas, true); };
+}
+
+Pictures pigments() {
+    constexpr Size SMALL{22.75, 23.25};
+    constexpr Size LARGE{26.5, 27};
+    constexpr std::array<Size, 9> CHLOROPHYLLS{{{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL}};
+    constexpr std::array<Size, 4> CAROTENOIDS{{{16.38, 41.58}, {18.27, 41.37}, {37.8, 29.19}, {34.65, 33.39}}};
+
+    Pictures table{
+        {SHARED_PIGMENTS + std::string("ch10.png"), {28.5, 29}, drawChlorophyllBIcon},
+        {lightReactionsFile("17/h10"), CHLOROPHYLLS[0], drawChlorophyllBIcon},
+        {lightReactionsFile("9/center"), {34.5, 29.5}, scaled(0.84, drawSpecialPair), 2},
+    };
+    for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
+        table.push_back({lightReactionsFile("9/ch" + std::to_string(i + 1)), CHLOROPHYLLS[i], drawChlorophyllBIcon});
+    }
+    for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
+        table.push_back({SHARED_PIGMENTS + ("carot" + std::to_string(i + 1) + ".png"), CAROTENOIDS[i],
+                         [i](Canvas& canvas) { drawCarotenoidIcon(canvas, CAROTENOID_ANGLES.at(i)); }});
+    }
+    return table;
+}
+
+/// The frames are four times the enzyme's size, and run from the bottom right to the top left.
+void drawRotorSheet(Canvas& canvas) {
+    constexpr std::array<Vector, ROTOR_FRAMES> CENTRES{{{113.5, 260.5}, {113.5, -260.5}, {-113.5, 260.5}, {-113.5, -260.5}}};
+    for (int frame = 0; frame < ROTOR_FRAMES; ++frame) {
+        const auto placed = canvas.at(CENTRES.at(frame), 4);
+        drawAtpSynthase(canvas, frame);
+    }
+}
+
+Pictures rotors() {
+    Pictures table{{"lightreactions/interact/60/atpasesprite.png", {454, 1042}, drawRotorSheet, 0.4}};
+    for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
+        table.push_back({lightReactionsFile("23-26/atpase" + std::to_string(frame + 1)), SYNTHASE_SIZE,
+                         [frame](Canvas& canvas) { drawAtpSynthase(canvas, frame); }});
+    }
+    return table;
+}
+
+}  // namespace
+
+Pictures movingPartPictures() {
+    constexpr double SYNTHASE_ZOOM = 1.2;
+    constexpr Size COENZYME_SIZE{88.25, 28.75};
+    const auto file = lightReactionsFile;
+    Pictures table{
+        {file("9/e-_1"), {37.5, 37.75}, drawElectron, 1.3},
+        {file("30/electrone"), {25.75, 25.75}, drawElectron},
+        {file("10/++"), {22.5, 17}, drawChargeMark},
+        {file("11/H"), {28, 28}, drawHydrogen},
+        {file("11/h+"), {27, 27}, drawProton, SYNTHASE_ZOOM},
+        {file("11/O"), {25.5, 25.5}, drawOxygen},
+        {file("14/b6f"), B6F_SIZE, labelled(drawCytochromeB6f), 0.75},
+        {file("14/pq"), PLASTOQUINONE_SIZE, labelled(drawPlastoquinone)},
+        {file("14/pqh2"), PLASTOQUINONE_SIZE, labelled(drawPlastoquinol)},
+        {file("15/PC"), PLASTOCYANIN_SIZE, labelled(drawPlastocyanin)},
+        {file("21/ferredoxin"), FERREDOXIN_SIZE, labelled(drawFerredoxin), 0.6},
+        {file("21/FNR"), FNR_SIZE, labelled(drawFnr), 0.5},
+        {file("21/nadp"), COENZYME_SIZE, drawNadp},
+        {file("21/nadph"), COENZYME_SIZE, drawNadph},
+        {file("23-26/adp"), {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},
+        {file("23-26/ATP"), {80.4, 31.05}, drawAtp, SYNTHASE_ZOOM},
+        {file("23-26/P"), {10.5, 10.5}, drawPhosphate, SYNTHASE_ZOOM},
+    };
+    append(table, pigments());
+    append(table, rotors());
+    return table;
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,129 @@
+#include "art/kit/bilayer.h"
+#include "art/kit/chain.h"
+#include "art/kit/cofactors.h"
+#include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/lightreactions/groups.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Size SUNLIT_SIZE{638.4, 403.2};
+constexpr Vector SUN{-190, -166};
+constexpr double SUN_RADIUS = 35.5;
+constexpr Vector SUNLIT_PS_TWO{9, -24};
+constexpr double SUNLIT_SCALE = 0.8;
+
+/// Where the lesson's electrons and energy bursts stop in its close-up of photosystem I.
+constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
+    .specialPair = {5, 42},
+    .acceptor = {-38, 9},
+    .vitaminK = {-18, -20},
+    .fX = {4, -47},
+    .fA = {-8, -70},
+    .fB = {22, -68},
+    .ferredoxinDock = {0, -113},
+    .plastocyaninDock = {0, 88},
+    .chlorophylls = {c(-87, -81), c(-84, -39), c(-98, 2), c(-87, 44), c(-91, 88),  //
+                     c(87, -81), c(91, -41), c(86, 12), c(94, 42), c(91, 90)},
+    .carotenoids = {c(-105, -50), c(-108, 46), c(88, -15)},
+};
+
+constexpr landmarks::PsTwo completeCloseUp() {
+    landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
+    layout.specialPair = {27, 14};
+    layout.pheophytin = {10, -35};
+    layout.qA = {-10, -80};
+    layout.qB = {45, -80};
+    return layout;
+}
+
+/// A membrane across the whole picture, with its two sides named at `namesX`.
+void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12) {
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom}, .fade = 16, .lumenDepth = 46});
+    drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
+    drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
+}
+
+/// The simulation lays photosystem I over this one, so no lettering may lie outside the protein.
+void drawSunlitPsTwo(Canvas& canvas) {
+    drawNamedMembrane(canvas, -76, 12, 190);
+    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
+    drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); });
+}
+
+void drawSunlitPsOne(Canvas& canvas) {
+    drawNamedMembrane(canvas, -52, 36, 190);
+    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
+    drawAt(canvas, {0, -8}, 0.85, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
+}
+
+void drawAntennaHighlight(Canvas& canvas) {
+    constexpr Vector SHOWN_AT{5, -44};
+    constexpr double SHOWN_SCALE = 0.9;
+    const auto placed = canvas.at((SUNLIT_PS_TWO - SHOWN_AT) / SHOWN_SCALE, SUNLIT_SCALE / SHOWN_SCALE);
+    canvas.fill(antennaOutline(), palette::sun.withAlpha(0.3));
+    drawHighlight(canvas, antennaOutline());
+    drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB, Cofactor::oec},
+                       .protein = false});
+}
+
+void drawCentreHighlight(Canvas& canvas) {
+    const auto placed = canvas.at({}, 0.8);
+    const Path ring = ellipse({}, {24, 19}, 20);
+    canvas.fill(ring, palette::sun.lighter(0.55));
+    drawHighlight(canvas, ring);
+    drawAt(canvas, {}, 1.08, drawSpecialPair);
+}
+
+void drawOecHighlight(Canvas& canvas) {
+    // Undoes the uneven scale and the small offset at which the lesson shows it.
+    const auto placed = canvas.transformed(Transform::placing({-1.5, 0.5}, {1.16, 0.94}));
+    canvas.fill(oecOutline(), palette::sun.withAlpha(0.7));
+    drawHighlight(canvas, oecOutline());
+}
+
+/// `anchor` is the share of the picture's width at which the scenes hold it.
+Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {}) {
+    return [=](Canvas& canvas) {
+        const double origin = canvas.frame().width() * (anchor - 0.5);
+        drawNamedMembrane(canvas, -68, 38, origin + 170);
+        const auto placed = canvas.at({origin, 0});
+        drawPsTwo(canvas, {.without = without, .labels = PhotosystemLabels::parts}, layout);
+    };
+}
+
+void drawPsOneCloseUp(Canvas& canvas) {
+    drawNamedMembrane(canvas, -56, 4, 250, 7.5);
+    const auto placed = canvas.at({155, -28}, 0.55);
+    drawPsOne(canvas, {.labels = PhotosystemLabels::parts}, PS_ONE_CLOSE_UP);
+}
+
+}  // namespace
+
+Pictures photosystemPictures() {
+    const auto file = lightReactionsFile;
+    return {
+        {file("7/bkg"), SUNLIT_SIZE, drawSunlitPsTwo},
+        {file("7/bkgps1"), SUNLIT_SIZE, drawSunlitPsOne, 0.8},
+        {file("8/Bkg"), {570, 360}, [](Canvas& on) { drawAt(on, {}, 0.88, drawSunlitPsTwo); }, 0.5},
+        {file("8/antenna"), {244.5, 194.25}, drawAntennaHighlight},
+        {file("8/center"), {45.75, 40}, drawCentreHighlight},
+        {file("9/base"),
+         {1054.25, 235.25},
+         psTwoCloseUp(0.27, landmarks::PS_TWO_CLOSE_UP, {Cofactor::chlorophylls, Cofactor::specialPair})},
+        {file("10/base"), {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
+        {file("11/base"), {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
+        {file("11/highlight"), {105.25, 52}, drawOecHighlight},
+        {file("14/PS2"), PS_TWO_SIZE, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); }},
+        {file("15/PSI"), PS_ONE_SIZE, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); }},
+        {file("15/15source"), {570, 360}, drawPsOneCloseUp, 1.6},
+        {file("17/PSIa"),
+         {267.25, 241.25},
+         [](Canvas& on) { drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}); }},
+    };
+}
+
+}  // namespace zuve::art
