@@ -44,7 +44,7 @@ void drawFnr(Canvas& canvas, bool labelled) {
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
     drawSubunit(canvas, subunitOutline({-79, -34, 79, 118}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
-        drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::sun, 0.45), 1.4);
+        drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
     }
     if (labelled) canvas.text("FNR", {0, 4}, {.size = 38});
 }

@@ -31,11 +31,14 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
             return side * pigment.x + margin - (pigment.y - y) * (pigment.y - y) / 150;
         };
         double furthest = reach(column.front(), 0);
-        for (const Vector pigment : column) furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 17 : 24));
+        for (const Vector pigment : column)
+            furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 17 : 24));
         for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
         return c(side * furthest, y);
     };
-    const auto level = [&](int step) { return std::lerp(column.front().y - 5, column.back().y + 5, 1.0 * step / STEPS); };
+    const auto level = [&](int step) {
+        return std::lerp(column.front().y - 5, column.back().y + 5, 1.0 * step / STEPS);
+    };
     const double inwards = column.front().x < 0 ? 3 : -3;
 
     Points outline{column.front() + c(inwards, -CAP)};
@@ -137,8 +140,8 @@ Cofactors allCofactors() {
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - 25,
-                    layout.oec.y - 12, palette::psII);
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - 25, layout.oec.y - 12,
+                    palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
     }
 
@@ -146,11 +149,13 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     sites.push_back({Cofactor::acceptor, layout.pheophytin, circle({}, 14.5), drawPheophytin});
     sites.push_back(quinoneSite(Cofactor::qA, layout.qA, "Q<sub>A</sub>", look));
     sites.push_back(quinoneSite(Cofactor::qB, layout.qB, "Q<sub>B</sub>", look));
-    sites.push_back({Cofactor::oec, layout.oec, oecOutline(), [labelled](Canvas& on) { drawOec(on, labelled); }});
+    sites.push_back({Cofactor::oec, layout.oec, oecOutline(), [](Canvas& on) { drawOec(on); }});
     drawSites(canvas, sites, look, palette::psII);
 
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSII", layout.specialPair + c(-5, 48), NAME_SIZE);
     if (labelled) {
+        // Outside the complex, where the water that it splits does not cover the name.
+        drawLabel(canvas, "OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), 11, Align::right);
         drawLabel(canvas, "P680", layout.specialPair + c(0, 27), 11);
         // Beside it where the antenna leaves room, and otherwise tucked underneath.
         const bool hasRoom = layout.carotenoids[2].x - layout.pheophytin.x > 95;
@@ -180,7 +185,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
 
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSI", layout.vitaminK + c(50, 28), NAME_SIZE);
     if (look.labels == PhotosystemLabels::parts) {
-        drawLabel(canvas, "P700", layout.specialPair + c(25, 8), 11.5, Align::left);
+        drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
         drawLabel(canvas, "Primary\nacceptor", layout.acceptor + c(-3, 28), 11);
         drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
         drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-14, 8), 11, Align::right);

@@ -47,7 +47,7 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
 
-/// The simulation lays photosystem I over this one, so no lettering may lie outside the protein.
+/// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawNamedMembrane(canvas, -76, 12, 190);
     drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
@@ -66,8 +66,9 @@ void drawAntennaHighlight(Canvas& canvas) {
     const auto placed = canvas.at((SUNLIT_PS_TWO - SHOWN_AT) / SHOWN_SCALE, SUNLIT_SCALE / SHOWN_SCALE);
     canvas.fill(antennaOutline(), palette::sun.withAlpha(0.3));
     drawHighlight(canvas, antennaOutline());
-    drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB, Cofactor::oec},
-                       .protein = false});
+    drawPsTwo(canvas,
+              {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB, Cofactor::oec},
+               .protein = false});
 }
 
 void drawCentreHighlight(Canvas& canvas) {
@@ -80,8 +81,8 @@ void drawCentreHighlight(Canvas& canvas) {
 
 void drawOecHighlight(Canvas& canvas) {
     // Undoes the uneven scale and the small offset at which the lesson shows it.
-    const auto placed = canvas.transformed(Transform::placing({-1.5, 0.5}, {1.16, 0.94}));
-    canvas.fill(oecOutline(), palette::sun.withAlpha(0.7));
+    const auto placed = canvas.transformed(Transform::placing({-1.5, 0.5}, {1.16, 0.9}));
+    canvas.fill(oecOutline(), palette::sun.withAlpha(0.5));
     drawHighlight(canvas, oecOutline());
 }
 
