@@ -1,5 +1,4 @@
 #include "art/kit/bilayer.h"
-#include "art/kit/chain.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
@@ -57,7 +56,14 @@ Pictures antennaPictures() {
     const auto shown = [&](const char* name, Vector position, Size size, const Drawing& draw) {
         return pictureAt(folder + name, Box::around(position, size), draw, SHOWN);
     };
+    const PhotosystemLook named{.labels = PhotosystemLabels::name};
     return {
+        // The simulation shows these three as well.
+        {"photoexcitation/interact/44/membrane.png",
+         {570, 120.75},
+         [](Canvas& canvas) { drawBilayer(canvas, {.box = canvas.frame().grown(-1), .fade = 24}); }},
+        {"photoexcitation/interact/44/PS2.png", PS_TWO_SIZE, [named](Canvas& canvas) { drawPsTwo(canvas, named); }},
+        {"photoexcitation/interact/44/PSI.png", PS_ONE_SIZE, [named](Canvas& canvas) { drawPsOne(canvas, named); }},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},
