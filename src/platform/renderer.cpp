@@ -1,0 +1,137 @@
+#include "platform/renderer.h"
+
+#include <utility>
+
+#include "platform/picture_files.h"
+
+namespace zuve::platform {
+namespace {
+
+constexpr Box WHOLE{0, 0, 1, 1};
+
+/// The map that takes one box onto another.
+Transform stretching(const Box& from, const Box& to) {
+    const Vector scale{to.width() / from.width(), to.height() / from.height()};
+    return Transform::placing({to.left - from.left * scale.x, to.top - from.top * scale.y}, scale);
+}
+
+/// Replaces what is there, and is only as opaque as that was.
+SDL_BlendMode inside() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+}
+
+/// The patches of a picture's part, laid over the box that shows the part.
+Mesh meshOf(const Bitmap& bitmap, const Box& part, const Box& box, const Transform& toPixels, Colour colour) {
+    Mesh mesh;
+    for (const Box& patch : bitmap.patches) {
+        const Box shown = patch.intersected(part);
+        if (shown.isEmpty()) continue;
+        mesh.addQuad(toPixels * stretching(part, box), shown, stretching(bitmap.crop, WHOLE)(shown), colour);
+    }
+    return mesh;
+}
+
+FileTexture& fileOf(Texture& texture) {
+    return static_cast<FileTexture&>(texture);
+}
+
+}  // namespace
+
+void Renderer::draw(const DrawList& list) {
+    if (const Viewport now = window_.viewport(); now.pixels != viewport_.pixels) {
+        viewport_ = now;
+        maskSheet_.reset();
+    }
+    earlierLines_ = std::exchange(lines_, {});
+
+    const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value * 255)); };
+    SDL_SetRenderDrawColor(sdl_, byte(list.background.red), byte(list.background.green), byte(list.background.blue),
+                           255);
+    SDL_RenderClear(sdl_);
+
+    const Box screen = viewport_.visibleArea();
+    for (const Mark& mark : list.marks) {
+        if (!mark.toContent.isInvertible() || !mark.toContent(mark.box).overlaps(screen)) continue;
+        std::visit([&](const auto& what) { draw(mark, what, viewport_.toPixels() * mark.toContent); }, mark.what);
+    }
+}
+
+OwnedSurface Renderer::readPixels() const {
+    OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(viewport_.pixels.width),
+                                                        static_cast<int>(viewport_.pixels.height), 24,
+                                                        SDL_PIXELFORMAT_RGB24));
+    SDL_RenderReadPixels(sdl_, nullptr, surface->format->format, surface->pixels, surface->pitch);
+    return surface;
+}
+
+void Renderer::draw(const Mark& mark, const ShapeMark& shape, const Transform& toPixels) {
+    Mesh mesh;
+    mesh.addShape(toPixels, mark.box, shape, mark.colour);
+    mesh.draw(sdl_);
+}
+
+void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
+    if (picture.mask) return drawMasked(mark, picture, toPixels);
+    drawPicture(*picture.texture, picture.part, mark.box, toPixels, mark.colour);
+}
+
+// The mask goes onto a spare sheet, the picture is drawn inside it there, and the result is laid on the screen.
+void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
+    if (!maskSheet_) {
+        maskSheet_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(viewport_.pixels.width),
+                                           static_cast<int>(viewport_.pixels.height)));
+        SDL_SetTextureScaleMode(maskSheet_.get(), SDL_ScaleModeNearest);
+    }
+    Mesh footprint = meshOf(fileOf(*picture.texture).bitmap(), picture.part, mark.box, toPixels, mark.colour);
+    {
+        const DrawingInto sheet(sdl_, maskSheet_.get());
+        Mesh wiped;
+        wiped.addQuad({}, toPixels(mark.box).grown(1), {}, CLEAR);
+        wiped.draw(sdl_, nullptr, SDL_BLENDMODE_NONE);
+        drawPicture(*picture.mask, WHOLE, Box::around({}, picture.mask->size), toPixels * picture.maskPlacement, WHITE,
+                    SDL_BLENDMODE_NONE);
+        drawPicture(*picture.texture, picture.part, mark.box, toPixels, WHITE, inside());
+    }
+    footprint.mapToScreen(viewport_.pixels);
+    footprint.draw(sdl_, maskSheet_.get());
+}
+
+void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, Colour colour,
+                           SDL_BlendMode blend) {
+    FileTexture& file = fileOf(texture);
+    const Size wholeInPixels{toPixels.xAxis.len() * box.width() / part.width(),
+                             toPixels.yAxis.len() * box.height() / part.height()};
+    if (SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels)) {
+        meshOf(file.bitmap(), part, box, toPixels, colour).draw(sdl_, level, blend);
+    }
+}
+
+void Renderer::draw(const Mark& mark, const TextMark& text, const Transform& toPixels) {
+    const double pixelsPerUnit = toPixels.magnification();
+    const WrittenLine& line = written(text, pixelsPerUnit);
+    if (!line.texture) return;
+
+    // Glyphs stay sharp only on whole pixels.
+    Transform placed =
+        toPixels * Transform::placing({mark.box.left, mark.box.centre().y - line.pixels.height / pixelsPerUnit / 2},
+                                      c(1, 1) / pixelsPerUnit);
+    placed.origin = {std::round(placed.origin.x), std::round(placed.origin.y)};
+    Mesh mesh;
+    mesh.addQuad(placed, {0, 0, line.pixels.width, line.pixels.height}, WHOLE, mark.colour);
+    mesh.draw(sdl_, line.texture.get());
+}
+
+const Renderer::WrittenLine& Renderer::written(const TextMark& text, double pixelsPerUnit) {
+    const Lines::key_type key{text.line, text.font.isBold, text.font.size * pixelsPerUnit};
+    lines_.insert(earlierLines_.extract(key));
+    const auto [entry, isNew] = lines_.try_emplace(key);
+    if (const OwnedSurface glyphs = isNew ? fonts_.rasterise(text.line, text.font, pixelsPerUnit) : nullptr) {
+        entry->second = {OwnedTexture(SDL_CreateTextureFromSurface(sdl_, glyphs.get())),
+                         {static_cast<double>(glyphs->w), static_cast<double>(glyphs->h)}};
+    }
+    return entry->second;
+}
+
+}  // namespace zuve::platform

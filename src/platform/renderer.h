@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "platform/fonts.h"
+#include "platform/mesh.h"
+#include "platform/window.h"
+
+namespace zuve::platform {
+
+/// Turns draw lists into pixels. Their textures must come from PictureFiles.
+class Renderer {
+public:
+    Renderer(const Window& window, Fonts& fonts) : window_(window), sdl_(window.renderer()), fonts_(fonts) {}
+
+    void draw(const DrawList& list);
+    void present() { SDL_RenderPresent(sdl_); }
+    /// What has been drawn and not yet presented, as RGB.
+    OwnedSurface readPixels() const;
+
+private:
+    struct WrittenLine {
+        OwnedTexture texture;
+        Size pixels;
+    };
+    /// The words, the weight and the size in pixels.
+    using Lines = std::map<std::tuple<std::string, bool, double>, WrittenLine>;
+
+    void draw(const Mark& mark, const ShapeMark& shape, const Transform& toPixels);
+    void draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
+    void draw(const Mark& mark, const TextMark& text, const Transform& toPixels);
+    void drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
+    void drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, Colour colour,
+                     SDL_BlendMode blend = premultipliedOver());
+    const WrittenLine& written(const TextMark& text, double pixelsPerUnit);
+
+    const Window& window_;
+    SDL_Renderer* sdl_;
+    Fonts& fonts_;
+    Viewport viewport_;
+    OwnedTexture maskSheet_;
+    Lines lines_;
+    Lines earlierLines_;  ///< Those of the frame before. What this frame does not take over is freed.
+};
+
+}  // namespace zuve::platform

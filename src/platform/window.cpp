@@ -1,0 +1,68 @@
+#include "platform/window.h"
+
+#include <stdexcept>
+
+namespace zuve::platform {
+namespace {
+
+Uint32 videoForLearner() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    return SDL_INIT_VIDEO;
+}
+
+Uint32 videoOffScreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return SDL_INIT_VIDEO;
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) : video_(videoForLearner()) {
+    // With no display SDL quietly settles for a driver that shows nothing.
+    const std::string driver = video_.isRunning() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_DisplayMode display;
+    if (driver.empty() || driver == "offscreen" || driver == "dummy" || SDL_GetDesktopDisplayMode(0, &display) != 0) {
+        throw std::runtime_error("there is no display to show it on");
+    }
+    // Without a window manager a full-screen window keeps the size that it was created with.
+    open(title, display.w, display.h, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI,
+         SDL_RENDERER_PRESENTVSYNC);
+}
+
+Window::Window(Size pixels) : video_(videoOffScreen()) {
+    open("", static_cast<int>(pixels.width), static_cast<int>(pixels.height), 0, 0);
+}
+
+Viewport Window::viewport() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    return {{static_cast<double>(width), static_cast<double>(height)}};
+}
+
+Size Window::sizeInPoints() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+void Window::open(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_.reset(SDL_CreateWindow(title.c_str(), 0, 0, width, height, windowFlags | SDL_WINDOW_OPENGL));
+    if (window_) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                           rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    }
+    if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver()) != 0) {
+        throw std::runtime_error(std::string("OpenGL is not available: ") + SDL_GetError());
+    }
+}
+
+}  // namespace zuve::platform
