@@ -1,0 +1,135 @@
+#include "shell/interact_scene_base.h"
+
+namespace zuve {
+namespace {
+
+constexpr double GLIDE_TIME = t(200);
+
+}  // namespace
+
+std::vector<InteractSceneBase::Errand> InteractSceneBase::errands() const {
+    std::vector<Errand> open;
+    for (const Target& target : targets_) {
+        if (!target.activated && target.errand.object->onTouch) open.push_back(target.errand);
+    }
+    return open;
+}
+
+void InteractSceneBase::create(const SceneParameters& parameters) {
+    ContentSceneBase::create(parameters);
+    nextButton.isVisible = false;
+}
+
+void InteractSceneBase::setTouchables(const Objects& objects, Action onAllDone,
+                                      const std::function<void(DisplayObject&)>& activate) {
+    Task& task = tasks_.emplace_back(Task{objects.size(), std::move(onAllDone)});
+    for (DisplayObject& object : objects) {
+        if (!canArm()) continue;
+        const Action effect = activate ? [activate, &object] { activate(object); } : Action();
+        Target& target = targets_.emplace_back(Errand{&object}, effect, task, work);
+        listen(object, on(Phase::began, [&target] { complete(target); }));
+    }
+}
+
+void InteractSceneBase::setMovables(const Moves& moves, Action onAllDone, const DragRules& rules) {
+    Task& task = tasks_.emplace_back(Task{moves.size(), std::move(onAllDone)});
+    for (const Move& move : moves) {
+        if (!canArm()) continue;
+        Target& target =
+            targets_.emplace_back(Errand{&move.object.get(), move.finalPos, rules}, move.activate, task, work);
+        listen(move.object, [this, &target](const Touch& touch) {
+            drag(target, touch);
+            return true;
+        });
+    }
+}
+
+void InteractSceneBase::listen(DisplayObject& object, TouchHandler handler) {
+    if (isLeavingStep()) return;
+    object.onTouch = std::move(handler);
+    listeners_.emplace_back(object);
+}
+
+void InteractSceneBase::doStepFadeAfter(double delay) {
+    timers.after(delay, [this] { doStepFade(); });
+}
+
+Action InteractSceneBase::moveOn(double delay) {
+    return [this, delay] { delay > 0 ? doStepFadeAfter(delay) : doStepFade(); };
+}
+
+void InteractSceneBase::doStep() {
+    ContentSceneBase::doStep();
+    nextButton.isVisible = false;
+    unlock(t(0));
+}
+
+void InteractSceneBase::leaveStep(Direction direction) {
+    if (isLeavingStep()) return;
+    disarm();
+    if (direction == PREV) {
+        // Whatever the step still has under way would act on the targets of the step before.
+        for (Scope* scope : {&oneShots, &transitions, &timers}) scope->cancel();
+    }
+    ContentSceneBase::leaveStep(direction);
+}
+
+void InteractSceneBase::clearStep() {
+    disarm();
+    targets_.clear();
+    tasks_.clear();
+    ContentSceneBase::clearStep();
+}
+
+bool InteractSceneBase::canArm() const {
+    return app.getSceneType() == SceneType::interact;
+}
+
+void InteractSceneBase::drag(Target& target, const Touch& touch) {
+    DisplayObject& object = *target.errand.object;
+    if (touch.phase == Phase::began) {
+        if (!target.returning.isBusy()) target.start = object.position();
+        target.returning.cancel();
+        object.at(target.start).takeFocus();
+    }
+    if (!object.isFocus()) return;
+
+    if (touch.phase == Phase::moved) {
+        const auto& [snapDistance, dragScale, lockY] = target.errand.rules;
+        const Vector travel = touch.travel() / dragScale;
+        object.at(target.start + c(travel.x, lockY ? 0 : travel.y));
+        if (object.position().distance(*target.errand.finalPos) >= snapDistance) return;
+        object.releaseFocus();
+        tween(object).to(*target.errand.finalPos).over(GLIDE_TIME);
+        complete(target);
+    } else if (touch.isOver() && isOutOfReach(object)) {
+        target.returning.tween(object).to(target.start).over(GLIDE_TIME);
+    }
+}
+
+bool InteractSceneBase::isOutOfReach(const DisplayObject& object) const {
+    const Vector middle = object.contentBounds().centre();
+    const auto covers = [&](const DisplayObject& cover) {
+        return cover.isShown() && cover.contentBounds().contains(middle);
+    };
+    return !app.stage.device.visibleArea.contains(middle) ||
+           std::ranges::any_of(Objects{menuButton, menuBar, prevButton, nextButton, textBox}, covers);
+}
+
+void InteractSceneBase::complete(Target& target) {
+    target.activated = true;
+    target.errand.object->onTouch = nullptr;
+    if (target.activate) target.activate();
+    if (--target.task.remaining == 0 && target.task.onAllDone) target.task.onAllDone();
+}
+
+void InteractSceneBase::disarm() {
+    for (DisplayObject& object : listeners_) {
+        object.onTouch = nullptr;
+        object.isHitTestable = false;
+        object.releaseFocus();
+    }
+    listeners_.clear();
+}
+
+}  // namespace zuve
