@@ -1,0 +1,25 @@
+#include "lightreactions/catalogue.h"
+
+#include "lightreactions/atpase_sprite.h"
+
+namespace zuve::lightreactions {
+
+Catalogue::Catalogue(Group& group, Scope& work) : into_(group), work_(work), all_(group.children()) {
+    all_.erase(all_.begin(), all_.begin() + objectsBefore_);
+    cLine.yScale = 1.2;
+}
+
+void Catalogue::hideAssets() {
+    for (DisplayObject& object : all_) object.hide();
+    for (DisplayObject& object : Objects{eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}) {
+        object.scaled(1);
+    }
+}
+
+Sprite& Catalogue::addRotor() {
+    using namespace atpasesprite;
+    return into_.add<Sprite>(work_, ImageSheet{PATH, CONTENT_SIZE, {FRAMES.begin(), FRAMES.end()}},
+                             std::vector<Sequence>{{.name = "rotate", .frames = {1, 2, 3, 4}, .time = 800}});
+}
+
+}  // namespace zuve::lightreactions

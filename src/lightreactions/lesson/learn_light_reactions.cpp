@@ -1,0 +1,18 @@
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+#include "engine/console.h"
+
+namespace zuve::lightreactions {
+
+LearnLightReactions::LearnLightReactions(App& app)
+    : ContentSceneBase(app, captionsOf(steps()), "interactlightreactions", "modelightreactions"),
+      Catalogue(view, work) {}
+
+void LearnLightReactions::doStep() {
+    ContentSceneBase::doStep();
+    printLine(current);
+    (this->*steps().at(current - 1).stage)();
+    menuToFront();
+}
+
+}  // namespace zuve::lightreactions

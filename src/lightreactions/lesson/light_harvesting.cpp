@@ -1,0 +1,120 @@
+// From the chloroplast down to photosystem II, whose antenna gathers light for its reaction centre.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+constexpr Vector SUNLIT_PICTURE = centre(7, 5);
+constexpr Vector WAVELENGTH_LABEL = centre(12, -150);
+
+}  // namespace
+
+void LearnLightReactions::zoomIntoMembrane() {
+    chloroplast.at(centre()).show();
+    one.at(centre(10, 0));
+    two.at(centre(10, 0));
+    closeup.at(centre());
+
+    tween(chloroplast).fadeOut().after(t(2500)).over(t(200));
+    tween(one).fadeIn().after(t(2500)).over(t(200));
+    after(t(3000), [this] { two.show(); });
+    tween(one).fadeOut().after(t(3500)).over(t(1000));
+    tween(two).fadeOut().after(t(7000)).over(t(300));
+    tween(closeup).fadeIn().after(t(7000)).over(t(300));
+    fadeOut = {closeup};
+    unlock(t(8000));
+}
+
+void LearnLightReactions::growPhotosystemTwo() {
+    bkg.at(SUNLIT_PICTURE).scaled(0.5);
+
+    fadeIn({bkg});
+    tween(bkg).toScale(1).after(t(1000)).over(t(2000));
+    unlock(t(3000));
+}
+
+void LearnLightReactions::runLightRay() {
+    showSunlitPhotosystem();
+    arrow.at(centre(-90, -104)).show();
+    ray.at(arrow.position() + c(6.6, -3)).show();
+
+    frameHandler.eachFrame([this] {
+        ray.at(ray.position() + c(1.85, 0.505));
+        if (ray.x > arrow.contentBounds().right) {
+            ray.at(arrow.position() + c(13 - ray.size().width, 11 - ray.size().height));
+        }
+    });
+    unlock(t(1));
+}
+
+void LearnLightReactions::pointOutAntenna() {
+    showSunlitPhotosystem();
+    antenna.at(centre(12, -39)).scaled(0.9);
+
+    blink(antenna);
+    unlock(t(2000));
+}
+
+void LearnLightReactions::pointOutReactionCentre() {
+    showSunlitPhotosystem();
+    center.at(centre(24, -31)).scaled(0.82).show().toFront();
+
+    blink(center);
+    unlock(t(2000));
+}
+
+void LearnLightReactions::absorbPhotons() {
+    showSunlitPhotosystem();
+    Group& closeView = stepGroup(Objects{base, energy, light, centerActual} + pigments);
+    closeView.hide().toBack();
+    showAntenna();
+    energy.at(ENERGY_START).show().toFront();
+    energy2.at(ENERGY_START).show().toFront();
+
+    tween(bkg).toScale(0.5).fadeOut().after(t(500)).over(t(200));
+    tween(closeView).fadeIn().after(t(500)).over(t(1000));
+    vibratePigments(Swing::narrow);
+    unlock(t(3000));
+}
+
+void LearnLightReactions::passEnergyInwards() {
+    view.insert({energy2, energy});
+    showAntenna();
+
+    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(centre(32, -1)); });
+    vibratePigments(Swing::wide);
+    unlock(t(6200));
+}
+
+void LearnLightReactions::nameBestWavelength() {
+    showAntenna();
+    wavelengthText.setText("680 nm");
+    wavelengthText.at(WAVELENGTH_LABEL).show().toFront();
+
+    unlock(t(1000));
+}
+
+void LearnLightReactions::exciteElectronPair() {
+    showAntenna();
+    wavelengthText.at(WAVELENGTH_LABEL).show().toFront();
+    eOne.at(centre(40, 0)).show().toFront();
+    eOneA.at(centre(20, 0)).show().toFront();
+
+    timers.loop(340, [this] { shakeE(); });
+    fadeOut = pigments + Objects{base, centerActual, light, wavelengthText, eOne, eOneA};
+    unlock(t(1000));
+}
+
+void LearnLightReactions::showSunlitPhotosystem() {
+    bkg.at(SUNLIT_PICTURE).scaled(1).show();
+}
+
+void LearnLightReactions::showAntenna() {
+    base.at(centre(0, -25)).show();
+    showPigments();
+    centerActual.at(centre(30, 0)).show();
+    light.at({CX + 10, -50}).scaled(0.8).show().toFront();
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,83 @@
+// Animations that both photosystems use.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+/// The two ends of a pigment's vibration, as x from the centre.
+struct Ends {
+    double first;
+    double second;
+};
+
+struct Pigment {
+    Vector rest;
+    Ends narrow;
+    Ends wide;
+};
+
+/// Down the left column, then down the right.
+constexpr std::array<Pigment, 10> PIGMENTS{{
+    {centre(-55, -115), {-57, -53}, {-57, -53}},
+    {centre(-55, -75), {-53, -57}, {-50, -60}},
+    {centre(-70, -45), {-72, -68}, {-75, -65}},
+    {centre(-50, -15), {-58, -62}, {-55, -65}},
+    {centre(-60, 25), {-68, -70}, {-75, -65}},
+    {centre(99, -114), {101, 97}, {101, 97}},
+    {centre(100, -80), {98, 102}, {95, 105}},
+    {centre(85, -43), {83, 87}, {80, 90}},
+    {centre(98, -6), {100, 96}, {103, 91}},
+    {centre(98, 31), {96, 100}, {91, 101}},
+}};
+
+constexpr std::size_t COLUMN = PIGMENTS.size() / 2;
+
+}  // namespace
+
+void LearnLightReactions::blink(DisplayObject& object) {
+    for (int beat = 0; beat < 5; ++beat) {
+        tween(object).toAlpha(beat % 2 == 0 ? 1 : 0).after(t(500 * beat)).over(t(500));
+    }
+}
+
+void LearnLightReactions::showPigments() {
+    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i].rest).show();
+}
+
+void LearnLightReactions::vibratePigments(Swing swing) {
+    timers.loop(t(110), [this, swing] {
+        for (std::size_t i = 0; i < PIGMENTS.size(); ++i) {
+            DisplayObject& pigment = pigments[i];
+            const Ends ends = swing == Swing::wide ? PIGMENTS[i].wide : PIGMENTS[i].narrow;
+            const Easing outwards = swing == Swing::wide && &pigment == &chThree ? linear : outExpo;
+            transitions.tween(pigment).toX(CX + ends.first).over(50).eased(outwards);
+            transitions.tween(pigment).toX(CX + ends.second).after(t(55)).over(t(50)).eased(outExpo);
+        }
+    });
+}
+
+// One burst runs down each column of pigments, and both end in the reaction centre.
+void LearnLightReactions::hopEnergy(Vector reactionCentre) {
+    const auto runDown = [&](Image& burst, std::size_t firstPigment) {
+        burst.at(ENERGY_START).show();
+        for (std::size_t hop = 0; hop <= COLUMN; ++hop) {
+            const Vector landing = hop < COLUMN ? pigments[firstPigment + hop].get().position() : reactionCentre;
+            transitions.tween(burst).to(landing).after(t(500 + 1000 * hop)).over(t(300));
+        }
+        transitions.tween(burst).fadeOut().after(t(6000)).over(t(200));
+    };
+    runDown(energy, 0);
+    runDown(energy2, COLUMN);
+}
+
+void LearnLightReactions::shakeE() {
+    const auto jolt = [this](Image& electron, double by) {
+        transitions.tween(electron).toY(electron.y + by).over(t(150)).eased(outExpo);
+        transitions.tween(electron).toY(CY).after(t(170)).over(t(150)).eased(outExpo);
+    };
+    jolt(eOne, -20);
+    jolt(eOneA, 20);
+}
+
+}  // namespace zuve::lightreactions

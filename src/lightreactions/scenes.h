@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace zuve::lightreactions {
+
+void addScenes(App& app);
+
+}  // namespace zuve::lightreactions
