@@ -1,0 +1,7 @@
+#include "photoexcitation/scenes.h"
+
+namespace zuve::photoexcitation {
+
+void addScenes(App& /*app*/) {}
+
+}  // namespace zuve::photoexcitation

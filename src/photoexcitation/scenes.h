@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace zuve::photoexcitation {
+
+void addScenes(App& app);
+
+}  // namespace zuve::photoexcitation

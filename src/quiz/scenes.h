@@ -1,0 +1,9 @@
+#pragma once
+
+#include "shell/app.h"
+
+namespace zuve::quiz {
+
+void addScenes(App& app);
+
+}  // namespace zuve::quiz

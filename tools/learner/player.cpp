@@ -1,0 +1,56 @@
+#include "learner/player.h"
+
+#include "learner/step_players.h"
+
+namespace zuve::tools {
+
+void Player::waitUntilReady() {
+    if (learner.sees("menu/interfaceInstruction.png")) learner.tap(centre());
+    if (learner.sees("menu/restart.png")) {
+        learner.tap("menu/interfaceMainMenuButton.png");
+        learner.wait(250);
+    }
+    learner.waitUntil([this] { return isReady(); }, "position " + std::to_string(position()) + " to be ready");
+}
+
+void Player::moveOn() {
+    waitUntilReady();
+    const int from = position();
+    const bool isLeaving = isAtLast();
+    const std::string scene = learner.sceneName();
+    act();
+    learner.waitUntil(
+        [&] {
+            return isLeaving ? learner.sceneName() != scene && !learner.app.scenes.isChanging() : position() != from;
+        },
+        "the end of position " + std::to_string(from));
+}
+
+void Player::goBack() {
+    learner.waitUntil([this] { return learner.seesClearly(PREV_ARROW); }, "Prev");
+    const int from = position();
+    learner.tap(PREV_ARROW);
+    learner.waitUntil([&] { return position() != from; }, "the position before " + std::to_string(from));
+}
+
+void Player::playTo(int target) {
+    while (position() < target) moveOn();
+}
+
+void Player::finish() {
+    for (bool wasLast = false; !wasLast; moveOn()) {
+        waitUntilReady();
+        wasLast = isAtLast();
+    }
+}
+
+std::unique_ptr<Player> playerFor(Learner& learner) {
+    const std::string& scene = learner.sceneName();
+    if (scene == "learnlightreactions") return std::make_unique<LessonPlayer>(learner);
+
+    if (scene == "interactlightreactions") return std::make_unique<SimulationPlayer>(learner);
+
+    return nullptr;
+}
+
+}  // namespace zuve::tools
