@@ -14,6 +14,7 @@ constexpr Colour STATOR = palette::synthase.mixed(palette::mutedInk, 0.28);
 void drawRing(Canvas& canvas, int frame) {
     constexpr int SUBUNITS = 3 * ROTOR_FRAMES;
     std::vector<std::pair<Vector, bool>> subunits;
+    subunits.reserve(SUBUNITS);
     for (int i = 0; i < SUBUNITS; ++i) {
         subunits.emplace_back(polar(1, 360.0 * (i - frame) / SUBUNITS + 15), i % ROTOR_FRAMES == 0);
     }
@@ -29,7 +30,7 @@ void drawRing(Canvas& canvas, int frame) {
 
 void drawAxle(Canvas& canvas, int frame) {
     const Vector cam = polar(1, 135 - 360.0 * frame / ROTOR_FRAMES);
-    const auto drawCam = [&] { drawBall(canvas, {AXIS + cam.x * 8, 3 + cam.y * 2}, 5, ROTOR.darker(0.12)); };
+    const auto drawCam = [&] { drawBall(canvas, {AXIS + cam.x * 8, 4.5 + cam.y * 2}, 5, ROTOR.darker(0.12)); };
     if (cam.y < 0) drawCam();
     drawBody(canvas, pill({AXIS - 4, -30, AXIS + 4, 11}), ROTOR, 0.7);
     if (cam.y >= 0) drawCam();

@@ -50,13 +50,13 @@ void drawFnr(Canvas& canvas, bool labelled) {
 }
 
 void drawFerredoxin(Canvas& canvas, bool labelled) {
-    drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur);
-    if (labelled) canvas.text("Fd", {}, {.size = 38, .colour = WHITE, .halo = palette::ironSulphur.darker(0.15)});
+    drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
+    if (labelled) canvas.text("Fd", {}, {.size = 38, .colour = WHITE});
 }
 
 void drawPlastocyanin(Canvas& canvas, bool labelled) {
-    drawSubunit(canvas, subunitOutline(Box::around({}, {64, 63}), 41, 2.1), palette::plastocyanin);
-    if (labelled) canvas.text("Pc", {}, {.size = 27, .colour = WHITE, .halo = palette::plastocyanin.darker(0.25)});
+    drawSubunit(canvas, subunitOutline(Box::around({}, {64, 63}), 41, 2.1), palette::plastocyanin.darker(0.17));
+    if (labelled) canvas.text("Pc", {}, {.size = 27, .colour = WHITE});
 }
 
 void drawPlastoquinone(Canvas& canvas, bool labelled) {

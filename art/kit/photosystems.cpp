@@ -32,7 +32,7 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
         };
         double furthest = reach(column.front(), 0);
         for (const Vector pigment : column)
-            furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 17 : 24));
+            furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 24));
         for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
         return c(side * furthest, y);
     };

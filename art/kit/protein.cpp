@@ -41,8 +41,8 @@ Path subunitOutline(const Box& box, int seed, double squareness) {
 void drawSubunit(Canvas& canvas, const Path& outline, Colour colour) {
     const Box box = canvas.boundsOf(outline);
     const double relief = std::min(11.0, std::min(box.width(), box.height()) * 0.2);
-    canvas.fill(outline,
-                Paint::linear({box.left, box.top}, {box.right, box.bottom}, {{0, colour.lighter(0.35)}, {1, colour}}));
+    canvas.fill(outline, Paint::linear({box.left, box.top}, {box.right, box.bottom},
+                                       {{0, colour.lighter(inkOn(colour) == WHITE ? 0.12 : 0.35)}, {1, colour}}));
     {
         const auto inside = canvas.clippedTo(outline);
         const Transform towardsLight = Transform::placing(c(-0.2, -0.25) * relief);
