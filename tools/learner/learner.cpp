@@ -81,8 +81,8 @@ void Learner::tap(Vector point) {
     touch(Phase::ended, point);
 }
 
-void Learner::tap(const std::string& picture) {
-    tap(image(picture).contentBounds().centre());
+void Learner::tap(std::string_view picture) {
+    tap(image(std::string(picture)).contentBounds().centre());
 }
 
 void Learner::drag(Vector from, Vector to, int moves) {

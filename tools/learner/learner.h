@@ -56,7 +56,7 @@ public:
     /// Takes no time.
     void tap(Vector point);
     /// Taps the topmost shown image of that picture.
-    void tap(const std::string& picture);
+    void tap(std::string_view picture);
     /// In a straight line, a move each frame.
     void drag(Vector from, Vector to, int moves = 12);
     /// Opens the menu bar if it is closed and taps "menu/restart.png", "menu/i.png" or "menu/x.png".

@@ -1,0 +1,62 @@
+#include "engine/bezier.h"
+#include "engine/density.h"
+#include "support/bare_stage.h"
+
+namespace zuve {
+namespace {
+
+using Display = BareStage;
+
+TEST_F(Display, ARegroupedObjectKeepsItsOwnValuesAndTakesOnTheGroups) {
+    Shape& square = addSquare({10, 20});
+    Group& zoom = stage.root.addGroup({.at = {100, 0}, .scale = 2, .alpha = 0.5});
+    zoom.insert(square);
+    addSquare().hide();
+
+    EXPECT_EQ(square.contentBounds(), (Box{100, 20, 140, 60}));
+    const DrawList list = stage.drawList();
+    ASSERT_EQ(list.marks.size(), 1U) << "what is unseen costs nothing";
+    EXPECT_EQ(list.marks[0].colour.alpha, 0.5);
+}
+
+TEST_F(Display, TextWrapsAtBlanksAndLineBreaks) {
+    const Font font = systemFontBold(10);
+    const double width = fonts.widthOf("one two", font) + 1;
+    Text& text = stage.root.addText("one two three\nH₂O incomprehensibilities end", {.font = font, .width = width});
+
+    std::vector<std::string> lines;
+    for (const Mark& mark : stage.drawList().marks) lines.push_back(std::get<TextMark>(mark.what).line);
+    EXPECT_THAT(lines, ElementsAre("one two", "three", "H₂O", "incomprehensibilities", "end"));
+    EXPECT_DOUBLE_EQ(text.localBounds().height(), 5 * font.lineHeight());
+}
+
+TEST(Screens, ShowTheWholeContentAreaAndChooseTheirPictures) {
+    struct Row {
+        Size pixels;
+        Box visible;
+        const char* file;
+    };
+    for (const Row& row :
+         {Row{{480, 320}, {0, 0, 480, 320}, "a.b/c.png"}, Row{{720, 540}, {0, -20, 480, 340}, "a.b/c@3x.png"},
+          Row{{1136, 640}, {-44, 0, 524, 320}, "a.b/c@2x.png"},
+          Row{{1920, 1440}, {0, -20, 480, 340}, "a.b/c@4x.png"}}) {
+        const Viewport viewport{row.pixels};
+        EXPECT_EQ(viewport.visibleArea(), row.visible);
+        EXPECT_EQ(viewport.toPixels()(row.visible), (Box{0, 0, row.pixels.width, row.pixels.height}));
+        EXPECT_EQ(densityFor(viewport.scale()).fileFor("a.b/c.png"), row.file);
+    }
+}
+
+TEST(Geometry, VectorsAndCurves) {
+    Vector vector = c(3, 4);
+    vector.truncate(5);
+    EXPECT_EQ(vector, c(3, 4));
+    vector.truncate(2.5);
+    EXPECT_THAT(vector, isNear({1.5, 2}));
+    EXPECT_EQ(Vector{}.scale(3), Vector{});
+
+    EXPECT_THAT((Bezier{{0, 0}, {0, 8}, {8, 8}, {8, 0}}.points(2)), ElementsAre(c(0, 0), c(4, 6), c(8, 0)));
+}
+
+}  // namespace
+}  // namespace zuve

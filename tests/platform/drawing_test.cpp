@@ -1,0 +1,185 @@
+#include <fstream>
+
+#include <SDL_image.h>
+
+#include "platform/event_loop.h"
+#include "platform/graphics.h"
+#include "support/checks.h"
+#include "support/scratch_folder.h"
+
+namespace zuve {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr SDL_Color OPAQUE_RED{255, 0, 0, 255};
+constexpr SDL_Color OPAQUE_WHITE{255, 255, 255, 255};
+constexpr SDL_Color OPAQUE_BLACK{0, 0, 0, 255};
+
+/// The real renderer off screen, at one pixel a unit with 10 to spare on the left and the right, on pictures of its
+/// own.
+class Drawing : public testing::Test {
+protected:
+    Drawing() { stage.background = WHITE; }
+
+    const std::filesystem::path& stock() {
+        std::filesystem::create_directory_symlink(platform::assetsFolder() / "fonts", folder.path() / "fonts");
+        std::ofstream(folder.path() / PICTURE_INDEX) << "mask.png\t40\t40\t0\nmissing.png\t30\t20\t0\n";
+        return folder.path();
+    }
+
+    void paint(const std::string& name, int side, const std::function<SDL_Color(int x, int y)>& colourAt) {
+        const platform::OwnedSurface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+        for (int i = 0; i < side * side; ++i)
+            static_cast<SDL_Color*>(surface->pixels)[i] = colourAt(i % side, i / side);
+        IMG_SavePNG(surface.get(), (folder.path() / name).c_str());
+    }
+
+    void render() {
+        graphics.renderer.draw(stage.drawList());
+        screen = graphics.renderer.readPixels();
+    }
+    /// Red, green and blue at a content point.
+    std::array<int, 3> pixel(int x, int y) const {
+        const auto* bytes = static_cast<const Uint8*>(screen->pixels) + y * screen->pitch + 3 * (x + 10);
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+    ConsoleRecord console;
+    ScratchFolder folder;
+    platform::Graphics graphics{Size{500, 320}, folder.path(), stock()};
+    VirtualMixer mixer;
+    VirtualMail mail;
+    VirtualUsage usage;
+    VirtualSystem system{"Linux", "Linux", 1};
+    Stage stage{
+        {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, mixer, mail, usage, system}};
+    platform::OwnedSurface screen;
+};
+
+TEST_F(Drawing, APictureKeepsItsPlaceWithoutItsMarginsAndHasNoDarkFringe) {
+    paint("spot.png", 200,
+          [](int x, int y) { return x >= 130 && x < 140 && y >= 70 && y < 80 ? OPAQUE_RED : SDL_Color{}; });
+    stage.root.addImage("spot.png", {600, 600}, {.at = {-300, -100}, .anchor = {0, 0}});
+    render();
+
+    EXPECT_THAT(pixel(92, 112), ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(117, 137), ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(87, 125), ElementsAre(255, 255, 255));
+    for (int x = 80; x < 130; ++x) EXPECT_GE(pixel(x, 125)[0], 254) << x;
+    EXPECT_LT(graphics.pictures.bytesInUse(), 200U * 200 * 4 / 10);
+}
+
+TEST_F(Drawing, FineStripesAtAQuarterOfTheirSizeDoNotShimmer) {
+    paint("stripes.png", 256, [](int x, int /*y*/) { return x % 4 == 0 ? OPAQUE_BLACK : OPAQUE_WHITE; });
+    Image& stripes = stage.root.addImage("stripes.png", {256, 256}, {.scale = 0.25});
+    for (const double shift : {0.0, 0.2, 0.4, 0.6, 0.8}) {
+        stripes.at({100 + shift, 100});
+        render();
+        EXPECT_NEAR(pixel(100, 100)[0], 191, 4) << shift;
+    }
+}
+
+TEST_F(Drawing, AMaskShowsOnlyWhereItIsWhite) {
+    paint("red.png", 8, [](int /*x*/, int /*y*/) { return OPAQUE_RED; });
+    paint("mask.png", 40, [](int x, int /*y*/) { return x < 20 ? OPAQUE_WHITE : OPAQUE_BLACK; });
+    Image& image = stage.root.addImage("red.png", {100, 100}, {.at = {100, 100}});
+    image.setMask(Mask(stage, "mask.png"));
+    image.maskOffset = {20, 0};
+    const auto isRed = [this](int x, int y) { return pixel(x, y) == std::array{255, 0, 0}; };
+
+    render();
+    EXPECT_TRUE(isRed(110, 110));
+    EXPECT_FALSE(isRed(130, 110) || isRed(90, 110) || isRed(110, 130));
+
+    image.maskRotation = 90;
+    render();
+    EXPECT_TRUE(isRed(130, 90));
+    EXPECT_FALSE(isRed(110, 110));
+}
+
+TEST_F(Drawing, ShapesLinesAndTextLandOnTheirPlaces) {
+    Shape& ring = stage.root.addCircle(20, {1, 0, 0}, {.at = {50, 50}});
+    ring.strokeWidth = 4;
+    stage.root.addLine({{100, 20}, {160, 80}}, 4, {0, 0, 1});
+    const Text& text = stage.root.addText("MMMMMMMM", {systemFontBold(20), BLACK}, {.at = {300, 50}});
+    render();
+
+    EXPECT_THAT(pixel(50, 50), ElementsAre(255, 0, 0));
+    EXPECT_THAT(pixel(70, 50), ElementsAre(0, 0, 0));
+    EXPECT_THAT(pixel(68, 68), ElementsAre(255, 255, 255));
+    EXPECT_THAT(pixel(130, 50), ElementsAre(0, 0, 255));
+
+    std::vector<int> inked;
+    for (int x = 180; x < 480; ++x) {
+        if (pixel(x, 50)[0] < 128) inked.push_back(x);
+    }
+    ASSERT_THAT(inked, Not(IsEmpty()));
+    EXPECT_NEAR(inked.front(), text.contentBounds().left, 3);
+    EXPECT_NEAR(inked.back(), text.contentBounds().right, 4);
+}
+
+TEST_F(Drawing, AnUnreadablePictureIsNamedOnceAndKeepsItsSize) {
+    std::ofstream(folder.path() / "corrupt.png") << "not a picture";
+    const Image& missing = stage.root.add<Image>("missing.png");
+    stage.root.addImage("corrupt.png", {10, 10});
+    render();
+    render();
+
+    EXPECT_EQ(missing.size(), (Size{30, 20}));
+    EXPECT_THAT(console.lines(), ElementsAre(HasSubstr("missing.png"), HasSubstr("corrupt.png")));
+}
+
+TEST_F(Drawing, PicturesAreSharedByPathAndFreedWithTheirLastImage) {
+    paint("red.png", 8, [](int /*x*/, int /*y*/) { return OPAQUE_RED; });
+    Image& first = stage.root.addImage("red.png", {8, 8});
+    Image& second = stage.root.addImage("red.png", {8, 8});
+    render();
+    first.removeSelf();
+    EXPECT_EQ(graphics.pictures.bytesInUse(), 8U * 8 * 4);
+    second.removeSelf();
+    EXPECT_EQ(graphics.pictures.bytesInUse(), 0U);
+}
+
+TEST_F(Drawing, APictureIsSavedToTheDocumentsIfItCanBe) {
+    paint("red.png", 8, [](int /*x*/, int /*y*/) { return OPAQUE_RED; });
+    graphics.pictures.saveToDocuments("red.png", "Icon.png");
+    EXPECT_TRUE(platform::OwnedSurface(IMG_Load((folder.path() / "Icon.png").c_str())));
+
+    graphics.pictures.saveToDocuments("red.png", "no such folder/Icon.png");
+    graphics.pictures.saveToDocuments("missing.png", "Other.png");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "Other.png"));
+    EXPECT_EQ(console.lines().size(), 2U);
+}
+
+TEST_F(Drawing, AFingerOrTheMouseGivesOneTouchInContentUnits) {
+    std::vector<Touch> touches;
+    stage.root.addRectangle({2000, 2000}, WHITE).onTouch = [&](const Touch& touch) {
+        touches.push_back(touch);
+        return true;
+    };
+    const auto mouse = [](Uint32 type, Uint32 device, Uint8 button = SDL_BUTTON_LEFT) {
+        return SDL_Event{.button = {.type = type, .which = device, .button = button, .x = 110, .y = 50}};
+    };
+    const auto finger = [](Uint32 type, SDL_TouchID device) {
+        return SDL_Event{.tfinger = {.type = type, .touchId = device, .x = 0.5, .y = 0.25}};
+    };
+    const SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+
+    for (const SDL_Event& event :
+         {mouse(SDL_MOUSEBUTTONDOWN, SDL_TOUCH_MOUSEID), finger(SDL_FINGERDOWN, 1),
+          mouse(SDL_MOUSEBUTTONUP, SDL_TOUCH_MOUSEID), finger(SDL_FINGERUP, 1),
+          mouse(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_RIGHT), finger(SDL_FINGERDOWN, SDL_MOUSE_TOUCHID),
+          mouse(SDL_MOUSEBUTTONDOWN, 0), focusLost, mouse(SDL_MOUSEBUTTONUP, 0)}) {
+        platform::deliver(event, graphics.window, stage);
+    }
+
+    const auto is = [](Phase phase, Vector point) {
+        return testing::AllOf(testing::Field(&Touch::phase, phase), testing::Field(&Touch::point, isNear(point)));
+    };
+    EXPECT_THAT(touches, ElementsAre(is(Phase::began, {240, 80}), is(Phase::ended, {240, 80}),
+                                     is(Phase::began, {100, 50}), is(Phase::cancelled, {100, 50})));
+}
+
+}  // namespace
+}  // namespace zuve
