@@ -17,7 +17,7 @@ struct Graphics {
     Window window;
     PictureFiles pictures;
     Fonts fonts;
-    Renderer renderer{window, fonts};
+    Renderer renderer{window, pictures, fonts};
 };
 
 }  // namespace zuve::platform

@@ -21,13 +21,6 @@ SDL_Point sizeOf(SDL_Texture* texture) {
     return size;
 }
 
-OwnedTexture upload(SDL_Renderer* renderer, const SDL_Surface& pixels) {
-    OwnedTexture texture(
-        SDL_CreateTexture(renderer, pixels.format->format, SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
-    SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch);
-    return texture;
-}
-
 OwnedTexture halved(SDL_Renderer* renderer, SDL_Texture* texture) {
     const SDL_Point size = sizeOf(texture);
     OwnedTexture half(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, (size.x + 1) / 2,
@@ -57,18 +50,18 @@ FileTexture::FileTexture(std::filesystem::path file, TextureUse use, Workers& wo
     });
 }
 
-const Bitmap& FileTexture::bitmap() {
+void FileTexture::upload(SDL_Renderer* renderer) {
     decoding_->finish();
-    const Bitmap& decoded = decoding_->bitmap;
-    if (!decoded.error.empty() && !std::exchange(hasReported_, true)) {
-        printLine("Cannot read the picture ", path, ": ", decoded.error);
-    }
-    return decoded;
+    if (!bitmap().error.empty()) printLine("Cannot read the picture ", path, ": ", bitmap().error);
+    const OwnedSurface pixels = std::move(decoding_->bitmap.pixels);
+    if (!pixels) return;
+    levels_.emplace_back(
+        SDL_CreateTexture(renderer, pixels->format->format, SDL_TEXTUREACCESS_STATIC, pixels->w, pixels->h));
+    SDL_UpdateTexture(levels_.back().get(), nullptr, pixels->pixels, pixels->pitch);
 }
 
 SDL_Texture* FileTexture::levelFor(SDL_Renderer* renderer, Size shownPixels) {
     const Box& crop = bitmap().crop;
-    if (const OwnedSurface pixels = std::move(decoding_->bitmap.pixels)) levels_.push_back(upload(renderer, *pixels));
     if (levels_.empty()) return nullptr;
 
     for (std::size_t level = 0;; ++level) {
@@ -103,8 +96,14 @@ std::shared_ptr<Texture> PictureFiles::load(const std::string& path, TextureUse 
     auto texture = std::make_shared<FileTexture>(assets_ / density_.fileFor(path), use, decoders_);
     texture->path = path;
     if (const auto size = ownSizes_.find(path); size != ownSizes_.end()) texture->size = size->second;
-    known = texture;
+    known = unfinished_.emplace_back(texture);
     return texture;
+}
+
+void PictureFiles::finishLoading(SDL_Renderer* renderer) {
+    for (const auto& loading : std::exchange(unfinished_, {})) {
+        if (const auto texture = loading.lock()) texture->upload(renderer);
+    }
 }
 
 std::size_t PictureFiles::bytesInUse() const {

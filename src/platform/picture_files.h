@@ -8,13 +8,14 @@
 
 namespace zuve::platform {
 
-/// A picture that is decoded in the background and handed to the renderer when it is first drawn.
+/// A picture that is decoded in the background while its scene is being built.
 class FileTexture : public Texture {
 public:
     FileTexture(std::filesystem::path file, TextureUse use, Workers& workers);
 
-    /// Waits for the decoding, or does it here if no worker has begun.
-    const Bitmap& bitmap();
+    /// Waits for the decoding and hands the pixels to the renderer. Once, before any other call.
+    void upload(SDL_Renderer* renderer);
+    const Bitmap& bitmap() const { return decoding_->bitmap; }
     /// The cropped pixels, halved as often as suits showing the whole picture this many screen pixels wide and high.
     SDL_Texture* levelFor(SDL_Renderer* renderer, Size shownPixels);
     std::size_t bytesInUse() const;
@@ -32,7 +33,6 @@ private:
 
     std::shared_ptr<Decoding> decoding_;  ///< Shared with the worker that is at it.
     std::vector<OwnedTexture> levels_;
-    bool hasReported_ = false;
 };
 
 /// The baked pictures, at the density that suits the display.
@@ -44,12 +44,16 @@ public:
     std::size_t bytesInUse() const override;
     void saveToDocuments(const std::string& path, const std::string& fileName) override;
 
+    /// Makes every picture loaded so far ready to draw, so that no step has to wait for one in mid-animation.
+    void finishLoading(SDL_Renderer* renderer);
+
 private:
     std::filesystem::path assets_;
     std::filesystem::path documents_;
     Density density_;
     std::map<std::string, Size> ownSizes_;
     std::map<std::pair<std::string, TextureUse>, std::weak_ptr<FileTexture>> loaded_;
+    std::vector<std::weak_ptr<FileTexture>> unfinished_;
     Workers decoders_{std::max(1U, std::thread::hardware_concurrency())};
 };
 

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "platform/picture_files.h"
-
 namespace zuve::platform {
 namespace {
 
@@ -43,6 +41,7 @@ void Renderer::draw(const DrawList& list) {
         viewport_ = now;
         maskSheet_.reset();
     }
+    pictures_.finishLoading(sdl_);
     earlierLines_ = std::exchange(lines_, {});
 
     const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value * 255)); };

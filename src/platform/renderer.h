@@ -4,14 +4,16 @@
 
 #include "platform/fonts.h"
 #include "platform/mesh.h"
+#include "platform/picture_files.h"
 #include "platform/window.h"
 
 namespace zuve::platform {
 
-/// Turns draw lists into pixels. Their textures must come from PictureFiles.
+/// Turns draw lists into pixels. Their textures must come from its picture files.
 class Renderer {
 public:
-    Renderer(const Window& window, Fonts& fonts) : window_(window), sdl_(window.renderer()), fonts_(fonts) {}
+    Renderer(const Window& window, PictureFiles& pictures, Fonts& fonts)
+        : window_(window), sdl_(window.renderer()), pictures_(pictures), fonts_(fonts) {}
 
     void draw(const DrawList& list);
     void present() { SDL_RenderPresent(sdl_); }
@@ -36,6 +38,7 @@ private:
 
     const Window& window_;
     SDL_Renderer* sdl_;
+    PictureFiles& pictures_;
     Fonts& fonts_;
     Viewport viewport_;
     OwnedTexture maskSheet_;

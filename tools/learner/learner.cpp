@@ -38,16 +38,20 @@ std::vector<Vector> pointsIn(const Box& box) {
 
 }  // namespace
 
+void addEveryTopic(App& app) {
+    photoexcitation::addScenes(app);
+    lightreactions::addScenes(app);
+    quiz::addScenes(app);
+    calvincycle::addScenes(app);
+}
+
 Learner::Learner(const Setting& setting)
     : fonts(platform::assetsFolder()),
       system(setting.platform, setting.model, setting.seed),
       app({Viewport{setting.screen}.visibleArea(), setting.pictures ? *setting.pictures : pictures, fonts, mixer, mail,
            usage, system},
           buildSettings()) {
-    photoexcitation::addScenes(app);
-    lightreactions::addScenes(app);
-    quiz::addScenes(app);
-    calvincycle::addScenes(app);
+    addEveryTopic(app);
     app.start();
     waitForScene("topicscene");
 }

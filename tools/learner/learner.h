@@ -26,6 +26,8 @@ struct Setting {
     PictureStore* pictures = nullptr;  ///< Real ones, for a tool that draws.
 };
 
+void addEveryTopic(App& app);
+
 /// The whole app on a virtual device, and someone in front of it: they can only wait, touch and look.
 /// Points are content coordinates. The app starts at the topic menu, fully faded in.
 class Learner {

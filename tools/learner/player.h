@@ -39,6 +39,12 @@ inline const std::vector<std::string> CONTENT_SCENES{"learnphotoexcitation",   "
                                                      "testphotoexcitation",    "learnlightreactions",
                                                      "interactlightreactions", "testlightreactions"};
 
+/// Every other scene that shows anything.
+inline const std::vector<std::string> OTHER_SCENES{"splashscene",        "topicscene",          "modephotoexcitation",
+                                                   "modelightreactions", "instructionscene",    "pausescene",
+                                                   "refreshscene",       "testscorescene",      "modecalvincycle",
+                                                   "learncalvincycle",   "interactcalvincycle", "testcalvincycle"};
+
 /// None for a scene with nothing to get through.
 std::unique_ptr<Player> playerFor(Learner& learner);
 

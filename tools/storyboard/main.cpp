@@ -18,11 +18,6 @@ constexpr const char* USAGE =
     "  NN-then.png   a little later: a loop going round, a task being done, a question answered\n"
     "  sheet-N.png and motion-N.png, contact sheets of the first and of the other two\n";
 
-const std::vector<std::string> MENUS{"splashscene",        "topicscene",          "modephotoexcitation",
-                                     "modelightreactions", "instructionscene",    "pausescene",
-                                     "refreshscene",       "testscorescene",      "modecalvincycle",
-                                     "learncalvincycle",   "interactcalvincycle", "testcalvincycle"};
-
 /// The frames of one scene.
 class Storyboard {
 public:
@@ -128,7 +123,7 @@ int run(std::vector<std::string> words) {
 
     std::vector<std::string> scenes(words.begin() + 1, words.end());
     if (scenes.empty()) {
-        scenes = MENUS;
+        scenes = OTHER_SCENES;
         scenes.insert(scenes.end(), CONTENT_SCENES.begin(), CONTENT_SCENES.end());
     }
     platform::Graphics graphics(screen, {});
