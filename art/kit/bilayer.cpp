@@ -10,6 +10,10 @@ Vector midlineAt(const Bilayer& bilayer, double x) {
     return {x, bilayer.box.centre().y + bilayer.dip.depth * share * share * (3 - 2 * share)};
 }
 
+double headRadiusFor(double thickness) {
+    return std::min(thickness * 0.11, 2 + thickness * 0.036);
+}
+
 /// The head lies at `reach` above the origin, or below it if that is negative.
 void drawLipid(Canvas& canvas, double reach, double headRadius, int seed) {
     Path tails;
@@ -30,7 +34,7 @@ void drawLipid(Canvas& canvas, double reach, double headRadius, int seed) {
 
 void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
     const Box& box = bilayer.box;
-    const double headRadius = std::min(box.height() * 0.11, 2 + box.height() * 0.036);
+    const double headRadius = headRadiusFor(box.height());
     const double reach = box.height() / 2 - headRadius;
     const int count = std::max(1, static_cast<int>(box.width() / (2 * headRadius)));
     const auto sheet = canvas.layer();
@@ -61,6 +65,18 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
         const double share = bilayer.fade / box.width();
         canvas.keep(
             Paint::linear({box.left, 0}, {box.right, 0}, {{0, CLEAR}, {share, BLACK}, {1 - share, BLACK}, {1, CLEAR}}));
+    }
+}
+
+void drawBentBilayer(Canvas& canvas, const Points& midline, double thickness) {
+    const double headRadius = headRadiusFor(thickness);
+    const double reach = thickness / 2 - headRadius;
+    canvas.stroke(polyline(midline), palette::lipid.lighter(0.8), 2 * reach);
+    for (std::size_t i = 1; i < midline.size(); ++i) {
+        const Vector along = (midline[i] - midline[i - 1]).norm();
+        const auto placed = canvas.transformed({along, along.perpCCW(), midline[i]});
+        drawLipid(canvas, reach, headRadius, 4 * static_cast<int>(i));
+        drawLipid(canvas, -reach, headRadius, 4 * static_cast<int>(i) + 1);
     }
 }
 

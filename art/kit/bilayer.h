@@ -21,6 +21,9 @@ struct Bilayer {
 /// Two sheets of lipids, tails inwards. The lipids' size follows the thickness.
 void drawBilayer(Canvas& canvas, const Bilayer& bilayer);
 
+/// A membrane that bends, as round the rim of a thylakoid. A pair of lipids stands at each point of its midline.
+void drawBentBilayer(Canvas& canvas, const Points& midline, double thickness);
+
 /// The lettering that names the stroma and the lumen.
 void drawRegionName(Canvas& canvas, std::string_view name, Vector position, double size = 12);
 

@@ -36,9 +36,10 @@ void lightStroma(Canvas& canvas) {
         const auto within = canvas.clippedTo(envelopeContour(0));
         drawHighlight(canvas, envelopeContour(0));
     }
-    canvas.erase(frontGranaOutline());
-    canvas.erase(backGranaOutline());
-    for (const Lamellae which : ALL_LAMELLAE) canvas.erase(lamellaOutline(which));
+    // The thylakoids show through, with a trace of the fluid left over them.
+    Path thylakoids = frontGranaOutline().add(backGranaOutline());
+    for (const Lamellae which : ALL_LAMELLAE) thylakoids.add(lamellaOutline(which));
+    canvas.erase(thylakoids, BLACK.withAlpha(0.8));
 }
 
 void lightLamellae(Canvas& canvas) {

@@ -1,5 +1,6 @@
 #include "art/pictures/lightreactions/graph.h"
 #include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/lightreactions/opening_zoom.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
@@ -11,6 +12,7 @@ Pictures lightReactionsPictures() {
     append(table, movingPartPictures());
     append(table, photosystemPictures());
     append(table, panoramaPictures());
+    append(table, openingZoomPictures());
     return table;
 }
 

@@ -2,6 +2,7 @@
 #include "art/kit/kingdoms.h"
 #include "art/kit/leaf.h"
 #include "art/kit/leaf_section.h"
+#include "art/kit/thylakoid_zoom.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
@@ -20,6 +21,9 @@ Pictures plantSpecimens() {
         {"kit/plants/section", LEAF_SECTION_SIZE, drawLeafSection},
         {"kit/plants/leaf", LEAF_SIZE, drawLeaf},
         {"kit/plants/chloroplast", CHLOROPLAST_SIZE, drawChloroplast},
+        {"kit/plants/granum", ZOOM_WINDOW, drawGranumCloseUp},
+        {"kit/plants/thylakoids", ZOOM_WINDOW, drawThylakoidCloseUp},
+        {"kit/plants/membrane", MEMBRANE_CLOSE_UP_SIZE, drawMembraneCloseUp},
     };
 }
 

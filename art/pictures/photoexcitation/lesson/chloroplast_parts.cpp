@@ -23,7 +23,7 @@ Pictures picturesOf(const PartRow& row) {
     Pictures pictures =
         pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
             drawPillButton(canvas, face,
-                           {.colour = pressed ? palette::sun : palette::panel,
+                           {.colour = pressed ? palette::brand : palette::panel,
                             .pressed = pressed,
                             .label = row.name,
                             .labelSize = 12});

@@ -2,11 +2,34 @@
 
 #include "art/kit/formulas.h"
 #include "art/kit/leaf_section.h"
+#include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/photoexcitation/plant_pictures.h"
 
 namespace zuve::art {
 namespace {
+
+/// Where the sun stands in the sky's picture: at the start of the ray.
+constexpr Vector SUN{-32, -74};
+
+/// It melts into the page on every side, so that no screen shows an edge.
+void drawSky(Canvas& canvas) {
+    drawGlow(canvas, {-5, -42}, 136, palette::oec.withAlpha(0.75));
+    drawGlow(canvas, SUN, 80, palette::sun.lighter(0.6));
+    const auto placed = canvas.at(SUN);
+    drawSun(canvas, 36);
+    canvas.text("Light energy", {0, 50}, {.size = 12});
+}
+
+void drawRay(Canvas& canvas) {
+    drawPhoton(canvas, {.from = {-92, 0}, .to = {112, 0}, .wavelength = 20, .amplitude = 6.5, .width = 3});
+}
+
+/// A little smaller than its picture, so that the stalk clears the caption when the lesson stands the leaf up.
+void drawUprightLeaf(Canvas& canvas) {
+    const auto placed = canvas.at({3, -2}, 0.94);
+    drawLeaf(canvas);
+}
 
 void drawSugar(Canvas& canvas) {
     drawBody(canvas, roundedRectangle(canvas.frame().grown(-1.5), 14), palette::panel.lighter(0.6), 1.5);
@@ -22,7 +45,9 @@ void drawSugar(Canvas& canvas) {
 Pictures leafPictures() {
     const std::string folder = "photoexcitation/interact/41/";
     return {
-        {folder + "leaf.png", LEAF_SIZE, drawLeaf},
+        {folder + "bkg.png", {380, 360}, drawSky},
+        {folder + "ray.png", {242, 23}, drawRay},
+        {folder + "leaf.png", LEAF_SIZE, drawUprightLeaf},
         {folder + "G3P.png", {172, 107}, drawSugar},
         {folder + "section.png", LEAF_SECTION_SIZE, drawLeafSection},
         {"img/Dorovadoz Uzavu/2/chloroplast highlight.png", LEAF_SECTION_SIZE, drawLeafSectionHighlight},

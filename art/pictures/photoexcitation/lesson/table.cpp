@@ -9,6 +9,7 @@ Pictures photoexcitationLessonPictures() {
     append(table, kingdomPictures());
     append(table, leafPictures());
     append(table, chloroplastPartPictures());
+    append(table, thylakoidPictures());
     append(table, antennaPictures());
     append(table, pigmentExplorerPictures());
     append(table, sunlightPictures());

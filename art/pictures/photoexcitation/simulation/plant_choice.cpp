@@ -7,7 +7,7 @@ namespace zuve::art {
 Pictures plantChoicePictures() {
     return {
         {"photoexcitation/interact/40/photosyntgroup.png", {266, 253}, drawCrownKingdoms},
-        {"photoexcitation/interact/40/leaf.png", LEAF_SIZE, drawLeaf},
+        {"photoexcitation/interact/40/leaf.png", LEAF_SIZE, drawLeaf, 1.4},
     };
 }
 

@@ -1,0 +1,179 @@
+#include "art/kit/thylakoid_zoom.h"
+
+#include "art/kit/atp_synthase.h"
+#include "art/kit/bilayer.h"
+#include "art/kit/carriers.h"
+#include "art/kit/chain.h"
+#include "art/kit/chloroplast.h"
+#include "art/kit/chloroplast_layers.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+// The thylakoids in section.
+constexpr double MEMBRANE_THICKNESS = 14;
+constexpr double SAC_RADIUS = 27;
+constexpr double RIM_X = 22;
+constexpr std::array<double, 3> SAC_LEVELS{-30, 41, 112};
+
+// The membrane's close-up.
+constexpr double MIDLINE = 14;
+constexpr double PHOTOSYSTEM_SCALE = 0.29;
+constexpr Vector PS_TWO{-136, MIDLINE + 1};
+constexpr Vector B6F{-14, MIDLINE + 1};
+constexpr Vector PS_ONE{86, MIDLINE - 1};
+constexpr Vector SYNTHASE{180, -7};
+
+void drawInWindow(Canvas& canvas, const Drawing& view) {
+    const Path window = roundedRectangle(Box::around({}, ZOOM_WINDOW), 18);
+    {
+        const auto within = canvas.clippedTo(window);
+        canvas.fill(window, palette::stroma);
+        view(canvas);
+    }
+    canvas.stroke(window, palette::brand, 2);
+}
+
+/// A name on a white tag, which reads on any ground.
+void drawTag(Canvas& canvas, std::string_view name, Vector position) {
+    const Lettering lettering{.size = 11};
+    const Path tag = pill(Box::around(position, {canvas.textWidth(name, lettering) + 14, 18}));
+    canvas.fill(tag, WHITE);
+    canvas.stroke(tag, palette::mutedInk, 0.6);
+    canvas.text(name, position, lettering);
+}
+
+void drawPointingTag(Canvas& canvas, std::string_view name, Vector position, Vector thing) {
+    drawLeader(canvas, position, thing);
+    drawTag(canvas, name, position);
+}
+
+void drawPlainPsTwo(Canvas& canvas) {
+    drawPsTwo(canvas);
+}
+
+void drawPlainPsOne(Canvas& canvas) {
+    drawPsOne(canvas);
+}
+
+void drawPlainB6f(Canvas& canvas) {
+    drawCytochromeB6f(canvas, false);
+}
+
+void drawStillSynthase(Canvas& canvas) {
+    drawAtpSynthase(canvas);
+}
+
+/// From the window's left edge along the top of a sac, round its rim and back.
+Points sacMidline() {
+    constexpr double SPACING = 3.1;
+    constexpr int STRAIGHT = 60;
+    constexpr int ROUND = 30;
+    Points midline;
+    for (int i = STRAIGHT; i > 0; --i) midline.push_back({RIM_X - SPACING * i, -SAC_RADIUS});
+    for (int i = 0; i < ROUND; ++i) midline.push_back(c(RIM_X, 0) + polar(SAC_RADIUS, 180.0 * i / ROUND - 90));
+    for (int i = 0; i <= STRAIGHT; ++i) midline.push_back({RIM_X - SPACING * i, SAC_RADIUS});
+    return midline;
+}
+
+/// Photosystem II crowds where membranes are pressed together. `side` is -1 for a sac's top and 1 for its bottom.
+void drawPressedProteins(Canvas& canvas, double side) {
+    const auto facingOutwards = canvas.transformed(Transform::placing({0, side * (SAC_RADIUS - 3)}, {1, -side}));
+    for (const double x : {-130, -86, 2}) drawAt(canvas, {x + 11 * side, 0}, 0.11, drawPlainPsTwo);
+    drawAt(canvas, {-42 + 11 * side, -1}, 0.09, drawPlainB6f);
+}
+
+/// Photosystem I and ATP synthase need room, and so lie where the membrane faces the stroma.
+void drawExposedProteins(Canvas& canvas) {
+    drawAt(canvas, {-126, -SAC_RADIUS}, 0.11, drawPlainPsTwo);
+    drawAt(canvas, {-84, -SAC_RADIUS}, 0.09, drawPlainB6f);
+    drawAt(canvas, {-42, -SAC_RADIUS - 1}, 0.11, drawPlainPsOne);
+    drawAt(canvas, {-2, -SAC_RADIUS - 11}, 0.33, drawStillSynthase);
+}
+
+void drawSacs(Canvas& canvas) {
+    const Points midline = sacMidline();
+    for (const double level : SAC_LEVELS) {
+        const auto placed = canvas.at({0, level});
+        canvas.stroke(polyline(midline), palette::thylakoid, MEMBRANE_THICKNESS + 3);
+        canvas.fill(polygon(midline), palette::lumen.mixed(palette::oec, 0.3));
+        drawBentBilayer(canvas, midline, MEMBRANE_THICKNESS);
+    }
+    for (const double level : SAC_LEVELS) {
+        const auto placed = canvas.at({0, level});
+        drawPressedProteins(canvas, 1);
+        if (level == SAC_LEVELS.front()) {
+            drawExposedProteins(canvas);
+        } else {
+            drawPressedProteins(canvas, -1);
+        }
+    }
+}
+
+}  // namespace
+
+void drawGranumCloseUp(Canvas& canvas) {
+    drawInWindow(canvas, [](Canvas& view) {
+        constexpr double SCALE = 2.5;
+        const Transform enlarged = Transform::placing(c(-24, -17) * SCALE, {SCALE, SCALE});
+        const Vector granum = FRONT_GRANA[1].centre;
+        drawAt(view, enlarged.origin, SCALE, [&](Canvas& whole) {
+            drawChloroplast(whole);
+            whole.fill(envelopeContour(1), WHITE.withAlpha(0.35));
+            const auto placed = whole.at(granum);
+            drawGranum(whole, FRONT_GRANUM_LOOK);
+        });
+        view.stroke(polyline({{-31, -62}, {-37, -62}, {-37, 84}, {-31, 84}}).add(line({-37, -12}, {-60, -12})),
+                    palette::ink, 1.2);
+        drawTag(view, "Granum", {-76, -12});
+        drawPointingTag(view, "Lamella", {-104, 68}, enlarged(c(-8, 29)));
+        drawPointingTag(view, "Thylakoid", {42, 103}, enlarged(granum + c(10, 24)));
+        drawTag(view, "Stroma", {-122, -72});
+    });
+}
+
+void drawThylakoidCloseUp(Canvas& canvas) {
+    drawInWindow(canvas, [](Canvas& view) {
+        drawSacs(view);
+        view.stroke(roundedRectangle({-148, -97, 18, -37}, 8), palette::ink, 1.2, {4, 4});
+        drawTag(view, "Stroma", {106, -88});
+        drawPointingTag(view, "Membrane", {110, -30}, {RIM_X + SAC_RADIUS, -30});
+        drawPointingTag(view, "Lumen", {106, 41}, {RIM_X, 41});
+    });
+}
+
+void drawMembraneCloseUp(Canvas& canvas) {
+    drawBilayer(canvas,
+                {.box = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, 30}), .fade = 14, .lumenDepth = 20});
+    drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, drawPlainPsTwo);
+    drawAt(canvas, B6F, 0.22, drawPlainB6f);
+    drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, drawPlainPsOne);
+    drawAt(canvas, SYNTHASE, 0.64, drawStillSynthase);
+
+    constexpr double NAME_LEVEL = -33;
+    canvas.text("Photosystem II", {PS_TWO.x, NAME_LEVEL});
+    canvas.text("Cytochrome b<sub>6</sub>f", {B6F.x, NAME_LEVEL});
+    canvas.text("Photosystem I", {PS_ONE.x, NAME_LEVEL});
+    canvas.text("ATP synthase", {SYNTHASE.x, 40});
+    drawRegionName(canvas, "Stroma", {-198, -12}, 10);
+    drawRegionName(canvas, "Lumen", {-198, 40}, 10);
+}
+
+void drawCloseUpHighlight(Canvas& canvas, Photosystem photosystem) {
+    const PhotosystemLook pigments{
+        .highlighted = {Cofactor::chlorophylls, Cofactor::carotenoids, Cofactor::specialPair}};
+    const bool isTwo = photosystem == Photosystem::two;
+    const Vector centre = isTwo ? PS_TWO : PS_ONE;
+    const double halfWidth = (isTwo ? PS_TWO_SIZE : PS_ONE_SIZE).width * PHOTOSYSTEM_SCALE / 2 + 2;
+    drawHighlight(canvas, roundedRectangle({centre.x - halfWidth, -22, centre.x + halfWidth, 46}, 9));
+    const auto placed = canvas.at(centre, PHOTOSYSTEM_SCALE);
+    if (isTwo) {
+        drawPsTwo(canvas, pigments);
+    } else {
+        drawPsOne(canvas, pigments);
+    }
+}
+
+}  // namespace zuve::art

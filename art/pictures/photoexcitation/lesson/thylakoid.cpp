@@ -1,0 +1,83 @@
+#include "art/kit/chain.h"
+#include "art/kit/chloroplast.h"
+#include "art/kit/chloroplast_layers.h"
+#include "art/kit/shapes.h"
+#include "art/kit/thylakoid_zoom.h"
+#include "art/pictures/photoexcitation/plant_pictures.h"
+
+namespace zuve::art {
+namespace {
+
+// Three pictures add up to one figure, which is laid out in screen units.
+constexpr Vector CHLOROPLAST{180, 68};
+constexpr double CHLOROPLAST_SCALE = 0.6;
+constexpr Vector LENS{362, 70};
+constexpr double LENS_RADIUS = 60;
+constexpr double GRANUM_SCALE = 1.6;
+constexpr Box STRIP{40, 143, 452, 242};
+
+/// The beam that leads the eye from a detail to its enlargement.
+void drawBeam(Canvas& canvas, Vector nearA, Vector farA, Vector nearB, Vector farB) {
+    canvas.fill(polygon({nearA, farA, farB, nearB}), palette::sun.withAlpha(0.2));
+    canvas.stroke(line(nearA, farA).add(line(nearB, farB)), palette::sun.darker(0.25), 0.8);
+}
+
+void drawWholeChloroplast(Canvas& canvas) {
+    drawAt(canvas, CHLOROPLAST, CHLOROPLAST_SCALE, drawChloroplast);
+    canvas.text("Chloroplast", CHLOROPLAST + c(0, 64), {.size = 11});
+}
+
+void drawEnlargedGranum(Canvas& canvas) {
+    constexpr double RING_RADIUS = 22;
+    const Vector granum = CHLOROPLAST + FRONT_GRANA.back().centre * CHLOROPLAST_SCALE;
+    drawBeam(canvas, granum + polar(RING_RADIUS, -110), LENS + polar(LENS_RADIUS, -110),
+             granum + polar(RING_RADIUS, 103), LENS + polar(LENS_RADIUS, 103));
+    canvas.stroke(circle(granum, RING_RADIUS), palette::sun, 2);
+    drawBody(canvas, circle(LENS, LENS_RADIUS), palette::stroma, 0);
+    canvas.stroke(circle(LENS, LENS_RADIUS), palette::brand, 1.5);
+    drawAt(canvas, LENS, GRANUM_SCALE, [](Canvas& on) { drawGranum(on, FRONT_GRANUM_LOOK); });
+    canvas.text("Granum", LENS + c(LENS_RADIUS + 5, 0), {.size = 11, .align = Align::left});
+}
+
+void drawEnlargedMembrane(Canvas& canvas) {
+    const Box detail = Box::around(LENS + (discOfGranum(0) + c(9, -3.5)) * GRANUM_SCALE, {16, 7});
+    drawBeam(canvas, {detail.left, detail.bottom}, {STRIP.centre().x, STRIP.top}, {detail.right, detail.bottom},
+             {STRIP.right - 10, STRIP.top});
+    canvas.stroke(roundedRectangle(detail, 1.5), palette::sun, 1.6);
+
+    const Path frame = roundedRectangle(STRIP, 10);
+    canvas.fill(frame, WHITE);
+    drawAt(canvas, STRIP.centre() + c(0, 1), 0.9, drawMembraneCloseUp);
+    canvas.stroke(frame, palette::brand, 1.5);
+    const Box title = Box::around({STRIP.right - 122, STRIP.top}, {126, 16});
+    canvas.fill(pill(title), palette::brand);
+    canvas.text("Thylakoid membrane", title.centre(), {.size = 11, .colour = WHITE});
+
+    const Vector name = STRIP.centre() + c(-66, 40);
+    canvas.text("Pigments", name, {.size = 9});
+    drawLeader(canvas, name + c(-16, -6), STRIP.centre() + c(-96, 29));
+}
+
+Drawing highlight(Photosystem photosystem) {
+    return [=](Canvas& canvas) { drawCloseUpHighlight(canvas, photosystem); };
+}
+
+}  // namespace
+
+Pictures thylakoidPictures() {
+    constexpr Vector FIRST_PARTS{235, 150};
+    constexpr Size FIRST_PARTS_SIZE{501.6, 316.8};
+    constexpr Vector LAST_PART{250, 130};
+    constexpr double LAST_PART_SCALE = 0.9;
+    return {
+        pieceAt(FIRST_PARTS, "lightreactions/interact/34/1.png", FIRST_PARTS_SIZE, drawWholeChloroplast),
+        pieceAt(FIRST_PARTS, "lightreactions/interact/34/2.png", FIRST_PARTS_SIZE, drawEnlargedGranum),
+        pieceAt(LAST_PART / LAST_PART_SCALE, "img/Dorovadoz Uzavu/6/partThree.png", {477, 253},
+                [](Canvas& canvas) { drawAt(canvas, {}, 1 / LAST_PART_SCALE, drawEnlargedMembrane); }),
+        {"photoexcitation/interact/43/closeup.png", MEMBRANE_CLOSE_UP_SIZE, drawMembraneCloseUp},
+        {"img/Dorovadoz Uzavu/6/highlight1.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::two)},
+        {"img/Dorovadoz Uzavu/6/highlight2.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::one)},
+    };
+}
+
+}  // namespace zuve::art
