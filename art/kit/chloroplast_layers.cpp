@@ -71,8 +71,8 @@ Path swept(const Points& edge, Vector offset) {
     Points outline{edge.front()};
     outline.insert(outline.end(), edge.begin(), edge.end());
     outline.push_back(edge.back());
-    const Points near = outline;
-    for (auto point = near.rbegin(); point != near.rend(); ++point) outline.push_back(*point + offset);
+    const Points wayBack(outline.rbegin(), outline.rend());
+    for (const Vector point : wayBack) outline.push_back(point + offset);
     return blob(outline);
 }
 

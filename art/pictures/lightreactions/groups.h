@@ -4,6 +4,7 @@
 
 namespace zuve::art {
 
+Pictures openingZoomPictures();
 Pictures lightPictures();
 Pictures movingPartPictures();
 Pictures photosystemPictures();

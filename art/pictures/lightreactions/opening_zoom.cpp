@@ -1,8 +1,7 @@
-#include "art/pictures/lightreactions/opening_zoom.h"
-
 #include "art/kit/chain.h"
 #include "art/kit/chloroplast.h"
 #include "art/kit/thylakoid_zoom.h"
+#include "art/pictures/lightreactions/groups.h"
 
 namespace zuve::art {
 namespace {

@@ -1,6 +1,5 @@
 #include "art/pictures/lightreactions/graph.h"
 #include "art/pictures/lightreactions/groups.h"
-#include "art/pictures/lightreactions/opening_zoom.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
