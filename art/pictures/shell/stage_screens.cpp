@@ -33,8 +33,10 @@ void drawBackground(Canvas& canvas) {
     canvas.fill(header, Paint::linear({0, frame.top}, {0, -116}, {{0, HEADER.darker(0.2)}, {1, HEADER}}));
     canvas.fill(footer, FOOTER);
     const auto within = canvas.clippedTo(header);
+    constexpr int LEAVES = 9;
     std::vector<Sprig> canopy;
-    for (int leaf = 0; leaf < 9; ++leaf) {
+    canopy.reserve(LEAVES);
+    for (int leaf = 0; leaf < LEAVES; ++leaf) {
         canopy.push_back({{22.0 + 31 * leaf, -158 + 9 * wobble(leaf)},
                           0.24 + 0.05 * wobble(leaf + 20),
                           62 + 30 * wobble(leaf + 40)});

@@ -143,14 +143,15 @@ void drawCalvinButton(Canvas& canvas, bool pressed) {
         drawArrowhead(canvas, polar(RING + 1, from + 107), polar(1, from + 184), 15, colour);
         from += 120;
     }
-    canvas.text("Calvin\nCycle", {0, -2}, {.size = 15, .colour = WHITE});
+    canvas.text("Calvin\nCycle", {0, -4}, {.size = 14.5, .colour = WHITE});
 }
 
+/// A ribbon low in its picture, so that it clears the name on the button under it.
 void drawComingSoon(Canvas& canvas) {
-    const Path badge = roundedRectangle(canvas.frame().grown(-1.2), 6);
+    const Path badge = roundedRectangle({-31.6, -2, 31.6, 14.6}, 4);
     drawBody(canvas, badge, palette::proton.darker(0.12), 0);
-    canvas.stroke(badge, WHITE, 1.6);
-    canvas.text("Coming\nsoon", {0, -0.4}, {.size = 10, .colour = WHITE});
+    canvas.stroke(badge, WHITE, 1.1);
+    canvas.text("Coming soon", {0, 6}, {.size = 9, .colour = WHITE});
 }
 
 void drawSwitch(Canvas& canvas, Icon icon, bool pressed = false) {
