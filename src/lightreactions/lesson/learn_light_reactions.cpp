@@ -15,4 +15,10 @@ void LearnLightReactions::doStep() {
     menuToFront();
 }
 
+void LearnLightReactions::undoStep() {
+    // A motion still under way would carry its object off from where the earlier step puts it.
+    oneShots.cancel();
+    ContentSceneBase::undoStep();
+}
+
 }  // namespace zuve::lightreactions

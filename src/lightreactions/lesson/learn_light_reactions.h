@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightreactions/catalogue.h"
+#include "lightreactions/lesson/places.h"
 #include "shell/content_scene_base.h"
 #include "shell/step_table.h"
 
@@ -12,10 +13,13 @@ public:
     explicit LearnLightReactions(App& app);
 
 private:
+    using Pair = places::Pair;
+
     static const Steps<LearnLightReactions>& steps();
 
     void hideAssets() override { Catalogue::hideAssets(); }
     void doStep() override;
+    void undoStep() override;
 
     // light_harvesting.cpp
     void zoomIntoMembrane();
@@ -30,6 +34,115 @@ private:
     void showSunlitPhotosystem();
     void showAntenna();
 
+    // water_splitting.cpp
+    void handPairToPheophytin();
+    void leaveP680Charged();
+    void defineRedox();
+    void nameOxidisedAndReduced();
+    void pointOutOec();
+    void bringWater();
+    void splitWater();
+    void releaseWaterProtons();
+    void refillP680();
+    void leaveOxygenBehind();
+    void passPairToQuinones();
+    void showSeparatedCharges(Image& picture, const Objects& pair);
+    void showSplitWater(Pair protonPlaces);
+    void showRefilledPsTwo(Image& picture, const Objects& pair);
+    DisplayObject& showOxygenOnOec();
+
+    // electron_transport.cpp
+    void stepBackToMembrane();
+    void reducePlastoquinone();
+    void carryPairToB6f();
+    void passPairIntoB6f();
+    void releaseCarriedProtons();
+    void passPairToPlastocyanin();
+    void pumpProtons();
+    void carryPairToPsOne();
+    void zoomInOnPsOne();
+    void harvestLightInPsOne();
+    void showPsTwoAndB6f();
+    void showMembraneView();
+    Group& showLoadedPlastoquinol(Pair electronPlaces);
+    Group& showChain(Vector pcPlace, Pair electronPlaces);
+
+    // photosystem_one.cpp
+    void shineOnP700();
+    void exciteP700();
+    void handPairToAcceptor();
+    void leaveP700Charged();
+    void refillP700();
+    void crossPsOne();
+    void pointOutFerredoxin();
+    void passPairToFerredoxin();
+    void showPsOneCloseUp(Pair electronPlaces, double electronScale = 0.8);
+    void showFarRedLight();
+    void showOxidisedP700(Pair electronPlaces);
+
+    // making_nadph.cpp
+    void ferryElectronsToFnr();
+    void bringNadp();
+    void reduceNadp();
+    void countFirstPass();
+    void countSecondPass();
+    void releaseOxygen();
+    void sendNadphOff();
+    void leaveProtonsBehind();
+    void showPanorama();
+    void showWayToFnr(Pair electronPlaces);
+    Group& showSummary();
+    Objects secondPassYield() const;
+
+    // chemiosmosis.cpp
+    void nameSynthase();
+    void nameSidesOfMembrane();
+    void dwellOnSynthase();
+    void comparePh();
+    void bringAdpAndPhosphate();
+    void leadProtonToRotor();
+    void passFirstProton();
+    void pauseAfterFirstProton();
+    void passThreeMoreProtons();
+    void makeFirstAtp();
+    void makeTwoMoreAtp();
+    void countAtp();
+    void stateEquation();
+    void traceNonCyclicFlow();
+    void askForMoreAtp();
+    void showSynthase();
+    Group& zoomOnSynthase();
+    Group& showWaitingSynthase();
+    Group& showLoadedSynthase(double phosphateX);
+    void passProton(DisplayObject& proton, double delay, double slide);
+    void turnRotor(double delay);
+    void releaseAtp(Image& molecule, Vector restingPlace, double delay);
+
+    // cyclic_flow.cpp
+    void introduceCyclicFlow();
+    void raisePairToFerredoxin();
+    void leavePsOneCharged();
+    void ferryPairToB6f();
+    void sinkPairIntoB6f();
+    void pumpProtonsAgain();
+    void returnPairToPsOne();
+    void closeCycle();
+    void repeatCycle();
+    void makeAtpFromCycle();
+    void sendAtpOff();
+    void showCyclicFlow();
+    void showPairUnderWay(Pair electronPlaces);
+
+    // z_scheme.cpp
+    void introduceZScheme();
+    void climbAtP680();
+    void fallToP700();
+    void climbAtP700();
+    void fallToNadp();
+    void endInNadph();
+    void showGraph(Vector electronPlace);
+    void moveOnGraph(Vector from, Vector to);
+
     // motifs.cpp
     enum class Swing { narrow, wide };
     static constexpr Vector ENERGY_START = centre(0, -200);
@@ -37,8 +150,22 @@ private:
     void blink(DisplayObject& object);
     void showPigments();
     void vibratePigments(Swing swing);
-    void hopEnergy(Vector reactionCentre);
+    std::array<Vector, 10> pigmentPlaces() const;
+    void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre);
     void shakeE();
+    /// In front of whatever else their group holds.
+    static void showPair(const Objects& pair, Pair where);
+    void movePair(const Objects& pair, Pair to, double delay, double duration);
+    void fadeAway(const Objects& objects, double delay, double duration);
+
+    const Objects electrons{eOne, eTwo};
+    const Objects waitingElectrons{eThree, eFour};
+    const Objects replacementElectrons{eOneA, eOneB};
+    const Objects cyclingElectrons{electrone, electroneTwo};
+    const Objects hydrogens{h, hTwo};
+    const Objects firstProtons{hPlus, hPlusTwo};
+    const Objects secondProtons{hPlusThree, hPlusFour};
+    const Objects thirdProtons{hPlusFive, hPlusSix};
 };
 
 }  // namespace zuve::lightreactions

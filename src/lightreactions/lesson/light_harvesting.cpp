@@ -82,7 +82,7 @@ void LearnLightReactions::passEnergyInwards() {
     view.insert({energy2, energy});
     showAntenna();
 
-    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(centre(32, -1)); });
+    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(pigmentPlaces(), centre(32, -1)); });
     vibratePigments(Swing::wide);
     unlock(t(6200));
 }
@@ -111,7 +111,7 @@ void LearnLightReactions::showSunlitPhotosystem() {
 }
 
 void LearnLightReactions::showAntenna() {
-    base.at(centre(0, -25)).show();
+    base.at(places::PS_TWO_CLOSE_UP).show();
     showPigments();
     centerActual.at(centre(30, 0)).show();
     light.at({CX + 10, -50}).scaled(0.8).show().toFront();

@@ -1,4 +1,4 @@
-// Animations that both photosystems use.
+// Stagings and animations that several chapters use.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
 
@@ -57,12 +57,18 @@ void LearnLightReactions::vibratePigments(Swing swing) {
     });
 }
 
+std::array<Vector, 10> LearnLightReactions::pigmentPlaces() const {
+    std::array<Vector, PIGMENTS.size()> now;
+    for (std::size_t i = 0; i < now.size(); ++i) now[i] = pigments[i].get().position();
+    return now;
+}
+
 // One burst runs down each column of pigments, and both end in the reaction centre.
-void LearnLightReactions::hopEnergy(Vector reactionCentre) {
+void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre) {
     const auto runDown = [&](Image& burst, std::size_t firstPigment) {
         burst.at(ENERGY_START).show();
         for (std::size_t hop = 0; hop <= COLUMN; ++hop) {
-            const Vector landing = hop < COLUMN ? pigments[firstPigment + hop].get().position() : reactionCentre;
+            const Vector landing = hop < COLUMN ? landings.at(firstPigment + hop) : reactionCentre;
             transitions.tween(burst).to(landing).after(t(500 + 1000 * hop)).over(t(300));
         }
         transitions.tween(burst).fadeOut().after(t(6000)).over(t(200));
@@ -78,6 +84,20 @@ void LearnLightReactions::shakeE() {
     };
     jolt(eOne, -20);
     jolt(eOneA, 20);
+}
+
+void LearnLightReactions::showPair(const Objects& pair, Pair where) {
+    pair.front().get().at(where.first).show().toFront();
+    pair.back().get().at(where.second).show().toFront();
+}
+
+void LearnLightReactions::movePair(const Objects& pair, Pair to, double delay, double duration) {
+    tween(pair.front()).to(to.first).after(delay).over(duration);
+    tween(pair.back()).to(to.second).after(delay).over(duration);
+}
+
+void LearnLightReactions::fadeAway(const Objects& objects, double delay, double duration) {
+    for (DisplayObject& object : objects) tween(object).fadeOut().after(delay).over(duration);
 }
 
 }  // namespace zuve::lightreactions

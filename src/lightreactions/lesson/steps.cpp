@@ -10,25 +10,218 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The light reactions take place inside the chloroplast, in the thylakoid membrane. It separates the stroma "
          "outside a thylakoid from the lumen, the space inside."},
         {&Lesson::growPhotosystemTwo,
-         "They begin when photons, packets of light energy, strike photosystem II: a cluster of proteins and pigments "
-         "set in the membrane."},
+         "They begin when photons, packets of light energy, strike photosystem II (PSII): a cluster of proteins and "
+         "pigments set in the membrane."},
         {&Lesson::runLightRay,
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
-         "The antenna pigments around the edge gather the light. They include two accessory pigments: chlorophyll b "
-         "(green) and carotenoids (orange)."},
+         "The antenna pigments around the edge gather the light. They include two kinds of accessory pigment: "
+         "chlorophyll b (green rings) and carotenoids (orange chains)."},
         {&Lesson::pointOutReactionCentre,
          "In the middle lies the reaction centre: a special pair of chlorophyll a molecules."},
         {&Lesson::absorbPhotons, "When an antenna pigment absorbs a photon it gains energy, shown here as vibration."},
         {&Lesson::passEnergyInwards,
          "The energy hops from pigment to pigment until it reaches the reaction centre. This is called resonance "
-         "energy "
-         "transfer."},
+         "energy transfer."},
         {&Lesson::nameBestWavelength,
          "The reaction centre of photosystem II absorbs best at a wavelength of 680 nm, so it is named P680."},
         {&Lesson::exciteElectronPair,
          "The energy lifts two electrons (e⁻) of the reaction centre to a higher energy level. This is "
          "photoexcitation."},
+
+        // 10: water splitting
+        {&Lesson::handPairToPheophytin,
+         "The excited electrons jump to pheophytin, a single chlorophyll that lacks its magnesium. It is the primary "
+         "electron acceptor of photosystem II."},
+        {&Lesson::leaveP680Charged,
+         "Electrons are negative. So pheophytin now carries a negative charge, and P680 is left with a positive one "
+         "(++)."},
+        {&Lesson::defineRedox,
+         "This is a redox reaction. A molecule that loses electrons is oxidised; a molecule that gains them is "
+         "reduced."},
+        {&Lesson::nameOxidisedAndReduced,
+         "P680 has been oxidised, and pheophytin is the first molecule to be reduced. P680 must replace its "
+         "electrons before it can work again."},
+        {&Lesson::pointOutOec,
+         "The new electrons come from the oxygen-evolving complex (OEC), an enzyme on the lumen side of photosystem "
+         "II."},
+        {&Lesson::bringWater, "A water molecule (H₂O) from the lumen binds to the oxygen-evolving complex."},
+        {&Lesson::splitWater,
+         "The OEC splits the water into two protons (H⁺), two electrons and an oxygen atom. Because light drives it, "
+         "this is called photolysis."},
+        {&Lesson::releaseWaterProtons,
+         "The two protons, or hydrogen ions, are released into the thylakoid lumen, where protons begin to "
+         "accumulate."},
+        {&Lesson::refillP680,
+         "The two electrons from water replace those that P680 lost. Its positive charge is cancelled, and it can be "
+         "excited again."},
+        {&Lesson::leaveOxygenBehind,
+         "The oxygen atom is left over. It waits for a second one, from the next water molecule, to form oxygen gas "
+         "(O₂)."},
+        {&Lesson::passPairToQuinones,
+         "Meanwhile, pheophytin passes the excited electrons on to two quinones: first QA, then QB."},
+
+        // 21: electron transport
+        {&Lesson::stepBackToMembrane,
+         "The electrons now enter an electron transport chain in the membrane. Plastoquinone (PQ), a small mobile "
+         "carrier, comes to collect them from photosystem II."},
+        {&Lesson::reducePlastoquinone,
+         "PQ takes up the two electrons, and two protons from the stroma. It is reduced to plastoquinol (PQH₂)."},
+        {&Lesson::carryPairToB6f,
+         "PQH₂ carries its load through the membrane to the next protein complex, cytochrome b₆f."},
+        {&Lesson::passPairIntoB6f,
+         "Cytochrome b₆f is more electronegative than PQ: it attracts electrons more strongly. So the two electrons "
+         "pass into it."},
+        {&Lesson::releaseCarriedProtons,
+         "PQH₂ releases its two protons into the lumen and becomes PQ again. With the two from water, that makes "
+         "four."},
+        {&Lesson::passPairToPlastocyanin,
+         "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. Each carrier "
+         "in the chain is more electronegative than the one before."},
+        {&Lesson::pumpProtons,
+         "The electrons give up some energy on the way. Cytochrome b₆f uses it to pump two more protons from the "
+         "stroma into the lumen: six so far."},
+        {&Lesson::carryPairToPsOne,
+         "Plastocyanin carries the two electrons along the membrane to photosystem I (PSI)."},
+        {&Lesson::zoomInOnPsOne,
+         "Photosystem I comes second, but was discovered first. It will pass electrons to ferredoxin (Fd), on its "
+         "stroma side, but that takes more light energy."},
+        {&Lesson::harvestLightInPsOne,
+         "Photosystem I has its own antenna. Its pigments absorb photons and pass the energy to the reaction centre, "
+         "just as in photosystem II."},
+
+        // 31: photosystem I
+        {&Lesson::shineOnP700,
+         "This reaction centre absorbs best at 700 nm, so it is named P700. Below it, plastocyanin waits with the "
+         "two electrons it has brought."},
+        {&Lesson::exciteP700,
+         "The energy hops through the antenna to P700 and excites two of its electrons: photoexcitation again."},
+        {&Lesson::handPairToAcceptor,
+         "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll molecule. P700 "
+         "is left with a positive charge."},
+        {&Lesson::leaveP700Charged,
+         "P700 has been oxidised and must replace its electrons. Unlike P680, it cannot take them from water."},
+        {&Lesson::refillP700,
+         "It takes the two electrons from plastocyanin instead, and they cancel its charge. These are the electrons "
+         "that left photosystem II."},
+        {&Lesson::crossPsOne,
+         "The excited electrons cross photosystem I in a series of redox reactions: first to vitamin K, then through "
+         "three iron–sulphur (Fe–S) clusters."},
+        {&Lesson::pointOutFerredoxin,
+         "They have reached the stroma side. Here waits ferredoxin (Fd), a small mobile protein that also contains "
+         "iron."},
+        {&Lesson::passPairToFerredoxin, "The electrons pass to ferredoxin one at a time, and reduce it."},
+
+        // 39: making NADPH
+        {&Lesson::ferryElectronsToFnr,
+         "Ferredoxin carries the electrons, one on each trip, to the enzyme FNR (ferredoxin–NADP⁺ reductase)."},
+        {&Lesson::bringNadp,
+         "NADP⁺, the final electron acceptor of the chain, binds to FNR together with a proton from the stroma."},
+        {&Lesson::reduceNadp,
+         "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Much of the light's energy is now "
+         "stored in this molecule."},
+        {&Lesson::countFirstPass,
+         "One pass along the chain splits one water molecule. It yields one NADPH, one oxygen atom and six protons "
+         "in the lumen."},
+        {&Lesson::countSecondPass,
+         "One O₂ molecule needs two passes, so photoexcitation takes place twice in each photosystem. For each O₂ "
+         "there are two NADPH, and twelve protons in the lumen."},
+        {&Lesson::releaseOxygen,
+         "The two oxygen atoms leave as O₂. This by-product diffuses out of the leaf into the atmosphere."},
+        {&Lesson::sendNadphOff,
+         "The two NADPH move off into the stroma. There they give their electrons to the Calvin cycle, which reduces "
+         "carbon dioxide to sugar."},
+        {&Lesson::leaveProtonsBehind,
+         "The twelve protons stay behind in the thylakoid lumen. They too are a store of energy."},
+
+        // 47: chemiosmosis
+        {&Lesson::nameSynthase,
+         "Further along the membrane stands ATP synthase. This enzyme uses the protons to make ATP, the cell's "
+         "energy carrier."},
+        {&Lesson::nameSidesOfMembrane,
+         "Protons are now far more concentrated in the lumen than in the stroma. This difference is called a proton "
+         "gradient."},
+        {&Lesson::dwellOnSynthase,
+         "Protons are positive, so there is a difference in charge as well. Both differences push the protons "
+         "towards the stroma, like water behind a dam."},
+        {&Lesson::dwellOnSynthase,
+         "But charged particles cannot pass through the oily middle of the membrane. Their only way out is through "
+         "ATP synthase."},
+        {&Lesson::dwellOnSynthase,
+         "ATP synthase has two parts. F₀, in the membrane, is a rotor with a channel for protons. F₁, the head in "
+         "the stroma, makes the ATP."},
+        {&Lesson::dwellOnSynthase, "Making ATP from a flow of protons down their gradient is called chemiosmosis."},
+        {&Lesson::comparePh,
+         "The more protons, the lower the pH. In bright light the lumen can approach pH 4 while the stroma is at pH "
+         "8: up to 10,000 times as many protons."},
+        {&Lesson::bringAdpAndPhosphate,
+         "ADP and a phosphate group (Pᵢ) from the stroma bind to the head of ATP synthase. Joining them takes "
+         "energy."},
+        {&Lesson::leadProtonToRotor, "A proton from the lumen enters the channel at the foot of the rotor."},
+        {&Lesson::passFirstProton,
+         "As the proton flows through to the stroma, it turns the rotor. The turning changes the shape of the head, "
+         "which pushes Pᵢ towards ADP."},
+        {&Lesson::pauseAfterFirstProton,
+         "One proton is through, and Pᵢ is a little closer to ADP. But one proton does not supply enough energy to "
+         "join them."},
+        {&Lesson::passThreeMoreProtons,
+         "Three more protons follow. Each turns the rotor further and brings Pᵢ closer to ADP."},
+        {&Lesson::makeFirstAtp,
+         "After four protons, ADP and Pᵢ join to form one ATP. Because light supplied the energy, this is called "
+         "photophosphorylation."},
+        {&Lesson::makeTwoMoreAtp, "Eight protons are left. Count them through: every four make one more ATP."},
+        {&Lesson::countAtp,
+         "So twelve protons make three ATP. The ATP stays in the stroma, where it supplies the energy for the Calvin "
+         "cycle."},
+        {&Lesson::stateEquation,
+         "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP."},
+        {&Lesson::traceNonCyclicFlow,
+         "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADPH. This "
+         "is non-cyclic electron flow."},
+        {&Lesson::askForMoreAtp,
+         "Non-cyclic flow makes ATP and NADPH in a fixed ratio. But a chloroplast often needs extra ATP, and for "
+         "that the electrons take another route."},
+
+        // 65: cyclic flow
+        {&Lesson::introduceCyclicFlow,
+         "That route is cyclic electron flow. It uses photosystem I, ferredoxin, cytochrome b₆f and plastocyanin, "
+         "but not photosystem II."},
+        {&Lesson::raisePairToFerredoxin,
+         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin."},
+        {&Lesson::leavePsOneCharged,
+         "P700 is left with a positive charge. Meanwhile, two protons wait in the stroma above cytochrome b₆f."},
+        {&Lesson::ferryPairToB6f,
+         "This time ferredoxin does not go to FNR. In cyclic flow it passes its electrons to cytochrome b₆f."},
+        {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
+        {&Lesson::pumpProtonsAgain,
+         "Cytochrome b₆f uses that energy to pump two protons from the stroma into the lumen."},
+        {&Lesson::returnPairToPsOne, "Plastocyanin collects the two electrons and brings them back to photosystem I."},
+        {&Lesson::closeCycle,
+         "They return to P700 and cancel its charge. The cycle is complete: no water was split, so no oxygen is "
+         "released, and no NADPH is made."},
+        {&Lesson::repeatCycle,
+         "Follow the electrons round once more. A second turn of the cycle pumps two more protons into the lumen, "
+         "making four."},
+        {&Lesson::makeAtpFromCycle, "The four protons flow back to the stroma through ATP synthase, and make one ATP."},
+        {&Lesson::sendAtpOff,
+         "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
+         "cycle."},
+
+        // 76: the Z scheme
+        {&Lesson::introduceZScheme,
+         "This graph, the Z scheme, follows an electron through non-cyclic flow. The higher it stands, the more "
+         "negative the redox potential and the more energy the electron has."},
+        {&Lesson::climbAtP680,
+         "In photosystem II, light of 680 nm lifts the electron from P680 to a high energy level."},
+        {&Lesson::fallToP700,
+         "It then falls along the chain to P700, each carrier more electronegative than the last. The energy it "
+         "gives up pumps the protons that make ATP."},
+        {&Lesson::climbAtP700, "In photosystem I, light of 700 nm lifts the electron again, higher than before."},
+        {&Lesson::fallToNadp,
+         "It falls once more, through ferredoxin and FNR, but keeps much of the energy it has gained."},
+        {&Lesson::endInNadph,
+         "At last NADP⁺ accepts it and becomes NADPH. The light reactions have turned light energy into the chemical "
+         "energy of NADPH and ATP, ready for the Calvin cycle."},
     };
     return table;
 }

@@ -1,0 +1,225 @@
+// The twelve protons flow back through ATP synthase and make three ATP; then the stage is summed up.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
+
+constexpr std::size_t PROTONS_PER_ROW = 6;
+constexpr std::size_t PROTONS_PER_ATP = 4;
+constexpr Vector ROTOR_FOOT = centre(160, 60);
+constexpr Vector STROMA_EXIT = centre(160, -140);
+constexpr Vector ADP_SITE = centre(110, -47);
+constexpr Vector PHOSPHATE_START = centre(185, -39);
+constexpr double PHOSPHATE_AFTER_ONE = CX + 175;
+constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
+constexpr Vector ATP_SITE = centre(150, -47);
+constexpr std::array ATP_ROW{centre(-20, -87), centre(60, -87), centre(150, -87)};
+
+}  // namespace
+
+void LearnLightReactions::nameSynthase() {
+    showWaitingSynthase();
+    atpText.at(centre(95, -131)).show().toFront();
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::nameSidesOfMembrane() {
+    showWaitingSynthase();
+
+    fadeIn({stromaText.toFront(), lumenText.toFront()});
+    fadeOut = {stromaText, lumenText};
+    unlock(t(1));
+}
+
+void LearnLightReactions::dwellOnSynthase() {
+    showWaitingSynthase();
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::comparePh() {
+    showWaitingSynthase();
+    phFour.at(centre(130, 70)).show().toFront();
+    phEight.at(centre(130, -120)).show().toFront();
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::bringAdpAndPhosphate() {
+    showWaitingSynthase();
+
+    tween(adp).to(ADP_SITE).after(t(500)).over(t(1000));
+    tween(p).to(PHOSPHATE_START).after(t(500)).over(t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::leadProtonToRotor() {
+    showLoadedSynthase(PHOSPHATE_START.x);
+
+    tween(hPlus).to(ROTOR_FOOT).after(t(500)).over(t(1000));
+    fadeOut = {phEight, phFour};
+    unlock(t(2000));
+}
+
+void LearnLightReactions::passFirstProton() {
+    showLoadedSynthase(PHOSPHATE_START.x);
+    hPlus.at(ROTOR_FOOT);
+    atpaseOne.setSequence("rotate");
+
+    tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
+    turnRotor(t(750));
+    tween(p).toX(PHOSPHATE_AFTER_ONE).after(t(3000)).over(t(200));
+    unlock(t(4000));
+}
+
+void LearnLightReactions::pauseAfterFirstProton() {
+    showLoadedSynthase(PHOSPHATE_AFTER_ONE);
+    hPlus.at(STROMA_EXIT);
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::passThreeMoreProtons() {
+    showLoadedSynthase(PHOSPHATE_AFTER_ONE);
+    hPlus.at(STROMA_EXIT);
+    atpaseOne.setSequence("rotate");
+
+    passProton(hPlusTwo, t(500), t(200));
+    turnRotor(t(2000));
+    tween(p).toX(CX + 165).after(t(4000)).over(t(200));
+    passProton(hPlusThree, t(5000), t(300));
+    turnRotor(t(6750));
+    tween(p).toX(CX + 160).after(t(8500)).over(t(200));
+    passProton(hPlusFour, t(9500), t(400));
+    turnRotor(t(11750));
+    tween(p).toX(PHOSPHATE_AFTER_FOUR).after(t(13000)).over(t(200));
+    unlock(t(14000));
+}
+
+void LearnLightReactions::makeFirstAtp() {
+    showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
+    hPlus.at(STROMA_EXIT);
+    for (DisplayObject& spent : Objects{hPlusTwo, hPlusThree, hPlusFour}) spent.hide();
+    atp.at(ADP_SITE + c(10, 0)).hide();
+
+    fadeAway({adp, p}, t(500), t(200));
+    tween(atp).fadeIn().after(t(1000)).over(t(200));
+    tween(atp).to(ATP_ROW[0]).after(t(3000)).over(t(2000));
+    fadeOut = {hPlus};
+    unlock(t(5500));
+}
+
+void LearnLightReactions::makeTwoMoreAtp() {
+    struct Pass {
+        double slide;
+        double nudgeAt;
+        double phosphateX;
+    };
+    constexpr std::array<Pass, 2 * PROTONS_PER_ATP> PASSES{{{200, 2300, 175},
+                                                            {300, 4300, 170},
+                                                            {400, 5300, 165},
+                                                            {200, 8300, 160},
+                                                            {300, 10300, 175},
+                                                            {400, 12300, 170},
+                                                            {300, 14300, 165},
+                                                            {400, 16300, 160}}};
+    showLoadedSynthase(PHOSPHATE_START.x);
+    for (std::size_t i = 0; i < PROTONS_PER_ATP; ++i) protons[i].get().hide();
+    atp.at(ATP_ROW[0]);
+
+    for (std::size_t i = 0; i < PASSES.size(); ++i) {
+        passProton(protons[PROTONS_PER_ATP + i], t(500 + 2000 * i), t(PASSES[i].slide));
+        turnRotor(t(2000 + 2000 * i));
+        tween(p).toX(CX + PASSES[i].phosphateX).after(t(PASSES[i].nudgeAt)).over(t(500));
+    }
+    turnRotor(t(3250));
+    releaseAtp(atpTwo, ATP_ROW[1], t(8800));
+    after(t(9000), [this] { fadeIn({adp, p.at(PHOSPHATE_START)}); });
+    releaseAtp(atpThree, ATP_ROW[2], t(16800));
+    unlock(t(17000));
+}
+
+void LearnLightReactions::countAtp() {
+    zoomOnSynthase();
+    hPlus.at(STROMA_EXIT).show();
+    atp.at(ATP_ROW[0]).show();
+    atpTwo.at(ATP_ROW[1]).show();
+    atpThree.at(ATP_ROW[2]).show();
+
+    fadeOut = {baseFull, atpaseOne, hPlus, atp, atpTwo, atpThree};
+    unlock(t(1));
+}
+
+void LearnLightReactions::stateEquation() {
+    equation.at(centre(20, 10)).scaled(0.8);
+
+    fadeIn({equation});
+    unlock(t(1));
+}
+
+void LearnLightReactions::traceNonCyclicFlow() {
+    source.at(centre()).scaled(0.8).show();
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::askForMoreAtp() {
+    traceNonCyclicFlow();
+
+    fadeOut = {source};
+}
+
+void LearnLightReactions::showSynthase() {
+    baseFull.at(centre()).show();
+    atpaseOne.at(SYNTHASE).scaled(0.25).show();
+}
+
+Group& LearnLightReactions::zoomOnSynthase() {
+    Group& zoom = stepGroup(Objects{baseFull, atpaseOne, adp, p, atp, atpTwo, atpThree} + protons);
+    zoom.place(ON_SYNTHASE);
+    showSynthase();
+    return zoom;
+}
+
+// ADP, phosphate and ATP wait out of sight.
+Group& LearnLightReactions::showWaitingSynthase() {
+    Group& zoom = zoomOnSynthase();
+    for (std::size_t i = 0; i < protons.size(); ++i) {
+        const double rowY = i < PROTONS_PER_ROW ? 80 : 100;
+        protons[i].get().at(centre(100 - 30.0 * (i % PROTONS_PER_ROW), rowY)).show();
+    }
+    atp.at({CX - 20, -100}).show();
+    adp.at({CX - 33, -100}).show();
+    p.at({600, p.y}).show();
+    return zoom;
+}
+
+Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
+    Group& zoom = showWaitingSynthase();
+    adp.at(ADP_SITE);
+    p.at({phosphateX, PHOSPHATE_START.y});
+    return zoom;
+}
+
+void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
+    tween(proton).toX(SYNTHASE.x).after(delay).over(slide);
+    tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
+}
+
+void LearnLightReactions::turnRotor(double delay) {
+    after(delay, [this] { atpaseOne.play(); });
+}
+
+void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {
+    fadeAway({adp, p}, delay, 0);
+    tween(molecule.at(ATP_SITE)).fadeIn().after(delay).over(t(10));
+    tween(molecule).to(restingPlace).after(delay).over(t(500));
+}
+
+}  // namespace zuve::lightreactions

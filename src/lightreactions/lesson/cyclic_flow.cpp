@@ -1,0 +1,178 @@
+// Cyclic flow: the pair goes round photosystem I and cytochrome b6f, which makes ATP but no NADPH and no oxygen.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Vector FERREDOXIN_HOME = centre(90, -100);
+constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
+constexpr Vector PC_HOME = centre(100, 78);
+constexpr Vector PC_AT_B6F = centre(-100, 35);
+
+constexpr Pair pairAt(double right, double down) {
+    return {centre(right, down), centre(right - 20, down)};
+}
+
+constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
+constexpr Pair PAIR_RAISED = pairAt(100, -110);
+constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -100);
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
+constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
+constexpr Pair PAIR_RETURNED = pairAt(100, 60);
+
+constexpr Pair protonsAtB6f(double down) {
+    return {centre(-120, down), centre(-80, down)};
+}
+
+constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
+constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
+constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(100);
+
+constexpr Vector ROTOR_FOOT = centre(162, 62);
+constexpr Vector STROMA_EXIT = centre(162, -180);
+constexpr Vector ADP_SITE = centre(112, -43);
+constexpr Vector PHOSPHATE_START = centre(190, -35);
+
+}  // namespace
+
+void LearnLightReactions::introduceCyclicFlow() {
+    showCyclicFlow();
+
+    fadeIn({bSixF.hide(), ferredoxin.hide(), membrane.hide(), psOne.hide()});
+    unlock(t(1));
+}
+
+void LearnLightReactions::raisePairToFerredoxin() {
+    showCyclicFlow();
+    showPair(cyclingElectrons, PAIR_ON_P700);
+
+    movePair(cyclingElectrons, PAIR_RAISED, t(500), t(500));
+    unlock(t(3000));
+}
+
+void LearnLightReactions::leavePsOneCharged() {
+    showPairUnderWay(PAIR_ON_FERREDOXIN);
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::ferryPairToB6f() {
+    showPairUnderWay(PAIR_ON_FERREDOXIN);
+
+    tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(500)).over(t(1000));
+    movePair(cyclingElectrons, PAIR_ON_B6F, t(500), t(1000));
+    tween(ferredoxin).to(FERREDOXIN_HOME).after(t(2000)).over(t(1000));
+    unlock(t(3500));
+}
+
+void LearnLightReactions::sinkPairIntoB6f() {
+    showPairUnderWay(PAIR_ON_B6F);
+
+    movePair(cyclingElectrons, PAIR_IN_B6F, t(500), t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::pumpProtonsAgain() {
+    showPairUnderWay(PAIR_IN_B6F);
+
+    movePair(firstProtons, FIRST_LUMEN_ROW, t(500), t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::returnPairToPsOne() {
+    showPairUnderWay(PAIR_IN_B6F);
+    showPair(secondProtons, FIRST_LUMEN_ROW);
+
+    tween(pc).to(PC_AT_B6F).after(t(500)).over(t(1000));
+    tween(pc).to(PC_HOME).after(t(2300)).over(t(1000));
+    movePair(cyclingElectrons, PAIR_RETURNED, t(2300), t(1000));
+    unlock(t(3400));
+}
+
+void LearnLightReactions::closeCycle() {
+    showPairUnderWay(PAIR_RETURNED);
+    showPair(secondProtons, FIRST_LUMEN_ROW);
+
+    fadeAway({electrone, electroneTwo, plusPlus}, t(500), t(300));
+    unlock(t(600));
+}
+
+void LearnLightReactions::repeatCycle() {
+    showPairUnderWay(PAIR_ON_P700);
+    showPair(secondProtons, FIRST_LUMEN_ROW);
+
+    movePair(cyclingElectrons, PAIR_RAISED, t(500), t(500));
+    tween(plusPlus.hide()).fadeIn().after(t(3000)).over(t(300));
+    tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
+    movePair(cyclingElectrons, {PAIR_ON_B6F.first, centre(-100, -60)}, t(4000), t(1000));
+    tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
+    movePair(cyclingElectrons, PAIR_IN_B6F, t(6000), t(1000));
+    movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
+    tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
+    tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
+    movePair(cyclingElectrons, PAIR_RETURNED, t(7500), t(1000));
+    fadeAway({electrone, electroneTwo, plusPlus}, t(9000), t(300));
+    unlock(t(10000));
+}
+
+void LearnLightReactions::makeAtpFromCycle() {
+    Group& cycle = stepGroup({membrane, bSixF, psOne, ferredoxin, pc});
+    showCyclicFlow();
+    Group& synthase = stepGroup({baseFull, atpaseOne, adp, p, atp});
+    synthase.hide().toBack();
+    showSynthase();
+    atpaseOne.setSequence("rotate");
+    p.at(PHOSPHATE_START).show();
+    adp.at(ADP_SITE).show();
+    atp.at(ADP_SITE);
+    showPair(firstProtons, FIRST_LUMEN_ROW);
+    showPair(secondProtons, SECOND_LUMEN_ROW);
+
+    tween(cycle).to({65, 62}).toScale(0.6).after(t(500)).over(t(1000));
+    tween(membrane).toScale(1.4).after(t(500)).over(t(1000));
+    tween(bSixF).toX(CX - 165).toScale(0.75).after(t(500)).over(t(1000));
+    tween(cycle).fadeOut().after(t(2000)).over(t(300));
+    tween(synthase).fadeIn().after(t(2500)).over(t(300));
+    for (int i = 0; i < 4; ++i) {
+        const double start = t(2500 + 2000 * i);
+        tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
+        tween(protons[i]).to(STROMA_EXIT).after(start + t(1500)).over(t(1000));
+        turnRotor(start + t(1500));
+        tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
+    }
+    tween(atp).fadeIn().after(t(11000)).over(t(300));
+    fadeAway({adp, p}, t(11000), t(300));
+    unlock(t(11500));
+}
+
+void LearnLightReactions::sendAtpOff() {
+    showSynthase();
+    atpaseOne.toFront();
+    p.at({600, p.y}).show();
+    for (DisplayObject& proton : firstProtons + secondProtons) proton.at(STROMA_EXIT).show();
+    atp.at(ADP_SITE).show().toFront();
+
+    tween(atp).toY(CY - 80).over(t(1000));
+    fadeOut = firstProtons + secondProtons + Objects{atp, p, atpaseOne, baseFull};
+    unlock(t(1));
+}
+
+void LearnLightReactions::showCyclicFlow() {
+    membrane.at(centre()).show().toBack();
+    bSixF.at(centre(-100, 0)).scaled(0.5).show().toFront();
+    psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
+    ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();
+    pc.at(PC_HOME).scaled(0.7).show().toFront();
+}
+
+void LearnLightReactions::showPairUnderWay(Pair electronPlaces) {
+    showCyclicFlow();
+    plusPlus.at(centre(100, 30)).show().toFront();
+    showPair(cyclingElectrons, electronPlaces);
+    showPair(firstProtons, PROTONS_IN_STROMA);
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,195 @@
+// Along the membrane: plastoquinone, cytochrome b6f and plastocyanin take the pair to photosystem I.
+// The first protons are those that plastoquinol carries, the second came from water, and b6f pumps the third.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
+constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-75, -90), centre(-65, -80)};
+constexpr Vector PQ_SITE = centre(3, -66);
+constexpr Pair PROTONS_ON_PQ{centre(0, -50), centre(10, -53)};
+constexpr Vector PQ_AT_B6F = centre(48, -7);
+
+/// In the coordinates of the group that carries plastoquinol and its load.
+constexpr Vector WAY_TO_B6F{45, 60};
+constexpr Pair PAIR_ON_PQH2{centre(0, -79), centre(10, -73)};
+constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -73)};
+constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
+
+constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
+constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};
+constexpr Vector PC_AT_B6F = centre(150, 57);
+constexpr Pair PAIR_ABOVE_PC{centre(135, 30), centre(165, 30)};
+constexpr Vector PC_AT_PS_ONE = centre(337, 57);
+constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
+
+constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
+constexpr Placement ON_PS_ONE{.at = centre(-610, -155), .scale = 1.1};
+
+}  // namespace
+
+void LearnLightReactions::stepBackToMembrane() {
+    Group& overview = stepGroup({psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo});
+    overview.hide();
+    membrane.scaled(1.18);
+    showPsTwoAndB6f();
+    pq.at(centre(20, 0)).show().toFront();
+    showPair(electrons, PAIR_ON_QUINONE_SITE);
+    baseDotted.at(PS_TWO_CLOSE_UP).show().toBack();
+    showOxygenOnOec();
+    showPair(waitingElectrons, PAIR_ON_QB);
+    showPair(firstProtons, PROTONS_IN_LUMEN);
+    showPair(secondProtons, WATER_PROTONS);
+
+    tween(baseDotted).to(centre(-113, -5)).toScale(0.87).after(t(500)).over(t(1000));
+    tween(o).to(centre(-131, 80)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eThree).to(centre(-50, -80)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eFour).to(centre(-70, -90)).toScale(0.85).after(t(500)).over(t(1000));
+    fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
+    after(t(3000), [this, &overview] {
+        overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
+        fadeIn({o, overview});
+        tween(pq).to(PQ_SITE).over(t(1000));
+    });
+    unlock(t(4000));
+}
+
+void LearnLightReactions::reducePlastoquinone() {
+    showMembraneView();
+    pq.at(PQ_SITE).show().toFront();
+    pqhTwo.at(PQ_SITE).toFront();
+    showPair(electrons, PAIR_ON_QUINONE_SITE);
+    showPair(firstProtons, {centre(-28, -132), centre(-50, -135)});
+
+    fadeIn({hPlus.hide(), hPlusTwo.hide()});
+    movePair(electrons, {centre(0, -70), PAIR_ON_PQH2.second}, t(1000), t(1000));
+    movePair(firstProtons, PROTONS_ON_PQ, t(2000), t(1000));
+    tween(pqhTwo).fadeIn().after(t(3000)).over(t(300));
+    tween(pq).fadeOut().after(t(3500)).over(t(1));
+    unlock(t(4000));
+}
+
+void LearnLightReactions::carryPairToB6f() {
+    Group& carrier = showLoadedPlastoquinol(PAIR_ON_PQH2);
+
+    tween(carrier).to(WAY_TO_B6F).after(t(500)).over(t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::passPairIntoB6f() {
+    showLoadedPlastoquinol(PAIR_ON_PQH2).at(WAY_TO_B6F);
+
+    movePair(electrons, PAIR_IN_B6F, 0, t(1000));
+    unlock(t(1500));
+}
+
+void LearnLightReactions::releaseCarriedProtons() {
+    showLoadedPlastoquinol(PAIR_IN_B6F).at(WAY_TO_B6F);
+    pq.at(PQ_AT_B6F).toFront();
+
+    movePair(firstProtons, PROTONS_RELEASED, 0, t(1000));
+    tween(pq).fadeIn().after(t(1000)).over(t(300));
+    tween(pqhTwo).fadeOut().after(t(1000)).over(t(300));
+    unlock(t(1300));
+}
+
+void LearnLightReactions::passPairToPlastocyanin() {
+    Group& chain = showChain(PC_AT_B6F, PAIR_IN_B6F + WAY_TO_B6F);
+    showPair(secondProtons, WATER_PROTONS);
+
+    tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
+    tween(psOne.hide()).fadeIn().after(t(1500)).over(t(300));
+    tween(pc.hide()).fadeIn().after(t(1500)).over(t(300));
+    movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
+    movePair(electrons, PAIR_ABOVE_PC, t(2000), t(1000));
+    unlock(t(4000));
+}
+
+void LearnLightReactions::pumpProtons() {
+    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
+
+    movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::carryPairToPsOne() {
+    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showPair(thirdProtons, PROTONS_PUMPED);
+
+    tween(pc).to(PC_AT_PS_ONE).over(t(1000));
+    movePair(electrons, PAIR_BESIDE_PC, 0, t(1000));
+    unlock(t(1300));
+}
+
+void LearnLightReactions::zoomInOnPsOne() {
+    Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
+    chain.place(WHOLE_CHAIN);
+    showPair(thirdProtons, PROTONS_PUMPED);
+
+    fadeIn({ferredoxin});
+    tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    unlock(t(1300));
+}
+
+void LearnLightReactions::harvestLightInPsOne() {
+    Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
+    chain.place(ON_PS_ONE);
+    showPair(thirdProtons, {centre(10, 60), centre(10, 30)});
+    psOne.hide();
+    psOneA.at(centre(345, -25)).scaled(0.7).show();
+    ferredoxin.show();
+    Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
+    antennaPigments.at({18, 34});
+    showPigments();
+    centerActual.at(centre(23, -7)).show();
+    light.at({CX + 10, -70}).scaled(0.8).show();
+
+    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(pigmentPlaces(), centre(23, 2)); });
+    vibratePigments(Swing::narrow);
+    fadeOut = {antennaPigments, chain};
+    unlock(t(9000));
+}
+
+void LearnLightReactions::showPsTwoAndB6f() {
+    membrane.at(centre(0, -38)).show().toBack();
+    psTwo.at(centre(-100, 0)).scaled(0.8).show();
+    bSixF.at(centre(100, 0)).scaled(0.5).show();
+}
+
+void LearnLightReactions::showMembraneView() {
+    showPsTwoAndB6f();
+    o.at(OXYGEN_BELOW_PS_TWO).show().toFront();
+    showPair(secondProtons, WATER_PROTONS);
+}
+
+Group& LearnLightReactions::showLoadedPlastoquinol(Pair electronPlaces) {
+    showMembraneView();
+    Group& carrier = stepGroup(Objects{pqhTwo} + electrons + firstProtons);
+    pqhTwo.at(PQ_SITE).show();
+    showPair(electrons, electronPlaces);
+    showPair(firstProtons, PROTONS_ON_PQ);
+    return carrier;
+}
+
+// Ferredoxin and the pumped protons are members too, for the steps that show them.
+Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
+    Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
+                             firstProtons + secondProtons + thirdProtons);
+    showMembraneView();
+    psOne.at(centre(341, -30)).scaled(0.7).show();
+    ferredoxin.at(centre(340, -120)).scaled(0.4);
+    pq.at(PQ_AT_B6F).show();
+    pc.at(pcPlace).scaled(0.5).show();
+    showPair(firstProtons, PROTONS_RELEASED + WAY_TO_B6F);
+    showPair(secondProtons, WATER_PROTONS_ASIDE);
+    showPair(electrons, electronPlaces);
+    return chain;
+}
+
+}  // namespace zuve::lightreactions

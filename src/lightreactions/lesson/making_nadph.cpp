@@ -1,0 +1,141 @@
+// The end of the chain, where FNR makes NADPH, and what two passes along the whole chain add up to.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
+constexpr Vector FNR = centre(160, -20);
+constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
+constexpr Vector NADP_ON_FNR = centre(160, -100);
+constexpr Vector PROTON_ON_FNR = centre(162, -61);
+constexpr Vector NADPH_RELEASED = centre(160, -135);
+
+constexpr Vector SUMMARY_ORIGIN{118, 25};
+constexpr double SUMMARY_SCALE = 0.77;
+constexpr double FIRST_SUMMARY_WIDTH = 0.78;
+
+/// The six of the first pass, then the six of the second.
+constexpr std::array<Vector, 12> PROTONS_GATHERED{
+    centre(-205, 90),  centre(-175, 90),  centre(-290, 90),  centre(-260, 90),  centre(-138, 60),  centre(-169, 60),
+    centre(-300, 120), centre(-270, 120), centre(-240, 120), centre(-210, 120), centre(-180, 120), centre(-150, 120),
+};
+
+}  // namespace
+
+void LearnLightReactions::ferryElectronsToFnr() {
+    showWayToFnr({centre(11, -93), centre(28, -60)});
+
+    for (DisplayObject& traveller : Objects{ferredoxin, eOne}) tween(traveller).to(FNR).after(t(500)).over(t(800));
+    tween(eOne).to(PAIR_ON_FNR.first).after(t(2300)).over(t(500));
+    tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(3000)).over(t(800));
+    tween(eTwo).to(FERREDOXIN_AT_PS_ONE).after(t(3500)).over(t(300));
+    for (DisplayObject& traveller : Objects{ferredoxin, eTwo}) tween(traveller).to(FNR).after(t(4300)).over(t(800));
+    tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(6800)).over(t(800));
+    unlock(t(8000));
+}
+
+void LearnLightReactions::bringNadp() {
+    showWayToFnr(PAIR_ON_FNR);
+    nadp.at(centre(160, -200)).show().toFront();
+    hPlus.at(centre(162, -300)).show().toFront();
+
+    tween(nadp).to(NADP_ON_FNR).after(t(500)).over(t(1000));
+    tween(hPlus).to(PROTON_ON_FNR).after(t(500)).over(t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::reduceNadp() {
+    nadp.at(NADP_ON_FNR).show().toFront();
+    nadph.at(NADP_ON_FNR).toFront();
+    showWayToFnr(PAIR_ON_FNR);
+    hPlus.at(PROTON_ON_FNR).show().toFront();
+
+    for (DisplayObject& taken : Objects{hPlus, eOne, eTwo}) {
+        tween(taken).toY(NADP_ON_FNR.y).fadeOut().after(t(500)).over(t(300));
+    }
+    tween(nadph).fadeIn().after(t(1500)).over(t(200));
+    tween(nadp).fadeOut().after(t(1500)).over(t(200));
+    unlock(t(2500));
+}
+
+void LearnLightReactions::countFirstPass() {
+    Group& summary = showSummary();
+    summary.place({});
+    nadph.at(NADP_ON_FNR);
+    for (DisplayObject& object : secondPassYield()) object.hide();
+
+    for (DisplayObject& proton : firstProtons + secondProtons + thirdProtons) fadeIn({proton.hide()});
+    tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
+    tween(summary)
+        .to(SUMMARY_ORIGIN)
+        .change(summary.xScale, FIRST_SUMMARY_WIDTH)
+        .change(summary.yScale, SUMMARY_SCALE)
+        .after(t(1500))
+        .over(t(1000));
+    unlock(t(3000));
+}
+
+void LearnLightReactions::countSecondPass() {
+    showSummary().xScale = FIRST_SUMMARY_WIDTH;
+
+    for (DisplayObject& object : secondPassYield()) fadeIn({object.hide()});
+    unlock(t(100));
+}
+
+void LearnLightReactions::releaseOxygen() {
+    showSummary();
+
+    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY + 300).after(t(500)).over(t(2000));
+    unlock(t(3000));
+}
+
+void LearnLightReactions::sendNadphOff() {
+    showSummary();
+    o.hide();
+    oA.hide();
+
+    for (DisplayObject& carrier : Objects{nadph, nadph2}) tween(carrier).to(centre(-200, -400)).over(t(1500));
+    unlock(t(1500));
+}
+
+void LearnLightReactions::leaveProtonsBehind() {
+    Group& summary = showSummary();
+    for (DisplayObject& gone : Objects{o, oA, nadph, nadph2}) gone.hide();
+
+    fadeOut = {summary};
+    unlock(t(1000));
+}
+
+void LearnLightReactions::showPanorama() {
+    twentyOne.at(centre()).show().toBack();
+    ferredoxin.at(FERREDOXIN_AT_PS_ONE).scaled(0.3).show();
+}
+
+void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
+    showPanorama();
+    showPair(electrons, electronPlaces);
+    for (DisplayObject& electron : electrons) electron.scaled(0.4);
+}
+
+Group& LearnLightReactions::showSummary() {
+    Group& summary = stepGroup(Objects{twentyOne, ferredoxin, psTwo, nadph, nadph2, o, oA} + protons);
+    summary.at(SUMMARY_ORIGIN).scaled(SUMMARY_SCALE);
+    showPanorama();
+    psTwo.at({-90, 150}).scaled(0.7).show();
+    nadph.at(NADPH_RELEASED).show();
+    nadph2.at(centre(160, -175)).show();
+    o.at(centre(-340, 80)).show();
+    oA.at(centre(-360, 80)).scaled(o.xScale).show();
+    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(PROTONS_GATHERED.at(i)).show();
+    return summary;
+}
+
+Objects LearnLightReactions::secondPassYield() const {
+    return {nadph2, oA, hPlusSeven, hPlusEight, hPlusNine, hPlusTen, hPlusEleven, hPlusTwelve};
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,118 @@
+// Inside photosystem I: light excites a second pair, which crosses to ferredoxin, and plastocyanin replaces it.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
+
+/// In the close-up's coordinates.
+constexpr Pair PAIR_ON_P700{centre(165, -3), centre(145, -3)};
+constexpr Pair PAIR_ON_ACCEPTOR{centre(145, -23), centre(125, -23)};
+constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
+constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
+
+/// On screen.
+constexpr Pair PAIR_ON_PC{centre(18, 81), centre(49, 84)};
+constexpr std::array<Vector, 10> PIGMENT_PLACES{
+    centre(-43, -90), centre(-40, -53), centre(-54, -17), centre(-41, 20), centre(-48, 59),
+    centre(109, -90), centre(112, -55), centre(106, -8),  centre(115, 16), centre(112, 60),
+};
+
+}  // namespace
+
+void LearnLightReactions::shineOnP700() {
+    showPsOneCloseUp({centre(165, 36), centre(145, 35)}, 0.65);
+    showFarRedLight();
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::exciteP700() {
+    showPsOneCloseUp(PAIR_ON_P700);
+    eOne.hide();
+    eTwo.hide();
+    showPair(replacementElectrons, PAIR_ON_PC);
+    showFarRedLight();
+
+    hopEnergy(PIGMENT_PLACES, centre(36, 17));
+    timers.after(t(6200), [this] { showPair(electrons, PAIR_ON_P700); });
+    fadeOut = {wavelengthText, light};
+    unlock(t(7000));
+}
+
+void LearnLightReactions::handPairToAcceptor() {
+    showOxidisedP700(PAIR_ON_P700);
+
+    movePair(electrons, PAIR_ON_ACCEPTOR, t(500), t(300));
+    tween(plusPlus.hide()).fadeIn().after(t(1500));
+    unlock(t(2500));
+}
+
+void LearnLightReactions::leaveP700Charged() {
+    showOxidisedP700(PAIR_ON_ACCEPTOR);
+
+    fadeOut = replacementElectrons;
+    unlock(t(1));
+}
+
+void LearnLightReactions::refillP700() {
+    showOxidisedP700(PAIR_ON_ACCEPTOR);
+
+    tween(eOneA).toY(CY + 66).after(t(1000)).over(t(500));
+    tween(eOneB).toY(CY + 69).after(t(1000)).over(t(500));
+    tween(eOneA).toY(CY + 30).after(t(2000)).over(t(300));
+    tween(eOneB).toY(CY + 30).after(t(2000)).over(t(300));
+    fadeAway({plusPlus, eOneA, eOneB}, t(2400), t(300));
+    unlock(t(3500));
+}
+
+void LearnLightReactions::crossPsOne() {
+    showPsOneCloseUp(PAIR_ON_ACCEPTOR);
+
+    for (std::size_t hop = 0; hop < HOPS_FROM_ACCEPTOR.size(); ++hop) {
+        movePair(electrons, PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR[hop], t(500 + 1500 * hop), t(500));
+    }
+    unlock(t(6000));
+}
+
+void LearnLightReactions::pointOutFerredoxin() {
+    showPsOneCloseUp(PAIR_BELOW_FERREDOXIN);
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::passPairToFerredoxin() {
+    showPsOneCloseUp(PAIR_BELOW_FERREDOXIN);
+
+    tween(eOne).to(centre(155, -83)).after(t(1000)).over(t(500));
+    tween(eTwo).to(centre(135, -83)).after(t(2000)).over(t(500));
+    fadeOut = {fifteen, pc, eOne, eTwo, ferredoxin};
+    unlock(t(3000));
+}
+
+void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronScale) {
+    stepGroup({fifteen, pc, ferredoxin, eOne, eTwo}).place(CLOSE_UP).toBack();
+    fifteen.at(centre()).show();
+    pc.at(centre(155, 27)).scaled(0.35).show();
+    ferredoxin.at(centre(155, -90)).scaled(0.3).show();
+    showPair(electrons, electronPlaces);
+    for (DisplayObject& electron : electrons) electron.scaled(electronScale);
+}
+
+void LearnLightReactions::showFarRedLight() {
+    light.at(centre(25, -250)).show();
+    wavelengthText.setText("700 nm");
+    wavelengthText.at({CX + 25, 15}).show().toFront();
+}
+
+void LearnLightReactions::showOxidisedP700(Pair electronPlaces) {
+    showPsOneCloseUp(electronPlaces);
+    showPair(replacementElectrons, PAIR_ON_PC);
+    plusPlus.at(centre(50, 20)).show().toFront();
+}
+
+}  // namespace zuve::lightreactions

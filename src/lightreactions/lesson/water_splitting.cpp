@@ -1,0 +1,130 @@
+// Inside photosystem II: pheophytin takes the excited pair, and water is split to replace it.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using namespace places;
+
+constexpr Vector REACTION_CENTRE = centre(30, -20);
+constexpr Pair PAIR_ON_PHEOPHYTIN{centre(0, -50), centre(20, -70)};
+constexpr Pair PAIR_ON_QA{centre(-15, -105), centre(-5, -105)};
+constexpr Pair PAIR_FROM_WATER{centre(-20, 45), centre(0, 45)};
+constexpr Pair HYDROGENS_ON_OEC{centre(10, 65), centre(-30, 65)};
+
+}  // namespace
+
+void LearnLightReactions::handPairToPheophytin() {
+    baseCenter.at(PS_TWO_CLOSE_UP).show();
+    showPair(electrons, {centre(15, 0), centre(35, -10)});
+
+    movePair(electrons, PAIR_ON_PHEOPHYTIN, t(50), t(500));
+    unlock(t(1200));
+}
+
+void LearnLightReactions::leaveP680Charged() {
+    showSeparatedCharges(baseCenter, electrons);
+    plusPlus.hide();
+
+    tween(plusPlus).fadeIn().after(t(1000)).over(t(200));
+    unlock(t(1200));
+}
+
+void LearnLightReactions::defineRedox() {
+    showSeparatedCharges(baseCenter, electrons);
+
+    unlock(t(1200));
+}
+
+void LearnLightReactions::nameOxidisedAndReduced() {
+    showSeparatedCharges(baseCenter, electrons);
+
+    unlock(t(100));
+}
+
+void LearnLightReactions::pointOutOec() {
+    showSeparatedCharges(baseDotted, electrons);
+    highlight.at(centre(-8, 65)).scaled(0.8, 0.95).toFront();
+
+    tween(highlight).toAlpha(0.6).after(t(1000)).over(t(300));
+    tween(highlight).fadeOut().after(t(1600)).over(t(300));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::bringWater() {
+    constexpr Vector FROM_AFAR{-400, 80};
+    showSeparatedCharges(baseDotted, electrons);
+    showPair(hydrogens, HYDROGENS_ON_OEC + FROM_AFAR);
+    showOxygenOnOec().at(OXYGEN_ON_OEC + FROM_AFAR);
+
+    movePair(hydrogens, HYDROGENS_ON_OEC, t(500), t(1000));
+    tween(o).to(centre(-10, 64)).after(t(500)).over(t(1000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::splitWater() {
+    showSeparatedCharges(baseDotted, waitingElectrons);
+    showPair(hydrogens, HYDROGENS_ON_OEC);
+    showOxygenOnOec();
+    showPair(firstProtons, HYDROGENS_ON_OEC);
+    showPair(electrons, PAIR_FROM_WATER);
+
+    for (DisplayObject& freed : firstProtons + electrons) tween(freed.hide()).fadeIn().after(t(1000)).over(t(100));
+    unlock(t(1500));
+}
+
+void LearnLightReactions::releaseWaterProtons() {
+    showSplitWater(HYDROGENS_ON_OEC);
+
+    movePair(firstProtons, PROTONS_IN_LUMEN, t(500), t(2000));
+    unlock(t(2000));
+}
+
+void LearnLightReactions::refillP680() {
+    showSplitWater(PROTONS_IN_LUMEN);
+
+    movePair(electrons, {REACTION_CENTRE, REACTION_CENTRE}, t(500), t(1000));
+    fadeAway({eOne, eTwo, plusPlus}, t(2200), t(200));
+    unlock(t(3000));
+}
+
+void LearnLightReactions::leaveOxygenBehind() {
+    showRefilledPsTwo(baseDotted, waitingElectrons);
+
+    unlock(t(1));
+}
+
+void LearnLightReactions::passPairToQuinones() {
+    showRefilledPsTwo(baseCenter, electrons);
+
+    movePair(electrons, PAIR_ON_QA, t(1000), t(1000));
+    movePair(electrons, PAIR_ON_QB, t(2200), t(1000));
+    unlock(t(4500));
+}
+
+void LearnLightReactions::showSeparatedCharges(Image& picture, const Objects& pair) {
+    picture.at(PS_TWO_CLOSE_UP).show();
+    plusPlus.at(REACTION_CENTRE).show().toFront();
+    showPair(pair, PAIR_ON_PHEOPHYTIN);
+}
+
+void LearnLightReactions::showSplitWater(Pair protonPlaces) {
+    showSeparatedCharges(baseDotted, waitingElectrons);
+    showOxygenOnOec();
+    showPair(firstProtons, protonPlaces);
+    showPair(electrons, PAIR_FROM_WATER);
+}
+
+void LearnLightReactions::showRefilledPsTwo(Image& picture, const Objects& pair) {
+    picture.at(PS_TWO_CLOSE_UP).show();
+    showOxygenOnOec();
+    showPair(firstProtons, PROTONS_IN_LUMEN);
+    showPair(pair, PAIR_ON_PHEOPHYTIN);
+}
+
+DisplayObject& LearnLightReactions::showOxygenOnOec() {
+    return o.at(OXYGEN_ON_OEC).scaled(1).show().toFront();
+}
+
+}  // namespace zuve::lightreactions

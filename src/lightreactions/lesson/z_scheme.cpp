@@ -1,0 +1,71 @@
+// The whole journey of an electron once more, as a graph of redox potential.
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+constexpr Vector P680 = centre(-60, 75);
+constexpr Vector P680_EXCITED = centre(-60, -40);
+constexpr Vector P700 = centre(60, 20);
+constexpr Vector P700_EXCITED = centre(60, -90);
+constexpr Vector END_OF_CHAIN = centre(180, -15);
+constexpr Vector FINAL_ACCEPTOR = centre(190, 0);
+
+}  // namespace
+
+void LearnLightReactions::introduceZScheme() {
+    showGraph(P680);
+
+    fadeIn({units.hide()});
+    unlock(t(1));
+}
+
+void LearnLightReactions::climbAtP680() {
+    moveOnGraph(P680, P680_EXCITED);
+    unlock(t(1500));
+}
+
+void LearnLightReactions::fallToP700() {
+    moveOnGraph(P680_EXCITED, P700);
+    unlock(t(2000));
+}
+
+void LearnLightReactions::climbAtP700() {
+    moveOnGraph(P700, P700_EXCITED);
+    unlock(t(2000));
+}
+
+void LearnLightReactions::fallToNadp() {
+    moveOnGraph(P700_EXCITED, END_OF_CHAIN);
+    unlock(t(2000));
+}
+
+void LearnLightReactions::endInNadph() {
+    showGraph(END_OF_CHAIN);
+    nadpTwo.at(centre(290, 0)).show();
+    nadphTwo.at(FINAL_ACCEPTOR);
+
+    tween(nadpTwo).to(FINAL_ACCEPTOR).after(500).over(t(1000));
+    tween(electrone).fadeOut().after(t(1800)).over(t(300));
+    tween(nadphTwo).fadeIn().after(3000).over(t(500));
+    app.G_analytics.logEventFunc("Light", "Learn", "Done");
+    showEnd(t(3000));
+}
+
+void LearnLightReactions::showGraph(Vector electronPlace) {
+    baseGraph.at(centre(20, -20)).scaled(0.9).show();
+    sixEighty.at(P680).scaled(0.9).show();
+    sevenHundred.at(centre(63, 20)).scaled(0.9).show();
+    units.show();
+    h.at(centre(300, 0)).show();
+    electrone.at(electronPlace).show().toFront();
+}
+
+void LearnLightReactions::moveOnGraph(Vector from, Vector to) {
+    showGraph(from);
+
+    tween(electrone).to(to).after(t(500)).over(t(1000));
+}
+
+}  // namespace zuve::lightreactions
