@@ -77,6 +77,8 @@ Pictures antennaPictures() {
               callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231}, {{336, 223}, {329, 205}})),
         shown("10/reactionCenter.png", {334, 200}, {155, 109},
               callout("Reaction centre", palette::chlorophyllA, {349, 238}, {{306, 231}, {265.5, 151.5}})),
+        shown("20/pheophytin.png", {354, 112}, {227.5, 27.25},
+              callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111}, {{352, 108}, {252, 104.3}})),
     };
 }
 

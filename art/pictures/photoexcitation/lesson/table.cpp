@@ -1,3 +1,4 @@
+#include "art/pictures/photoexcitation/lesson/excitation.h"
 #include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
 #include "art/pictures/photoexcitation/plant_pictures.h"
 #include "art/pictures/tables.h"
@@ -15,6 +16,9 @@ Pictures photoexcitationLessonPictures() {
     append(table, sunlightPictures());
     append(table, wavelengthPictures());
     append(table, headAndTailPictures());
+    append(table, pigmentMoleculePictures());
+    append(table, absorptionPictures());
+    append(table, excitedElectronPictures());
     return table;
 }
 

@@ -1,0 +1,46 @@
+#include "art/kit/atom.h"
+
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Colour NEUTRON = Colour::hex(0xA9B4BE);
+constexpr Colour GROUND = Colour::hex(0x2B6CA8);
+constexpr Colour EXCITED = Colour::hex(0xB85A00);
+
+/// Six protons and six neutrons, the outer ones first.
+void drawNucleus(Canvas& canvas, double radius) {
+    constexpr int NUCLEONS = 12;
+    constexpr int OUTER = 8;
+    for (int i = 0; i < NUCLEONS; ++i) {
+        const Vector place = i < OUTER ? polar(0.66, 45.0 * i + 10) : polar(0.3, 90.0 * i + 35);
+        drawBall(canvas, place * radius, 0.34 * radius, i % 2 == 0 ? palette::proton : NEUTRON);
+    }
+}
+
+void drawOrbit(Canvas& canvas, double radius, Colour colour, Colour wash, bool occupied) {
+    const Path orbit = circle({}, radius);
+    canvas.fill(orbit, Paint::radial({}, radius, {{0.45, WHITE}, {1, wash.lighter(occupied ? 0.62 : 0.9)}}));
+    if (occupied) {
+        canvas.stroke(orbit, colour, 1.7);
+    } else {
+        canvas.stroke(orbit, colour.lighter(0.3), 1, {3, 4});
+    }
+}
+
+}  // namespace
+
+void drawAtomModel(Canvas& canvas, const AtomModel& options) {
+    const auto& [ground, excited, occupied, size] = options;
+    drawOrbit(canvas, excited, EXCITED, palette::sun, occupied == EnergyLevel::excited);
+    drawOrbit(canvas, ground, GROUND, palette::oec.darker(0.05), occupied == EnergyLevel::ground);
+    drawNucleus(canvas, 0.26 * ground);
+
+    canvas.text("Excited state", {0, 1.8 * size - excited}, {.size = size, .colour = EXCITED.darker(0.12)});
+    canvas.text("Ground state", {0, 2.1 * size - ground}, {.size = size, .colour = GROUND.darker(0.12)});
+    canvas.text("Nucleus", {0, 0.26 * ground + size},
+                {.size = 0.9 * size, .colour = palette::mutedInk, .weight = Weight::semiBold});
+}
+
+}  // namespace zuve::art

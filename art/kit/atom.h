@@ -1,0 +1,19 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+namespace zuve::art {
+
+enum class EnergyLevel { ground, excited };
+
+struct AtomModel {
+    double groundRadius = 70;
+    double excitedRadius = 108;
+    EnergyLevel occupied = EnergyLevel::ground;  ///< This orbit is solid and the other dashed.
+    double lettering = 10.5;
+};
+
+/// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.
+void drawAtomModel(Canvas& canvas, const AtomModel& options = {});
+
+}  // namespace zuve::art

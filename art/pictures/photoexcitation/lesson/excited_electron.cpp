@@ -1,0 +1,88 @@
+#include "art/kit/atom.h"
+#include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
+#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+
+namespace zuve::art {
+namespace {
+
+using landmarks::PS_ONE;
+
+/// The lesson shows it both 15 and 40 across: the disc is big enough for the one and small enough for the other.
+void drawGlowingElectron(Canvas& canvas) {
+    drawGlow(canvas, {}, canvas.frame().right);
+    const auto enlarged = canvas.at({}, 1.4);
+    drawElectron(canvas);
+}
+
+Drawing atom(EnergyLevel occupied) {
+    return [occupied](Canvas& canvas) {
+        constexpr double SHOWN = 0.9;
+        const auto onScreen = canvas.at({}, 1 / SHOWN);
+        drawAtomModel(canvas, {.occupied = occupied});
+    };
+}
+
+/// It runs down the picture's diagonal, between the given shares of the way from the centre to the corners.
+Drawing redPhoton(double tail, double tip) {
+    return [=](Canvas& canvas) {
+        const Vector corner{canvas.frame().right, canvas.frame().bottom};
+        drawPhoton(canvas, {.from = corner * -tail,
+                            .to = corner * tip,
+                            .colour = wavelengthColour(RED_LIGHT),
+                            .wavelength = 21,
+                            .amplitude = 6.5,
+                            .width = 2.6});
+    };
+}
+
+/// A ring round a molecule, with the charge that losing or gaining the electron has left on it.
+Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour) {
+    return [=](Canvas& canvas) {
+        drawHighlight(canvas, ring);
+        canvas.fill(circle(badge, 7.5), WHITE);
+        canvas.stroke(circle(badge, 7.5), colour, 1.3);
+        canvas.text(sign, badge - c(0, 1.2), {.size = 15, .colour = colour});
+    };
+}
+
+/// One carrier of photosystem I, lit and named, around the centre of that photosystem.
+Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
+    Cofactors others = allCofactors();
+    others.erase(cofactor);
+    return [=](Canvas& canvas) {
+        drawPsOne(canvas, {.without = others, .highlighted = {cofactor}, .protein = false});
+        canvas.text(name, namePlace, {.size = 9, .halo = WHITE});
+    };
+}
+
+}  // namespace
+
+Pictures excitedElectronPictures() {
+    const std::string folder = "img/Dorovadoz Uzavu/";
+    const std::string interact = "photoexcitation/interact/";
+    constexpr Size ATOM{244, 242};
+    return {
+        {folder + "19/el1.png", {40, 40}, drawGlowingElectron, 1.5},
+        {interact + "56/normal.png", ATOM, atom(EnergyLevel::ground)},
+        {interact + "56/excited.png", ATOM, atom(EnergyLevel::excited)},
+        {interact + "56/wave.png", {135, 180}, redPhoton(0.62, 0.62)},
+        // Shown 60 by 90 here and 111 square in the simulation; these proportions are halfway between.
+        {interact + "51/wave.png", {90, 111}, redPhoton(0.72, 0.98), 1.25},
+        {interact + "57/highlight1.png",
+         {67.5, 62},
+         charged(ellipse({}, {26, 19}, 20), {24, -14}, "+", palette::proton)},
+        {interact + "57/highlight2.png", {58.5, 59.25}, charged(circle({}, 19), {20, -13}, "−", palette::acceptor)},
+        pictureAt(folder + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
+                  carrier(Cofactor::acceptor, "Primary\nacceptor", PS_ONE.acceptor + c(0, -28))),
+        pictureAt(folder + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
+                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-2.5, -23))),
+        pictureAt(folder + "27/F.png", Box::around({19, -81}, {103.5, 72}),
+                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {19, -106})),
+    };
+}
+
+}  // namespace zuve::art

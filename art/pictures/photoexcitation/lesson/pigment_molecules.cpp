@@ -1,0 +1,92 @@
+#include "art/kit/formulas.h"
+#include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
+#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr double BOND = 13;
+
+// Where the lesson shows the two chlorophylls side by side.
+constexpr Vector PLACE_OF_A{140, 165};
+constexpr Vector PLACE_OF_B{340, 165};
+
+// From the centre of each picture. The lesson lays the excited ring lower over chlorophyll b by as much as they differ.
+constexpr Vector MAGNESIUM_OF_A{-0.7, -17.5};
+constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
+constexpr Vector MAGNESIUM_OF_EXCITED_RING{0, -8.3};
+
+Drawing head(Chlorophyll kind, Vector magnesium) {
+    return [=](Canvas& canvas) {
+        const auto placed = canvas.at(magnesium);
+        drawChlorophyllFormula(canvas, {.kind = kind, .bond = BOND, .withTail = false});
+    };
+}
+
+Drawing name(const char* text) {
+    return [text](Canvas& canvas) { canvas.text(text, {0, -0.5}, {.size = 10.2}); };
+}
+
+Drawing sideGroupHighlight(Vector magnesium, double width) {
+    return [=](Canvas& canvas) {
+        const Vector group = magnesium + CHLOROPHYLL_SIDE_GROUP * BOND;
+        const Box box = Box::around(group, {21, 16});
+        const Path outline = roundedRectangle({box.left, box.top, box.left + width, box.bottom}, 4.5);
+        canvas.fill(outline, palette::sun.lighter(0.15));
+        canvas.stroke(outline, palette::sun.darker(0.25), 0.7);
+    };
+}
+
+/// The ring of delocalised electrons, aglow with the light that it has absorbed.
+Drawing excitedRing(double nanometres) {
+    return [nanometres](Canvas& canvas) {
+        constexpr double REACH = 34;
+        const Colour light = wavelengthColour(nanometres);
+        const auto placed = canvas.at(MAGNESIUM_OF_EXCITED_RING);
+        canvas.fill(circle({}, REACH), Paint::radial({}, REACH,
+                                                     {{0.25, light.withAlpha(0)},
+                                                      {0.65, light.withAlpha(0.22)},
+                                                      {0.9, light.withAlpha(0.6)},
+                                                      {1, light.withAlpha(0.1)}}));
+        canvas.stroke(circle({}, CHLOROPHYLL_RING_RADIUS * BOND), light, 1.3);
+    };
+}
+
+/// It leans across the photons' path, in the haze of its delocalised electrons, where the lesson shakes one of them.
+void drawLeaningCarotene(Canvas& canvas) {
+    constexpr double HAZE = 108;
+    canvas.text("Carotenoid", {-28, -56}, {.size = 10.2});
+    const auto leaning = canvas.at({-3, 2}, 1, 108);
+    {
+        const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.42}));
+        drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.3));
+    }
+    drawCaroteneFormula(canvas, {.bond = 10.4});
+}
+
+}  // namespace
+
+Pictures pigmentMoleculePictures() {
+    const std::string folder = "img/Dorovadoz Uzavu/";
+    constexpr Size NAME{67, 19};
+    constexpr Size EXCITED_RING{73, 85};
+    return {
+        // The simulation shows this one as well.
+        {"photoexcitation/interact/50/chlorophylla.png", {119, 140}, head(Chlorophyll::a, MAGNESIUM_OF_A)},
+        {folder + "18/chlorophyllb.png", {119, 154}, head(Chlorophyll::b, MAGNESIUM_OF_B)},
+        {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll <i>a</i>")},
+        {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll <i>b</i>")},
+        pictureAt(folder + "18/highlight1.png", Box::around({169.5, 101}, {22, 22}),
+                  sideGroupHighlight(PLACE_OF_A + MAGNESIUM_OF_A, 20.7)),
+        pictureAt(folder + "18/highlight2.png", Box::around({363.5, 98}, {39, 39}),
+                  sideGroupHighlight(PLACE_OF_B + MAGNESIUM_OF_B, 23.2)),
+        {folder + "19/excitedBlue.png", EXCITED_RING, excitedRing(BLUE_LIGHT)},
+        {folder + "19/excitedOrange.png", EXCITED_RING, excitedRing(ORANGE_LIGHT)},
+        {folder + "19/excitedRed.png", EXCITED_RING, excitedRing(RED_LIGHT)},
+        {folder + "11/bigCarotenoid2.png", {115.65, 225}, drawLeaningCarotene},
+    };
+}
+
+}  // namespace zuve::art
