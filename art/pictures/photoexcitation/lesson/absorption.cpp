@@ -44,16 +44,16 @@ void drawDaylight(Canvas& canvas) {
     drawGlow(canvas, PIGMENT, 135, WHITE);
     drawPaleSun(canvas);
     drawVisibleBand(canvas,
-                    {.scale = {{168, 217, 272, 225}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
+                    {.scale = {{170, 219, 262, 227}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
     canvas.keep(Paint::linear({SKY.left, 0}, {SKY.right, 0}, {{0, CLEAR}, {0.06, BLACK}, {0.94, BLACK}, {1, CLEAR}}));
 }
 
 /// It points along the x axis. The redder the light, the longer its waves are drawn.
 Drawing photon(double nanometres) {
     return [nanometres](Canvas& canvas) {
-        drawPhoton(canvas, {.from = {-30, 0},
+        drawPhoton(canvas, {.from = {-27, 0},
                             .to = {33.5, 0},
-                            .colour = wavelengthColour(nanometres).darker(0.1),
+                            .colour = wavelengthColour(nanometres).darker(0.16),
                             .wavelength = std::lerp(9, 19, (nanometres - VIOLET_END) / (RED_END - VIOLET_END)),
                             .amplitude = 7,
                             .width = 2.4});

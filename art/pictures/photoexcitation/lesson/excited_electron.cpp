@@ -14,7 +14,7 @@ using landmarks::PS_ONE;
 /// The lesson shows it both 15 and 40 across: the disc is big enough for the one and small enough for the other.
 void drawGlowingElectron(Canvas& canvas) {
     drawGlow(canvas, {}, canvas.frame().right);
-    const auto enlarged = canvas.at({}, 1.4);
+    const auto enlarged = canvas.at({}, 1.5);
     drawElectron(canvas);
 }
 
@@ -50,12 +50,12 @@ Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour)
 }
 
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem.
-Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
+Drawing carrier(Cofactor cofactor, const char* name, Vector nameStart) {
     Cofactors others = allCofactors();
     others.erase(cofactor);
     return [=](Canvas& canvas) {
         drawPsOne(canvas, {.without = others, .highlighted = {cofactor}, .protein = false});
-        canvas.text(name, namePlace, {.size = 9, .halo = WHITE});
+        canvas.text(name, nameStart, {.size = 8.8, .align = Align::left, .halo = WHITE});
     };
 }
 
@@ -77,11 +77,11 @@ Pictures excitedElectronPictures() {
          charged(ellipse({}, {26, 19}, 20), {24, -14}, "+", palette::proton)},
         {interact + "57/highlight2.png", {58.5, 59.25}, charged(circle({}, 19), {20, -13}, "−", palette::acceptor)},
         pictureAt(folder + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
-                  carrier(Cofactor::acceptor, "Primary\nacceptor", PS_ONE.acceptor + c(0, -28))),
+                  carrier(Cofactor::acceptor, "Primary\nacceptor", PS_ONE.acceptor + c(-20.4, -28))),
         pictureAt(folder + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
-                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-2.5, -23))),
+                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-24, -23))),
         pictureAt(folder + "27/F.png", Box::around({19, -81}, {103.5, 72}),
-                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {19, -106})),
+                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {-26, -106})),
     };
 }
 

@@ -60,8 +60,8 @@ void drawLeaningCarotene(Canvas& canvas) {
     canvas.text("Carotenoid", {-28, -56}, {.size = 10.2});
     const auto leaning = canvas.at({-3, 2}, 1, 108);
     {
-        const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.42}));
-        drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.3));
+        const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.5}));
+        drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.36));
     }
     drawCaroteneFormula(canvas, {.bond = 10.4});
 }
