@@ -1,6 +1,7 @@
 #include "learner/player.h"
 
 #include "learner/step_players.h"
+#include "learner/test_player.h"
 
 namespace zuve::tools {
 
@@ -17,11 +18,11 @@ void Player::moveOn() {
     waitUntilReady();
     const int from = position();
     const bool isLeaving = isAtLast();
-    const std::string scene = learner.sceneName();
     act();
     learner.waitUntil(
         [&] {
-            return isLeaving ? learner.sceneName() != scene && !learner.app.scenes.isChanging() : position() != from;
+            return isLeaving ? learner.sceneName() != sceneName_ && !learner.app.scenes.isChanging()
+                             : position() != from;
         },
         "the end of position " + std::to_string(from));
 }
@@ -49,6 +50,8 @@ std::unique_ptr<Player> playerFor(Learner& learner) {
     if (scene == "learnlightreactions") return std::make_unique<LessonPlayer>(learner);
 
     if (scene == "interactlightreactions") return std::make_unique<SimulationPlayer>(learner);
+
+    if (scene == "testphotoexcitation" || scene == "testlightreactions") return std::make_unique<TestPlayer>(learner);
 
     return nullptr;
 }

@@ -32,6 +32,9 @@ protected:
     virtual void act() = 0;
 
     Learner& learner;
+
+private:
+    const std::string sceneName_ = learner.sceneName();
 };
 
 /// The six scenes that have a player.

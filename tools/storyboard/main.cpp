@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "learner/player.h"
+#include "learner/test_player.h"
 #include "platform/graphics.h"
 #include "shell/chrome.h"
 #include "storyboard/contact_sheet.h"
@@ -70,19 +70,25 @@ private:
     }
 
     void recordPositions(Player& player) {
+        auto* const candidate = dynamic_cast<TestPlayer*>(&player);
         for (bool isLast = false; !isLast;) {
             film_.clear();
             player.waitUntilReady();
             const std::string name = (player.position() < 10 ? "0" : "") + std::to_string(player.position());
             isLast = player.isAtLast();
-            writeMotion(name + "-mid", 0.5);
+            if (!candidate) writeMotion(name + "-mid", 0.5);
 
             // Pictures still fading in when the arrows unlock get the time that a reader would give them.
             learner_.wait(400);
             write(name, now(), stills_);
             learner_.wait(3000);
+            if (candidate) {
+                candidate->answer();
+                learner_.wait(400);
+                write(name + "-then", now(), motion_);
+            }
             player.moveOn();
-            if (!isLast || learner_.sceneName() == "testscorescene") writeMotion(name + "-then", 0.6);
+            if (!candidate && !isLast) writeMotion(name + "-then", 0.6);
         }
     }
 

@@ -1,7 +1,7 @@
 #include "art/kit/kingdoms.h"
 
 #include "art/pictures/photoexcitation/plant_pictures.h"
-#include "photoexcitation/kingdom_landmarks.h"
+#include "shell/kingdom_landmarks.h"
 
 namespace zuve::art {
 namespace {

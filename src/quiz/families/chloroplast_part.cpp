@@ -1,0 +1,63 @@
+#include "quiz/families/chloroplast_part.h"
+
+namespace zuve::quiz {
+namespace {
+
+using Part = ChloroplastPartQuestion::Part;
+
+constexpr Size CHLOROPLAST_SIZE{299, 189};
+constexpr Vector CHLOROPLAST = centre(-74, -12);
+
+struct PartRow {
+    Part part;
+    const char* overlay;
+    const char* label;
+    const char* pressed;
+    Size labelSize;
+    double labelY;
+    Size overlaySize = CHLOROPLAST_SIZE;
+    Vector overlayAt = CHLOROPLAST;
+};
+
+constexpr std::array<PartRow, 6> PARTS{{
+    {Part::outerMembrane, "outer", "outermembrane", "outermembranedown", {173, 31}, -116},
+    {Part::intermembraneSpace, "inter", "intermemb_btn", "inter_d", {196, 32}, -79},
+    {Part::innerMembrane, "inner", "inner_btn", "inner_btn_down", {186, 38}, -45},
+    {Part::thylakoid, "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}, 69},
+    {Part::lamella, "lamella", "lamella_btn", "lamella_btn_d", {99, 31}, 32},
+    {Part::stroma, "stroma", "stroma_btn", "stroma_btn_d", {99, 29}, -5, {225, 125}, centre(-55, 10)},
+}};
+
+std::string file(const std::string& name) {
+    return "img/Dorovadoz Uzavu/3/" + name + ".png";
+}
+
+}  // namespace
+
+ChloroplastPartQuestion::ChloroplastPartQuestion(Stage& stage, Scope& hostWork, const Content& content)
+    : Question(stage, hostWork, content.stem) {
+    Group& pictures = addGroup({.at = {0, 46}, .scale = 0.95});
+    pictures.addImage("photoexcitation/interact/43/chloroplast.png", CHLOROPLAST_SIZE, {.at = CHLOROPLAST});
+    for (const PartRow& row : PARTS) {
+        const Vector place = centre(157, row.labelY);
+        Image& overlay = pictures.addImage(file(row.overlay), row.overlaySize, {.at = row.overlayAt, .alpha = 0});
+        Image& label = pictures.addImage(file(row.label), row.labelSize, {.at = place});
+        Image& pressed = pictures.addImage(file(row.pressed), row.labelSize, {.at = place, .alpha = 0});
+        onTap(label, [this, look = Objects{overlay, pressed}, isRight = row.part == content.right](Vector) {
+            toggle(look, isRight);
+        });
+    }
+}
+
+void ChloroplastPartQuestion::toggle(const Objects& look, bool isRight) {
+    const bool isOff = look.front().get().alpha == 0;
+    for (DisplayObject& object : selection_) object.hide();
+    if (!isOff) return;
+
+    selection_ = look;
+    for (DisplayObject& object : selection_) object.show();
+    ++numberOfTrials;
+    if (isRight) solve();
+}
+
+}  // namespace zuve::quiz

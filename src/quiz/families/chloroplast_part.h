@@ -1,0 +1,25 @@
+#pragma once
+
+#include "quiz/question.h"
+
+namespace zuve::quiz {
+
+/// A chloroplast beside six labels. The one selected lights its part up; every selection is a try.
+class ChloroplastPartQuestion : public Question {
+public:
+    enum class Part { outerMembrane, intermembraneSpace, innerMembrane, thylakoid, lamella, stroma };
+    struct Content {
+        std::string stem;
+        Part right{};
+    };
+
+    ChloroplastPartQuestion(Stage& stage, Scope& hostWork, const Content& content);
+
+private:
+    /// `look` is what shows while the part is selected.
+    void toggle(const Objects& look, bool isRight);
+
+    Objects selection_;
+};
+
+}  // namespace zuve::quiz

@@ -1,0 +1,127 @@
+#include "quiz/families/chloroplast_part.h"
+#include "quiz/families/drag.h"
+#include "quiz/families/hot_spot.h"
+#include "quiz/families/kingdom.h"
+#include "quiz/families/letter_button.h"
+#include "quiz/families/pigment.h"
+#include "quiz/landmarks.h"
+#include "quiz/papers.h"
+
+namespace zuve::quiz {
+namespace {
+
+using Part = ChloroplastPartQuestion::Part;
+using Pigment = PigmentQuestion::Pigment;
+using Spot = HotSpotQuestion::Spot;
+
+const auto Question001a = ask<KingdomQuestion>({
+    .stem = "1. Which kingdoms contain organisms that photosynthesise? Tap every one that does.",
+});
+
+const auto Question002a = ask<ChloroplastPartQuestion>({
+    .stem =
+        "2. Where in the chloroplast do the light-dependent reactions mainly take place? Tap the name of that part.",
+    .right = Part::thylakoid,
+});
+
+const auto Question003a = ask<ChloroplastPartQuestion>({
+    .stem = "3. Where in the chloroplast do the light-independent reactions take place? Tap the name of that part.",
+    .right = Part::stroma,
+});
+
+const auto Question004a = ask<ChloroplastPartQuestion>({
+    .stem = "4. Which structure connects one granum to another? Tap its name.",
+    .right = Part::lamella,
+});
+
+const std::string PICK_ALL = "\nTap every pigment that applies, then the arrow.";
+
+const auto Question005a = ask<PigmentQuestion>({
+    .stem = "5. Which are the accessory pigments of a photosystem’s antenna?" + PICK_ALL,
+    .right = {Pigment::carotenoid, Pigment::chlorophyllB},
+});
+
+const auto Question006a = ask<PigmentQuestion>({
+    .stem = "6. Which pigments can donate electrons to the primary electron acceptor?" + PICK_ALL,
+    .right = {Pigment::chlorophyllA},
+});
+
+const auto Question007a = ask<PigmentQuestion>({
+    .stem = "7. Which pigments make up the reaction centre of a photosystem?" + PICK_ALL,
+    .right = {Pigment::chlorophyllA},
+});
+
+DragQuestion::Item label(const std::string& name, Vector slot) {
+    return {"img/Dorovadoz Uzavu/Test/" + name + ".png", {56, 59}, slots::SCALE, slot};
+}
+
+const auto Question008a = ask<DragQuestion>({
+    .stem = "8. Name the two photosystems and their reaction centres. Drag each label to its box.",
+    .header = {.wrapsAt = 414},
+    .figures = {{"img/Dorovadoz Uzavu/Test/PSI&II.png", {458, 257}, {.at = slots::PICTURE, .scale = slots::SCALE}}},
+    .items = {label("psII", slots::PS_TWO), label("psI", slots::PS_ONE), label("p680", slots::P680),
+              label("p700", slots::P700)},
+    .targetSize = {40, 40},
+    .columnTop = {445, 50},
+    .orders = {{{0, 1, 2, 3}, {1, 3, 2, 0}, {2, 0, 3, 1}}},
+});
+
+const auto Question009a = ask<LetterButtonQuestion>({
+    .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap its letter.",
+    .options = {{"In photosystem II the primary electron acceptor is a modified chlorophyll, rather than pheophytin.",
+                 true},
+                {"In photosystem I the primary electron acceptor is pheophytin."},
+                {"In photosystem I the primary electron acceptor is a modified chlorophyll, rather than pheophytin.",
+                 true},
+                {"In photosystem II the only accessory pigments are carotenoids."}},
+    .right = 'c',
+    .firstRow = CY - 53,
+    .rowSpacing = 45,
+});
+
+const auto Question010a = ask<LetterButtonQuestion>({
+    .stem = "10. Which colour of light has the waves with the greatest energy?\nTap its letter.",
+    .options = {{"Violet"}, {"Green"}, {"Yellow"}, {"Orange"}, {"Red"}},
+    .right = 'a',
+    .firstRow = CY - 40,
+    .rowSpacing = 40,
+    .stemWidth = 400,
+});
+
+const auto Question011a = ask<LetterButtonQuestion>({
+    .stem = "11. What happens during photoexcitation in a photosystem? Tap the letter of the right answer.",
+    .options = {{"Delocalised electrons of chlorophyll a are excited to a higher energy level and leave the molecule.",
+                 true},
+                {"Delocalised electrons of chlorophyll b are excited to a higher energy level and leave the molecule.",
+                 true},
+                {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
+                {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
+    .right = 'a',
+    .firstRow = CY - 53,
+    .rowSpacing = 45,
+});
+
+const auto Question012a = ask<HotSpotQuestion>({
+    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which component of photosystem II is oxidised? Tap "
+            "the molecule.",
+    .right = Spot::specialPair,
+    .scaleAnswers = 0.82,
+});
+
+const auto Question013a = ask<HotSpotQuestion>({
+    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the "
+            "most electronegative? Tap the molecule.",
+    .right = Spot::qB,
+    .scaleAnswers = 0.84,
+});
+
+}  // namespace
+
+Paper photoexcitationPaper() {
+    return {"Photoexcitation & Pigments",
+            "Photo",
+            {Question001a, Question002a, Question003a, Question004a, Question005a, Question006a, Question007a,
+             Question008a, Question009a, Question010a, Question011a, Question012a, Question013a}};
+}
+
+}  // namespace zuve::quiz

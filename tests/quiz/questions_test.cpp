@@ -1,0 +1,121 @@
+#include "sitting.h"
+
+namespace zuve {
+namespace {
+
+constexpr const char* ATP = "img/Light Reactions/Test/Q15/ATP.png";
+constexpr const char* PROTON = "lightreactions/learn/11/h+.png";
+constexpr Vector ATP_BOX{100, 190};
+constexpr Vector OXYGEN_BOX{100, 270};
+
+TEST(Questions, ATapCountsWhereItIsLiftedAndACancelledOneNowhere) {
+    Sitting sitting(LIGHT_TEST, 1);
+    const Vector right = placeOf(sitting.image("menu/a.png"));
+    const Vector wrong = placeOf(sitting.image("menu/b.png"));
+    sitting.touch(Phase::began, wrong);
+    sitting.touch(Phase::cancelled, wrong);
+    sitting.drag(wrong, right);
+    EXPECT_TRUE(sitting.sees("menu/aGreen.png"));
+    EXPECT_EQ(sitting.question().score, 1);
+}
+
+TEST(Questions, TheCrossJumpsToTheLatestMistakeAndTicksStay) {
+    Sitting sitting(PHOTO_TEST, 6);
+    sitting.tap({375, 185});
+    EXPECT_THAT(placeOf(sitting.image(CROSS)), isNear({325, 185}));
+    sitting.wait(1000);
+    sitting.tap({250, 185});
+    EXPECT_THAT(placeOf(sitting.image(CROSS)), isNear({190, 185}));
+    sitting.player.answer();
+    sitting.wait(510);
+    EXPECT_FALSE(sitting.sees(CROSS));
+    EXPECT_THAT(placeOf(sitting.image(TICK)), isNear({40, 185}));
+}
+
+TEST(Questions, OnlyTheSelectedPartOfTheChloroplastIsLit) {
+    const std::string folder = "img/Dorovadoz Uzavu/3/";
+    Sitting sitting(PHOTO_TEST, 2);
+    sitting.tap(folder + "stroma_btn.png");
+    sitting.tap(folder + "lamella_btn.png");
+    EXPECT_FALSE(sitting.sees(folder + "stroma.png") || sitting.sees(folder + "stroma_btn_d.png"));
+    EXPECT_TRUE(sitting.sees(folder + "lamella.png") && sitting.sees(folder + "lamella_btn_d.png"));
+    sitting.tap(folder + "lamella_btn_d.png");
+    EXPECT_FALSE(sitting.sees(folder + "lamella.png") || sitting.sees(folder + "lamella_btn_d.png"));
+}
+
+TEST(Questions, AWrongCountRestoresEvenAProtonThatIsStillFading) {
+    Sitting sitting(LIGHT_TEST, 8);
+    sitting.tap(PROTON);
+    sitting.wait(100);
+    sitting.tap(NEXT_ARROW);
+    sitting.wait(500);
+    for (const Image* proton : sitting.imagesOf(PROTON)) EXPECT_EQ(proton->alpha, 1);
+    EXPECT_TRUE(sitting.seesClearly(CROSS));
+
+    sitting.player.answer();
+    EXPECT_TRUE(sitting.sees(TICK));
+    EXPECT_FALSE(sitting.sees(CROSS));
+    EXPECT_EQ(sitting.player.position(), 8) << "the press that confirms is not a press of Next";
+}
+
+TEST(Dragging, OnlyADropOnAnotherTargetIsAMistake) {
+    struct Case {
+        std::vector<Vector> drops;
+        double score;
+    };
+    for (const Case& attempt : {Case{{{250, 200}, ATP_BOX + c(61, 0)}, 1}, Case{{OXYGEN_BOX, OXYGEN_BOX}, 0.5},
+                                Case{{OXYGEN_BOX, {250, 200}, OXYGEN_BOX}, 0}}) {
+        Sitting sitting(LIGHT_TEST, 15);
+        const Image& atp = sitting.image(ATP);
+        const Vector home = atp.position();
+        for (const Vector drop : attempt.drops) {
+            sitting.drag(home, drop);
+            sitting.wait(490);
+            EXPECT_THAT(atp.position(), isNear(drop));
+            sitting.wait(520);
+            EXPECT_THAT(atp.position(), isNear(home));
+        }
+        EXPECT_EQ(sitting.finalScore(), attempt.score);
+    }
+}
+
+TEST(Dragging, AnItemObeysOnlyATouchThatBeganOnItAndSeesItThrough) {
+    Sitting sitting(LIGHT_TEST, 15);
+    const Image& atp = sitting.image(ATP);
+    const Vector home = atp.position();
+
+    sitting.drag(home - c(100, 0), home + c(20, 0));
+    EXPECT_THAT(atp.position(), isNear(home)) << "a passing swipe";
+
+    sitting.touch(Phase::began, home);
+    sitting.touch(Phase::moved, ATP_BOX);
+    sitting.touch(Phase::cancelled, ATP_BOX);
+    sitting.wait(750);
+    const Vector halfway = lerp(ATP_BOX, home, 0.5);
+    EXPECT_THAT(atp.position(), isNear(halfway)) << "a cancelled drag";
+
+    const Vector grip{20, 10};
+    sitting.touch(Phase::began, halfway + grip);
+    sitting.wait(500);
+    EXPECT_THAT(atp.position(), isNear(halfway)) << "caught on its way home";
+    sitting.touch(Phase::moved, ATP_BOX + c(50, 30) + grip);
+    sitting.touch(Phase::ended, ATP_BOX + c(50, 30) + grip);
+    sitting.drag(ATP_BOX, OXYGEN_BOX);
+    EXPECT_THAT(atp.position(), isNear(ATP_BOX)) << "placed for good";
+}
+
+TEST(Dragging, TheLabelsComeInThreeOrders) {
+    std::set<std::vector<double>> orders;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        const Sitting sitting(PHOTO_TEST, 8, {.seed = seed});
+        std::vector<double> rows;
+        for (const std::string label : {"psII", "psI", "p680", "p700"}) {
+            rows.push_back(sitting.image("img/Dorovadoz Uzavu/Test/" + label + ".png").y);
+        }
+        orders.insert(rows);
+    }
+    EXPECT_EQ(orders, (std::set<std::vector<double>>{{50, 110, 170, 230}, {230, 50, 170, 110}, {110, 230, 50, 170}}));
+}
+
+}  // namespace
+}  // namespace zuve
