@@ -157,9 +157,8 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         // Outside the complex, where the water that it splits does not cover the name.
         drawLabel(canvas, "OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), 11, Align::right);
         drawLabel(canvas, "P680", layout.specialPair + c(0, 27), 11);
-        // Beside it where the antenna leaves room, and otherwise tucked underneath.
         const bool hasRoom = layout.carotenoids[2].x - layout.pheophytin.x > 95;
-        drawLabel(canvas, "Pheophytin", layout.pheophytin + (hasRoom ? c(44, 0) : c(29, 20)), 10);
+        drawLabel(canvas, "Pheophytin", layout.pheophytin + (hasRoom ? c(44, 0) : c(39, 4)), hasRoom ? 10 : 9);
     }
 }
 

@@ -5,9 +5,12 @@
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/pictures/lightreactions/groups.h"
+#include "lightreactions/atpase_sprite.h"
 
 namespace zuve::art {
 namespace {
+
+namespace sheet = lightreactions::atpasesprite;
 
 constexpr const char* SHARED_PIGMENTS = "photoexcitation/interact/45/PSIIcomponents/";
 
@@ -40,17 +43,17 @@ Pictures pigments() {
     return table;
 }
 
-/// The frames are four times the enzyme's size, and run from the bottom right to the top left.
+/// The frames are four times the enzyme's size.
 void drawRotorSheet(Canvas& canvas) {
-    constexpr std::array<Vector, ROTOR_FRAMES> CENTRES{{{113.5, 260.5}, {113.5, -260.5}, {-113.5, 260.5}, {-113.5, -260.5}}};
+    const Vector corner{canvas.frame().left, canvas.frame().top};
     for (int frame = 0; frame < ROTOR_FRAMES; ++frame) {
-        const auto placed = canvas.at(CENTRES.at(frame), 4);
+        const auto placed = canvas.at(corner + sheet::FRAMES.at(frame).centre(), 4);
         drawAtpSynthase(canvas, frame);
     }
 }
 
 Pictures rotors() {
-    Pictures table{{"lightreactions/interact/60/atpasesprite.png", {454, 1042}, drawRotorSheet, 0.4}};
+    Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4}};
     for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
         table.push_back({lightReactionsFile("23-26/atpase" + std::to_string(frame + 1)), SYNTHASE_SIZE,
                          [frame](Canvas& canvas) { drawAtpSynthase(canvas, frame); }});
@@ -68,8 +71,8 @@ Pictures movingPartPictures() {
         {file("9/e-_1"), {37.5, 37.75}, drawElectron, 1.3},
         {file("30/electrone"), {25.75, 25.75}, drawElectron},
         {file("10/++"), {22.5, 17}, drawChargeMark},
-        {file("11/H"), {28, 28}, drawHydrogen},
-        {file("11/h+"), {27, 27}, drawProton, SYNTHASE_ZOOM},
+        {file("11/H"), {28, 28}, scaled(0.86, drawHydrogen)},
+        {file("11/h+"), {27, 27}, scaled(0.8, drawProton), SYNTHASE_ZOOM},
         {file("11/O"), {25.5, 25.5}, drawOxygen},
         {file("14/b6f"), B6F_SIZE, labelled(drawCytochromeB6f), 0.75},
         {file("14/pq"), PLASTOQUINONE_SIZE, labelled(drawPlastoquinone)},

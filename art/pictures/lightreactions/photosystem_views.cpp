@@ -47,16 +47,24 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
 
+/// The sun is mostly off the screen, so its beam has to show where the light comes from.
+void drawSunshine(Canvas& canvas) {
+    const Colour glow = palette::sun.lighter(0.35);
+    canvas.fill(polygon({SUN + c(0, -24), {110, -128}, {-10, -70}, {-125, -60}, SUN + c(-14, 14)}),
+                Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.55)}, {1, glow.withAlpha(0)}}));
+    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
+}
+
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
+    drawSunshine(canvas);
     drawNamedMembrane(canvas, -76, 12, 190);
-    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); });
 }
 
 void drawSunlitPsOne(Canvas& canvas) {
+    drawSunshine(canvas);
     drawNamedMembrane(canvas, -52, 36, 190);
-    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
     drawAt(canvas, {0, -8}, 0.85, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
 }
 

@@ -12,13 +12,13 @@ constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-75, -90), centre(-65, -80)};
 constexpr Vector PQ_SITE = centre(3, -66);
-constexpr Pair PROTONS_ON_PQ{centre(0, -50), centre(10, -53)};
+constexpr Pair PROTONS_ON_PQ{centre(-4, -51), centre(10, -51)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Vector WAY_TO_B6F{45, 60};
-constexpr Pair PAIR_ON_PQH2{centre(0, -79), centre(10, -73)};
-constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -73)};
+constexpr Pair PAIR_ON_PQH2{centre(-3, -79), centre(10, -79)};
+constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -67)};
 constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
@@ -67,7 +67,7 @@ void LearnLightReactions::reducePlastoquinone() {
     showPair(firstProtons, {centre(-28, -132), centre(-50, -135)});
 
     fadeIn({hPlus.hide(), hPlusTwo.hide()});
-    movePair(electrons, {centre(0, -70), PAIR_ON_PQH2.second}, t(1000), t(1000));
+    movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
     movePair(firstProtons, PROTONS_ON_PQ, t(2000), t(1000));
     tween(pqhTwo).fadeIn().after(t(3000)).over(t(300));
     tween(pq).fadeOut().after(t(3500)).over(t(1));

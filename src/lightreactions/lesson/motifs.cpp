@@ -35,9 +35,10 @@ constexpr std::size_t COLUMN = PIGMENTS.size() / 2;
 
 }  // namespace
 
+// It stops with its step: the last fade would leave the highlight standing over the next picture.
 void LearnLightReactions::blink(DisplayObject& object) {
     for (int beat = 0; beat < 5; ++beat) {
-        tween(object).toAlpha(beat % 2 == 0 ? 1 : 0).after(t(500 * beat)).over(t(500));
+        transitions.tween(object).toAlpha(beat % 2 == 0 ? 1 : 0).after(t(500 * beat)).over(t(500));
     }
 }
 

@@ -25,7 +25,7 @@ constexpr std::array<Vector, 10> PIGMENT_PLACES{
 }  // namespace
 
 void LearnLightReactions::shineOnP700() {
-    showPsOneCloseUp({centre(165, 36), centre(145, 35)}, 0.65);
+    showPsOneCloseUp({centre(165, 35), centre(145, 35)}, 0.65);
     showFarRedLight();
 
     unlock(t(1));

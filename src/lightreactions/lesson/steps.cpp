@@ -10,15 +10,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The light reactions take place inside the chloroplast, in the thylakoid membrane. It separates the stroma "
          "outside a thylakoid from the lumen, the space inside."},
         {&Lesson::growPhotosystemTwo,
-         "They begin when photons, packets of light energy, strike photosystem II (PSII): a cluster of proteins and "
-         "pigments set in the membrane."},
+         "The reactions begin when photons, packets of light energy from the sun, strike photosystem II (PSII): a "
+         "cluster of proteins and pigments set in the thylakoid membrane."},
         {&Lesson::runLightRay,
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
          "The antenna pigments around the edge gather the light. They include two kinds of accessory pigment: "
          "chlorophyll b (green rings) and carotenoids (orange chains)."},
         {&Lesson::pointOutReactionCentre,
-         "In the middle lies the reaction centre: a special pair of chlorophyll a molecules."},
+         "In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules (dark "
+         "green)."},
         {&Lesson::absorbPhotons, "When an antenna pigment absorbs a photon it gains energy, shown here as vibration."},
         {&Lesson::passEnergyInwards,
          "The energy hops from pigment to pigment until it reaches the reaction centre. This is called resonance "
@@ -66,29 +67,30 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons now enter an electron transport chain in the membrane. Plastoquinone (PQ), a small mobile "
          "carrier, comes to collect them from photosystem II."},
         {&Lesson::reducePlastoquinone,
-         "PQ takes up the two electrons, and two protons from the stroma. It is reduced to plastoquinol (PQH₂)."},
+         "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
+         "plastoquinol (PQH₂)."},
         {&Lesson::carryPairToB6f,
          "PQH₂ carries its load through the membrane to the next protein complex, cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
          "Cytochrome b₆f is more electronegative than PQ: it attracts electrons more strongly. So the two electrons "
          "pass into it."},
         {&Lesson::releaseCarriedProtons,
-         "PQH₂ releases its two protons into the lumen and becomes PQ again. With the two from water, that makes "
-         "four."},
+         "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
+         "protons from water, that makes four in the lumen."},
         {&Lesson::passPairToPlastocyanin,
          "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. Each carrier "
          "in the chain is more electronegative than the one before."},
         {&Lesson::pumpProtons,
          "The electrons give up some energy on the way. Cytochrome b₆f uses it to pump two more protons from the "
-         "stroma into the lumen: six so far."},
+         "stroma into the lumen. That makes six in all."},
         {&Lesson::carryPairToPsOne,
          "Plastocyanin carries the two electrons along the membrane to photosystem I (PSI)."},
         {&Lesson::zoomInOnPsOne,
-         "Photosystem I comes second, but was discovered first. It will pass electrons to ferredoxin (Fd), on its "
-         "stroma side, but that takes more light energy."},
+         "Photosystem I comes second in the chain, but was discovered first. It needs more light energy to send "
+         "electrons on to the next carrier, ferredoxin (Fd)."},
         {&Lesson::harvestLightInPsOne,
-         "Photosystem I has its own antenna. Its pigments absorb photons and pass the energy to the reaction centre, "
-         "just as in photosystem II."},
+         "So photosystem I has an antenna too. Its pigments absorb photons and pass the energy to the reaction "
+         "centre."},
 
         // 31: photosystem I
         {&Lesson::shineOnP700,
@@ -97,16 +99,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::exciteP700,
          "The energy hops through the antenna to P700 and excites two of its electrons: photoexcitation again."},
         {&Lesson::handPairToAcceptor,
-         "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll molecule. P700 "
-         "is left with a positive charge."},
+         "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll molecule. "
+         "Having lost them, P700 is left with a positive charge (++)."},
         {&Lesson::leaveP700Charged,
          "P700 has been oxidised and must replace its electrons. Unlike P680, it cannot take them from water."},
         {&Lesson::refillP700,
          "It takes the two electrons from plastocyanin instead, and they cancel its charge. These are the electrons "
          "that left photosystem II."},
         {&Lesson::crossPsOne,
-         "The excited electrons cross photosystem I in a series of redox reactions: first to vitamin K, then through "
-         "three iron–sulphur (Fe–S) clusters."},
+         "The excited electrons cross photosystem I in a series of redox reactions: from the primary acceptor to "
+         "vitamin K, and then through three iron–sulphur (Fe–S) clusters."},
         {&Lesson::pointOutFerredoxin,
          "They have reached the stroma side. Here waits ferredoxin (Fd), a small mobile protein that also contains "
          "iron."},
@@ -114,11 +116,12 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 39: making NADPH
         {&Lesson::ferryElectronsToFnr,
-         "Ferredoxin carries the electrons, one on each trip, to the enzyme FNR (ferredoxin–NADP⁺ reductase)."},
+         "Ferredoxin carries the electrons (yellow), one on each trip, to the enzyme FNR (ferredoxin–NADP⁺ "
+         "reductase)."},
         {&Lesson::bringNadp,
          "NADP⁺, the final electron acceptor of the chain, binds to FNR together with a proton from the stroma."},
         {&Lesson::reduceNadp,
-         "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Much of the light's energy is now "
+         "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Much of the light’s energy is now "
          "stored in this molecule."},
         {&Lesson::countFirstPass,
          "One pass along the chain splits one water molecule. It yields one NADPH, one oxygen atom and six protons "
@@ -129,38 +132,40 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::releaseOxygen,
          "The two oxygen atoms leave as O₂. This by-product diffuses out of the leaf into the atmosphere."},
         {&Lesson::sendNadphOff,
-         "The two NADPH move off into the stroma. There they give their electrons to the Calvin cycle, which reduces "
-         "carbon dioxide to sugar."},
+         "The two NADPH move off into the stroma. There they give their electrons to the Calvin cycle, which uses "
+         "them to reduce carbon dioxide to sugar."},
         {&Lesson::leaveProtonsBehind,
          "The twelve protons stay behind in the thylakoid lumen. They too are a store of energy."},
 
         // 47: chemiosmosis
         {&Lesson::nameSynthase,
-         "Further along the membrane stands ATP synthase. This enzyme uses the protons to make ATP, the cell's "
+         "Further along the membrane stands ATP synthase. This enzyme uses the protons to make ATP, the cell’s "
          "energy carrier."},
         {&Lesson::nameSidesOfMembrane,
          "Protons are now far more concentrated in the lumen than in the stroma. This difference is called a proton "
          "gradient."},
         {&Lesson::dwellOnSynthase,
          "Protons are positive, so there is a difference in charge as well. Both differences push the protons "
-         "towards the stroma, like water behind a dam."},
+         "towards the stroma. They store energy, like water behind a dam."},
         {&Lesson::dwellOnSynthase,
          "But charged particles cannot pass through the oily middle of the membrane. Their only way out is through "
          "ATP synthase."},
         {&Lesson::dwellOnSynthase,
          "ATP synthase has two parts. F₀, in the membrane, is a rotor with a channel for protons. F₁, the head in "
          "the stroma, makes the ATP."},
-        {&Lesson::dwellOnSynthase, "Making ATP from a flow of protons down their gradient is called chemiosmosis."},
+        {&Lesson::dwellOnSynthase,
+         "Protons flow through it from high to low concentration, and the flow powers the making of ATP. This is "
+         "chemiosmosis."},
         {&Lesson::comparePh,
          "The more protons, the lower the pH. In bright light the lumen can approach pH 4 while the stroma is at pH "
          "8: up to 10,000 times as many protons."},
         {&Lesson::bringAdpAndPhosphate,
-         "ADP and a phosphate group (Pᵢ) from the stroma bind to the head of ATP synthase. Joining them takes "
-         "energy."},
+         "ADP and a phosphate group (Pᵢ, the small disc marked P) from the stroma bind to the head of ATP synthase. "
+         "Joining them takes energy."},
         {&Lesson::leadProtonToRotor, "A proton from the lumen enters the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
-         "As the proton flows through to the stroma, it turns the rotor. The turning changes the shape of the head, "
-         "which pushes Pᵢ towards ADP."},
+         "The proton turns the rotor on its way to the stroma. This changes the shape of the head, pushing Pᵢ "
+         "towards ADP."},
         {&Lesson::pauseAfterFirstProton,
          "One proton is through, and Pᵢ is a little closer to ADP. But one proton does not supply enough energy to "
          "join them."},
@@ -197,8 +202,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Cytochrome b₆f uses that energy to pump two protons from the stroma into the lumen."},
         {&Lesson::returnPairToPsOne, "Plastocyanin collects the two electrons and brings them back to photosystem I."},
         {&Lesson::closeCycle,
-         "They return to P700 and cancel its charge. The cycle is complete: no water was split, so no oxygen is "
-         "released, and no NADPH is made."},
+         "The electrons are back on P700, where they started, and cancel its charge. This cycle splits no water, so "
+         "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
          "Follow the electrons round once more. A second turn of the cycle pumps two more protons into the lumen, "
          "making four."},

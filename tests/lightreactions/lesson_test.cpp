@@ -1,0 +1,242 @@
+#include <map>
+
+#include "lightreactions/lesson/learn_light_reactions.h"
+#include "support/checks.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+using testing::Each;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+constexpr int LAST_STEP = 81;
+const std::string SCENE = "learnlightreactions";
+const std::string ELECTRON = "lightreactions/learn/9/e-_1.png";
+const std::string LONE_ELECTRON = "lightreactions/learn/30/electrone.png";
+const std::string PROTON = "lightreactions/learn/11/h+.png";
+const std::string OXYGEN = "lightreactions/learn/11/O.png";
+const std::string CHARGE = "lightreactions/learn/10/++.png";
+const std::string NADPH = "lightreactions/learn/21/nadph.png";
+const std::string ADP = "lightreactions/learn/23-26/adp.png";
+const std::string ATP = "lightreactions/learn/23-26/ATP.png";
+
+class LightReactionsLesson : public testing::Test {
+protected:
+    LightReactionsLesson() {
+        learner.open(SCENE);
+        player = playerFor(learner);
+    }
+
+    LearnLightReactions& lesson() const { return learner.scene<LearnLightReactions>(); }
+
+    /// A few steps unlock before their last motion has ended.
+    void watchToEnd() {
+        player->waitUntilReady();
+        learner.wait(t(1000));
+    }
+    void watch(int step) {
+        player->playTo(step);
+        watchToEnd();
+    }
+    void restart() {
+        learner.chooseFromMenu("menu/restart.png");
+        learner.waitForScene("refreshscene");
+        learner.waitForScene(SCENE);
+    }
+
+    std::vector<Vector> placesOf(const std::string& picture) const {
+        std::vector<Vector> places;
+        for (const Image* image : learner.imagesOf(picture)) {
+            if (Box{0, 0, W, H}.contains(placeOf(*image))) places.push_back(placeOf(*image));
+        }
+        return places;
+    }
+
+    /// What the lesson has on screen, with each thing's place and width. The pigments and the ray never rest, and the
+    /// membrane keeps the scale of the last step that set it.
+    std::multiset<std::string> picture() const {
+        const LearnLightReactions& scene = lesson();
+        const Objects unsteady = scene.pigments + Objects{scene.ray, scene.energy, scene.energy2, scene.membrane};
+        std::multiset<std::string> things;
+        for (const Image* image : learner.shown<Image>()) {
+            const Box box = image->contentBounds();
+            if (!image->path().starts_with("lightreactions/") || !Box{0, 0, W, H}.contains(box.centre())) continue;
+            std::ostringstream thing;
+            thing << image->path();
+            const bool isShaking = scene.currentStep() == 9 && image->path() == ELECTRON;
+            if (std::ranges::any_of(unsteady, [&](const DisplayObject& one) { return &one == image; })) continue;
+            if (!isShaking) thing << ' ' << box.centre() << ' ' << box.width();
+            things.insert(thing.str());
+        }
+        return things;
+    }
+
+    bool isDrawnOver(const DisplayObject& upper, const DisplayObject& lower) const {
+        const auto stack = learner.shown<DisplayObject>();
+        return upper.isShown() && std::ranges::find(stack, &upper) > std::ranges::find(stack, &lower);
+    }
+
+    Learner learner;
+    std::unique_ptr<Player> player;
+};
+
+TEST_F(LightReactionsLesson, PlaysToEndWithEveryCaptionInItsBoxAndReportsDoneOnce) {
+    ASSERT_EQ(lesson().stepCount(), LAST_STEP);
+    for (int step = 1; step <= LAST_STEP; ++step) {
+        player->playTo(step);
+        const Box caption = lesson().textLabel.contentBounds();
+        EXPECT_GT(caption.top, lesson().textBox.contentBounds().top) << step;
+        EXPECT_LT(caption.bottom, H) << step;
+        EXPECT_THAT(learner.usage.events, SizeIs(step == LAST_STEP ? 1 : 0)) << step;
+    }
+    EXPECT_FALSE(learner.sees(END_BUTTON));
+    player->waitUntilReady();
+    EXPECT_FALSE(learner.sees(NEXT_ARROW));
+    EXPECT_FALSE(learner.seesClearly(PREV_ARROW));
+
+    player->finish();
+    EXPECT_EQ(learner.sceneName(), "topicscene");
+    EXPECT_THAT(learner.usage.events, ElementsAre("Light Learn_Done"));
+}
+
+TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
+    struct EndState {
+        int step;
+        std::string picture;
+        std::vector<Vector> places;
+    };
+    const std::vector<EndState> states{
+        {13, CHARGE, {centre(30, -20)}},
+        {18, CHARGE, {}},
+        {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
+        {20, ELECTRON, {centre(50, -105), centre(40, -105)}},
+        {20, PROTON, {centre(130, 80), centre(100, 76)}},
+        {25, PROTON, {centre(130, 80), centre(100, 76), centre(45, 90), centre(75, 90)}},
+        {29, ELECTRON, {{237.2, 247}, {292.2, 247}}},
+        {38, ELECTRON, {{272, 53.2}, {240, 53.2}}},
+        {39, ELECTRON, {centre(160, -33), centre(160, -20)}},
+        {41, ELECTRON, {}},
+        {41, NADPH, {centre(160, -100)}},
+        {43, NADPH, {{430, 44.25}, {430, 13.45}}},
+        {43, OXYGEN, {{40, 209.8}, {24.4, 209.8}}},
+        {46, NADPH, {}},
+        {46, OXYGEN, {}},
+        {59, ATP, {{124, 27.6}}},
+        {60, ATP, {{124, 27.6}, {220, 27.6}, {328, 27.6}}},
+        {60, ADP, {}},
+        {73, LONE_ELECTRON, {}},
+        {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 100), centre(-80, 100)}},
+        {75, ATP, {centre(112, -80)}},
+        {75, PROTON, {}},
+        {80, LONE_ELECTRON, {centre(180, -15)}},
+        {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
+    };
+    for (const EndState& state : states) {
+        watch(state.step);
+        std::vector<testing::Matcher<Vector>> expected;
+        expected.reserve(state.places.size());
+        for (const Vector place : state.places) expected.push_back(isNear(place));
+        EXPECT_THAT(placesOf(state.picture), UnorderedElementsAreArray(expected)) << state.step << ' ' << state.picture;
+    }
+}
+
+TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
+    const std::map<int, std::size_t> protonsAfter{{27, 6}, {42, 6}, {43, 12}, {47, 12}, {56, 11}, {58, 8}, {60, 0}};
+    for (const auto& [step, protons] : protonsAfter) {
+        watch(step);
+        EXPECT_THAT(placesOf(PROTON), SizeIs(protons)) << step;
+    }
+}
+
+TEST_F(LightReactionsLesson, EveryStepLooksTheSameOnTheWayBack) {
+    std::map<int, std::multiset<std::string>> forwards;
+    for (int step = 1; step < LAST_STEP; ++step) {
+        watch(step);
+        forwards[step] = picture();
+    }
+    for (int step = LAST_STEP - 2; step >= 1; --step) {
+        player->goBack();
+        watchToEnd();
+        EXPECT_EQ(picture(), forwards[step]) << step;
+    }
+    EXPECT_FALSE(learner.seesClearly(PREV_ARROW));
+    EXPECT_THAT(learner.usage.events, IsEmpty());
+}
+
+TEST_F(LightReactionsLesson, EveryStepLooksTheSameAfterRestartsInTheMiddleOfZooms) {
+    std::map<int, std::multiset<std::string>> firstVisit;
+    for (const int interrupted : {21, 36, 42, 60, 74, LAST_STEP}) {
+        for (int step = 1; step < interrupted; ++step) {
+            watch(step);
+            EXPECT_EQ(picture(), firstVisit.emplace(step, picture()).first->second) << step;
+        }
+        player->playTo(interrupted);
+        learner.wait(t(1000));
+        restart();
+        ASSERT_EQ(player->position(), 1);
+    }
+}
+
+TEST_F(LightReactionsLesson, HurryingLeavesNothingBehind) {
+    player->playTo(6);
+    learner.wait(t(300));
+    EXPECT_FALSE(lesson().antenna.isShown());
+    EXPECT_FALSE(lesson().center.isShown());
+
+    // The protons are still on their way to the lumen when the arrows unlock.
+    player->playTo(17);
+    player->goBack();
+    watchToEnd();
+    EXPECT_THAT(placesOf(PROTON), ElementsAre(isNear(centre(10, 65)), isNear(centre(-30, 65))));
+}
+
+TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
+    for (int step = 31; step <= 34; ++step) {
+        watch(step);
+        for (const Vector place : placesOf(ELECTRON)) {
+            EXPECT_LT(place.y + 8, lesson().textBox.contentBounds().top) << step;
+        }
+    }
+
+    player->playTo(42);
+    player->goBack();
+    EXPECT_TRUE(isDrawnOver(lesson().ferredoxin, lesson().twentyOne));
+    EXPECT_TRUE(isDrawnOver(lesson().nadp, lesson().twentyOne));
+
+    player->playTo(74);
+    learner.wait(t(9000));
+    EXPECT_TRUE(isDrawnOver(lesson().p, lesson().atpaseOne));
+    EXPECT_TRUE(isDrawnOver(lesson().adp, lesson().atpaseOne));
+}
+
+TEST_F(LightReactionsLesson, TheRotorTurnsOnceForEachProton) {
+    player->playTo(58);
+    std::vector<int> frames{lesson().atpaseOne.frame()};
+    learner.waitUntil([&] {
+        if (lesson().atpaseOne.frame() != frames.back()) frames.push_back(lesson().atpaseOne.frame());
+        return player->isReady();
+    });
+    EXPECT_THAT(frames, ElementsAre(1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4));
+}
+
+TEST_F(LightReactionsLesson, TheCatalogueResetHidesAllAndRestoresOnlySomeScales) {
+    Catalogue& catalogue = lesson();
+    for (DisplayObject& object : Objects{catalogue.chloroplast, catalogue.eOne, catalogue.baseDotted,
+                                         catalogue.membrane, catalogue.chloroLabelGroup, catalogue.slider}) {
+        object.at({1, 2}).scaled(0.5).show();
+    }
+    catalogue.hideAssets();
+
+    std::vector<std::string> shown;
+    for (const Image* image : learner.shown<Image>()) shown.push_back(image->path());
+    EXPECT_THAT(shown, Each(testing::StartsWith("menu/")));
+    EXPECT_FALSE(catalogue.aChloro.isShown());
+    EXPECT_EQ(catalogue.eOne.position(), c(1, 2));
+    EXPECT_EQ(catalogue.eOne.xScale, 1);
+    EXPECT_EQ(catalogue.baseDotted.yScale, 1);
+    EXPECT_EQ(catalogue.membrane.xScale, 0.5);
+}
+
+}  // namespace
+}  // namespace zuve::lightreactions
