@@ -1,0 +1,101 @@
+#include "photoexcitation/wavelength_slider.h"
+
+#include <utility>
+
+#include "photoexcitation/spectrum_landmarks.h"
+#include "shell/constants.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+constexpr Vector SLIDER_START{CX - 70, spectrum::SLIDER_Y};
+/// The slider follows a finger that is between these.
+constexpr double LEFT_LIMIT = 30;
+constexpr double RIGHT_LIMIT = 425;
+constexpr double TARGET_REACH = 20;
+
+constexpr Vector WAVE_START{28, CY + 47};
+constexpr int DOT_COUNT = 402;
+constexpr double DOT_RADIUS = 2;
+constexpr double AMPLITUDE = 20;
+/// In radians. It makes the wave ripple while the slider moves.
+constexpr double PHASE_PER_DRAW = 0.02;
+
+}  // namespace
+
+WavelengthSlider::WavelengthSlider(Group& group, Scope& owner, double alpha)
+    : chart(group.addImage("photoexcitation/interact/48/content.png", spectrum::SLIDER_CHART.size(),
+                           {.at = spectrum::SLIDER_CHART.centre(), .alpha = alpha})),
+      slider(group.addImage("photoexcitation/interact/48/slider.png", {13, 59}, {.at = SLIDER_START, .alpha = alpha})),
+      group_(group),
+      watchTarget_(&owner) {}
+
+void WavelengthSlider::attach() {
+    slider.onTouch = [this](const Touch& touch) {
+        moveSlider(touch);
+        return true;
+    };
+}
+
+void WavelengthSlider::detach() {
+    slider.onTouch = nullptr;
+    slider.releaseFocus();
+    watchTarget_.cancel();
+    targetX_.reset();
+}
+
+void WavelengthSlider::setSliderTarget(double targetX, Action onReached) {
+    attach();
+    targetX_ = targetX;
+    watchTarget_.cancel();
+    watchTarget_.eachFrame([this, targetX, onReached = std::move(onReached)] {
+        if (std::abs(slider.x - targetX) >= TARGET_REACH) return;
+        detach();
+        onReached();
+    });
+}
+
+void WavelengthSlider::firstDraw() {
+    setup();
+    draw();
+}
+
+void WavelengthSlider::clearWave() {
+    if (ellipses_) std::exchange(ellipses_, nullptr)->removeSelf();
+}
+
+void WavelengthSlider::moveSlider(const Touch& touch) {
+    if (touch.phase == Phase::began) {
+        slider.toFront().takeFocus();
+        x0_ = touch.point.x - slider.x;
+    } else if (touch.phase == Phase::moved && slider.isFocus() && touch.point.x > LEFT_LIMIT &&
+               touch.point.x < RIGHT_LIMIT) {
+        slider.x = touch.point.x - x0_;
+        removeWave();
+    }
+}
+
+void WavelengthSlider::setup() {
+    for (const auto& band : spectrum::COLOUR_BANDS) {
+        if (slider.x >= band.from) dotColour_ = band.colour;
+    }
+}
+
+void WavelengthSlider::draw() {
+    if (!ellipses_) {
+        ellipses_ = &group_.addGroup({.at = WAVE_START});
+        for (int dot = 0; dot < DOT_COUNT; ++dot) ellipses_->addCircle(DOT_RADIUS, dotColour_, {.at = c(dot, 0)});
+    }
+    phase_ += PHASE_PER_DRAW;
+    for (DisplayObject& dot : ellipses_->children()) {
+        dot.y = AMPLITUDE * std::sin(phase_ + radians(360) * dot.x / period_);
+    }
+}
+
+void WavelengthSlider::removeWave() {
+    clearWave();
+    period_ = (slider.x + 100) * 0.4;
+    firstDraw();
+}
+
+}  // namespace zuve::photoexcitation
