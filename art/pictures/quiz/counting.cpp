@@ -1,0 +1,69 @@
+#include "art/kit/atp_synthase.h"
+#include "art/kit/bilayer.h"
+#include "art/kit/carriers.h"
+#include "art/kit/chain.h"
+#include "art/kit/controls.h"
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/quiz/groups.h"
+
+namespace zuve::art {
+namespace {
+
+/// Clear at the top for the protons and the verdict, and at the foot for the stem and the arrow.
+void drawPump(Canvas& canvas) {
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 54});
+    drawAt(canvas, {0, -22}, 0.46, [](Canvas& on) { drawCytochromeB6f(on); });
+    for (const double x : {-9, 9}) drawAt(canvas, {x, -18}, 1, drawElectron);
+
+    const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-46, 30}, {-72, 48}};
+    canvas.stroke(spline({way.begin(), way.end() - 1}), WHITE.withAlpha(0.7), 5);
+    drawArrow(canvas, way, palette::proton, 2.6);
+    canvas.text("? H⁺", {-96, 48}, {.size = 15, .colour = palette::proton.darker(0.15)});
+    drawRegionName(canvas, "Stroma", {150, -76});
+    drawRegionName(canvas, "Lumen", {150, 26});
+}
+
+/// Clear at the top for the stem, and at the foot for the tiles.
+void drawTwelveProtons(Canvas& canvas) {
+    constexpr Vector SYNTHASE{0, -42};
+    const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
+    drawBilayer(canvas, {.box = {-285, foot.top, 285, foot.bottom}, .fade = 20, .lumenDepth = 56});
+    drawAt(canvas, SYNTHASE, 1, [](Canvas& on) { drawAtpSynthase(on); });
+
+    for (int proton = 0; proton < 12; ++proton) {
+        const Vector place = c(-196 + 12.6 * proton, proton % 2 == 0 ? 30 : 53) + c(wobble(proton), wobble(proton + 12)) * 1.2;
+        drawAt(canvas, place, 0.9, drawProton);
+    }
+    drawArrow(canvas, {{-42, 46}, {-14, 40}, {-3, 19}}, palette::proton, 2.2);
+
+    drawAt(canvas, {-128, -78}, 1, drawAdp);
+    canvas.text("+", {-88, -78}, {.size = 13});
+    drawAt(canvas, {-73, -78}, 1.5, drawPhosphate);
+    drawArrow(canvas, {{-60, -78}, {-32, -78}}, palette::mutedInk, 1.8);
+    drawArrow(canvas, {{32, -78}, {60, -78}}, palette::mutedInk, 1.8);
+    canvas.text("?", {72, -78}, {.size = 18});
+    drawAt(canvas, {120, -78}, 1, drawAtp);
+
+    canvas.text("ATP synthase", {30, 28}, {.size = 11, .align = Align::left});
+    drawRegionName(canvas, "Stroma", {200, -48});
+    drawRegionName(canvas, "Lumen", {200, 32});
+}
+
+}  // namespace
+
+Pictures countingQuestionPictures() {
+    Pictures table{
+        {lightReactionsTestFile("Q8/q8"), {570, 360}, drawPump},
+        {lightReactionsTestFile("Q13/base"), {629.97, 287.27}, drawTwelveProtons},
+    };
+    for (const std::string number : {"0", "1", "2", "3", "4", "6", "8", "12", "18", "24"}) {
+        table.push_back({lightReactionsTestFile("Q11/" + number), {40, 40}, [number](Canvas& canvas) {
+                             drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
+                         }});
+    }
+    return table;
+}
+
+}  // namespace zuve::art

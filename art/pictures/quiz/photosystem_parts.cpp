@@ -1,0 +1,71 @@
+#include "art/kit/chain.h"
+#include "art/kit/cofactors.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/quiz/cues.h"
+#include "art/pictures/quiz/groups.h"
+#include "quiz/landmarks.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr double ENLARGED = 1.3;
+
+/// The two kinds of pigment keep apart, each within the strips in which a tap counts for it.
+constexpr landmarks::PsTwo LAYOUT{
+    .specialPair = quiz::parts::SPECIAL_PAIR / ENLARGED,
+    .pheophytin = quiz::parts::PHEOPHYTIN / ENLARGED,
+    .qA = quiz::parts::QA / ENLARGED,
+    .qB = quiz::parts::QB / ENLARGED,
+    .oec = quiz::parts::OEC / ENLARGED,
+    .chlorophylls = {c(-80, -84), c(-81, -44), c(-81, 0), c(-81, 44), c(-80, 82),  //
+                     c(82, -86), c(97, -56), c(71, -54), c(95, 62), c(77, 84)},
+    .carotenoids = {c(-107, -35), c(-107, 35), c(87, -14), c(87, 24)},
+};
+
+void drawEnlarged(Canvas& canvas, const PhotosystemLook& look) {
+    const auto enlarged = canvas.at({}, ENLARGED);
+    drawPsTwo(canvas, look, LAYOUT);
+}
+
+Pictures pigments(Cofactor kind, const std::string& name, const std::string& highlighted, Size size) {
+    Cofactors others = allCofactors();
+    others.erase(kind);
+    const auto overlay = [&](const Cofactors& lit) {
+        return [=](Canvas& canvas) { drawEnlarged(canvas, {.without = others, .highlighted = lit, .protein = false}); };
+    };
+    return {{lightReactionsTestFile("Q4/" + name), size, overlay({})},
+            {lightReactionsTestFile("Q4/" + highlighted), size, overlay({kind})}};
+}
+
+Pictures part(const std::string& name, Size size, const Path& halo, double scale, const Drawing& drawing) {
+    const Drawing plain = [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
+    return {{lightReactionsTestFile("Q4/" + name), size, plain},
+            {lightReactionsTestFile("Q4/" + name + "Highlighted"), size, chosen(plain, halo)}};
+}
+
+Pictures quinone(const std::string& name, std::string_view label) {
+    return part(name, {47, 51}, regularPolygon({}, 21, 6, 0), ENLARGED,
+                [label](Canvas& canvas) { drawQuinone(canvas, label); });
+}
+
+}  // namespace
+
+Pictures photosystemPartPictures() {
+    Pictures table{{lightReactionsTestFile("Q4/base"), {318, 287}, [](Canvas& canvas) { drawEnlarged(canvas, {.without = allCofactors()}); }}};
+    for (const Pictures& rows : {
+             pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
+             pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),
+             part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED,
+                  [](Canvas& canvas) { drawOec(canvas); }),
+             part("pair", {53, 45}, roundedRectangle(Box::around({}, {48.5, 40}), 14), 1.12, drawSpecialPair),
+             part("single", {42, 42}, circle({}, 18.8), 1.2, drawPheophytin),
+             quinone("Qa", "Q<sub>A</sub>"),
+             quinone("Qb", "Q<sub>B</sub>"),
+         }) {
+        append(table, rows);
+    }
+    return table;
+}
+
+}  // namespace zuve::art
