@@ -62,10 +62,10 @@ protected:
         for (const Image* image : learner.shown<Image>()) {
             const Box box = image->contentBounds();
             if (!image->path().starts_with("lightreactions/") || !Box{0, 0, W, H}.contains(box.centre())) continue;
+            if (std::ranges::any_of(unsteady, [&](const DisplayObject& one) { return &one == image; })) continue;
+            const bool isShaking = scene.currentStep() == 9 && image->path() == ELECTRON;
             std::ostringstream thing;
             thing << image->path();
-            const bool isShaking = scene.currentStep() == 9 && image->path() == ELECTRON;
-            if (std::ranges::any_of(unsteady, [&](const DisplayObject& one) { return &one == image; })) continue;
             if (!isShaking) thing << ' ' << box.centre() << ' ' << box.width();
             things.insert(thing.str());
         }

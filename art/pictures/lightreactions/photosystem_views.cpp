@@ -51,7 +51,7 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
 void drawSunshine(Canvas& canvas) {
     const Colour glow = palette::sun.lighter(0.35);
     canvas.fill(polygon({SUN + c(0, -24), {110, -128}, {-10, -70}, {-125, -60}, SUN + c(-14, 14)}),
-                Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.55)}, {1, glow.withAlpha(0)}}));
+                Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
     drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
 }
 

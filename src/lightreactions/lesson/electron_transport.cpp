@@ -181,6 +181,7 @@ Group& LearnLightReactions::showLoadedPlastoquinol(Pair electronPlaces) {
 Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
                              firstProtons + secondProtons + thirdProtons);
+    chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();
     ferredoxin.at(centre(340, -120)).scaled(0.4);
