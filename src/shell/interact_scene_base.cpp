@@ -5,6 +5,13 @@ namespace {
 
 constexpr double GLIDE_TIME = t(200);
 
+/// How many of the view's members are drawn behind the object.
+std::ptrdiff_t layerOf(const DisplayObject& object, const Group& view) {
+    const Objects members = view.children();
+    return std::ranges::find_if(members, [&](const DisplayObject& member) { return object.isWithin(member); }) -
+           members.begin();
+}
+
 }  // namespace
 
 std::vector<InteractSceneBase::Errand> InteractSceneBase::errands() const {
@@ -113,7 +120,8 @@ bool InteractSceneBase::isOutOfReach(const DisplayObject& object) const {
         return cover.isShown() && cover.contentBounds().contains(middle);
     };
     return !app.stage.device.visibleArea.contains(middle) ||
-           std::ranges::any_of(Objects{menuButton, menuBar, prevButton, nextButton, textBox}, covers);
+           std::ranges::any_of(Objects{menuButton, menuBar, prevButton, nextButton}, covers) ||
+           (covers(textBox) && layerOf(object, view) < layerOf(textBox, view));
 }
 
 void InteractSceneBase::complete(Target& target) {

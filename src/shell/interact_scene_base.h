@@ -37,6 +37,8 @@ public:
     using ContentSceneBase::ContentSceneBase;
 
     std::vector<Errand> errands() const;
+    /// Whether the picture is still on its way to rest. That of a step which loops never is.
+    bool isSettling() const { return (oneShots.isBusy() || transitions.isBusy()) && !timers.isBusy(); }
 
     void create(const SceneParameters& parameters) override;
 

@@ -35,7 +35,11 @@ void Player::goBack() {
 }
 
 void Player::playTo(int target) {
-    while (position() < target) moveOn();
+    while (position() < target) {
+        // A task that is already done moves on by itself.
+        waitUntilReady();
+        if (position() < target) moveOn();
+    }
 }
 
 void Player::finish() {

@@ -5,8 +5,10 @@ namespace zuve::tools {
 bool SimulationPlayer::isReady() const {
     const auto errands = simulation_.errands();
     if (errands.empty()) return LessonPlayer::isReady();
-    return std::ranges::all_of(
-        errands, [](const auto& errand) { return errand.object->isHitTestable || errand.object->shownAlpha() == 1; });
+    const auto takesTouches = [](const auto& errand) {
+        return errand.object->isHitTestable || errand.object->isShown();
+    };
+    return !simulation_.isSettling() && std::ranges::all_of(errands, takesTouches);
 }
 
 void SimulationPlayer::doOneErrand() {

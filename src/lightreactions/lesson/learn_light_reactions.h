@@ -13,8 +13,6 @@ public:
     explicit LearnLightReactions(App& app);
 
 private:
-    using Pair = places::Pair;
-
     static const Steps<LearnLightReactions>& steps();
 
     void hideAssets() override { Catalogue::hideAssets(); }
@@ -153,8 +151,6 @@ private:
     std::array<Vector, 10> pigmentPlaces() const;
     void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre);
     void shakeE();
-    /// In front of whatever else their group holds.
-    static void showPair(const Objects& pair, Pair where);
     void movePair(const Objects& pair, Pair to, double delay, double duration);
     void fadeAway(const Objects& objects, double delay, double duration);
 

@@ -87,11 +87,6 @@ void LearnLightReactions::shakeE() {
     jolt(eOneA, 20);
 }
 
-void LearnLightReactions::showPair(const Objects& pair, Pair where) {
-    pair.front().get().at(where.first).show().toFront();
-    pair.back().get().at(where.second).show().toFront();
-}
-
 void LearnLightReactions::movePair(const Objects& pair, Pair to, double delay, double duration) {
     tween(pair.front()).to(to.first).after(delay).over(duration);
     tween(pair.back()).to(to.second).after(delay).over(duration);

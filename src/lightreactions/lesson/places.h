@@ -1,17 +1,10 @@
 #pragma once
 
+#include "lightreactions/pair.h"
 #include "shell/constants.h"
 
 /// The places at which one chapter of the lesson hands its picture over to the next.
 namespace zuve::lightreactions::places {
-
-/// Electrons travel in pairs, and protons often do.
-struct Pair {
-    Vector first;
-    Vector second;
-
-    constexpr Pair operator+(Vector offset) const { return {first + offset, second + offset}; }
-};
 
 inline constexpr Vector PS_TWO_CLOSE_UP = centre(0, -25);
 inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 65);

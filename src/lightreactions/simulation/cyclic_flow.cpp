@@ -1,0 +1,94 @@
+// Cyclic flow begins like the second half of non-cyclic flow: from light to ferredoxin.
+
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-15, -8), centre(-25, -8)};
+constexpr Pair PAIR_ON_VITAMIN_K{centre(5, -41), centre(-11, -36)};
+constexpr Pair PAIR_ON_IRON_SULPHUR{centre(36, -76), centre(45, -77)};
+
+}  // namespace
+
+void InteractLightReactions::shineForCycle() {
+    showSunlitCycle();
+
+    askForSun();
+}
+
+void InteractLightReactions::choose700ForCycle() {
+    showSunlitCycle();
+
+    emerge({bkg, psOne});
+    askForRay(rayYellowTwo, {bkg});
+}
+
+void InteractLightReactions::harvestCycleChlorophylls() {
+    emerge(showLitCyclingPsOne());
+
+    askForEnergy(pigments, spots::ENERGY_TRAP);
+}
+
+void InteractLightReactions::harvestCycleCarotenoids() {
+    showLitCyclingPsOne();
+
+    askForEnergy(placeCarotenoids(3), spots::ENERGY_TRAP);
+}
+
+void InteractLightReactions::exciteP700ForCycle() {
+    showLitCyclingPsOne();
+
+    askForExcitation();
+}
+
+void InteractLightReactions::cyclePairToAcceptor() {
+    showLitCyclingPsOne();
+    showElectrons(spots::EXCITED_PAIR);
+
+    askForPair(electrons, PAIR_ON_ACCEPTOR);
+}
+
+void InteractLightReactions::cyclePairToVitaminK() {
+    showLitCyclingPsOne();
+    showElectrons(PAIR_ON_ACCEPTOR);
+
+    askForPair(electrons, PAIR_ON_VITAMIN_K);
+}
+
+void InteractLightReactions::cyclePairToIronSulphur() {
+    showLitCyclingPsOne();
+    showElectrons(PAIR_ON_VITAMIN_K);
+
+    askForPair(electrons, PAIR_ON_IRON_SULPHUR, {.snapDistance = 30});
+}
+
+void InteractLightReactions::cyclePairToFerredoxin() {
+    showLitCyclingPsOne();
+    showElectrons(PAIR_ON_IRON_SULPHUR);
+
+    askForPair(electrons, spots::CYCLING_PAIR_ON_FERREDOXIN);
+    fadeOut = {wavelengthText, light, membrane};
+}
+
+void InteractLightReactions::showSunlitCycle() {
+    showSunlit(bkg);
+    psOne.at(centre(10, 10)).scaled(0.86).show().toFront();
+}
+
+Objects InteractLightReactions::showCyclingPsOne() {
+    psOneA.at(centre(12, -18)).scaled(0.75).show().toBack();
+    membrane.at(centre()).show().toBack();
+    ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
+    pc.at(centre(11, 56)).scaled(0.5).show().toFront();
+    centerActual.at(spots::REACTION_CENTRE).show().toFront();
+    return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPigments();
+}
+
+Objects InteractLightReactions::showLitCyclingPsOne() {
+    const Objects photosystem = showCyclingPsOne();
+    return photosystem + showLight("700 nm");
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,189 @@
+// The electrons return to photosystem I through cytochrome b6f, and the protons they pump make ATP.
+
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+/// Photosystem I steps back to make room for cytochrome b6f.
+constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
+// In the shrunk group's coordinates
+constexpr Pair PAIR_AT_B6F_EXIT{centre(-136, 10), centre(-146, 10)};
+constexpr Vector PC_AT_B6F = centre(-110, 25);
+
+constexpr Pair FIRST_PUMPED{centre(-100, 70), centre(-70, 70)};
+constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
+constexpr Vector SYNTHASE = centre(183, 0);
+constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
+constexpr Pair BOUND_SUBSTRATES{centre(130, -40), centre(205, -30)};
+constexpr Vector NEW_ATP = centre(119, -40);
+constexpr DragRules LONG_REACH{.snapDistance = 80};
+
+constexpr Vector inStromaRow(std::size_t index) {
+    return centre(100 + 30 * static_cast<double>(index), -130);
+}
+
+}  // namespace
+
+void InteractLightReactions::ferryPairToB6f() {
+    Group& shrunk = showCycle(spots::CYCLING_PAIR_ON_FERREDOXIN);
+    shrunk.place({});
+    Group& carrier = stepGroup({ferredoxin, eOneA, eOne});
+    shrunk.insert(carrier);
+
+    tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
+    emerge(Objects{membrane, bSixF} + secondProtons, t(2000));
+    emerge({plusPlus}, t(2300));
+    setMovables({{carrier, {-200, 30}}}, moveOn());
+}
+
+void InteractLightReactions::sinkPairIntoB6f() {
+    showCycle(spots::CYCLING_PAIR_ON_FERREDOXIN);
+    stepGroup({ferredoxin, eOneA, eOne}).place({.at = {-90, 40}, .scale = SHRUNK.scale});
+
+    const Pair sunk = spots::CYCLING_PAIR_ON_FERREDOXIN + c(0, 50);
+    const auto sendFerredoxinBack = [this] {
+        tween(ferredoxin).to({450, 10}).over(t(1000));
+        doStepFadeAfter(t(1300));
+    };
+    setMovables({{eOne, sunk.first}, {eOneA, sunk.second}}, sendFerredoxinBack, LONG_REACH);
+}
+
+void InteractLightReactions::runQCycleAgain() {
+    showCycle({centre(-219, -48), centre(-190, -44)});
+
+    askForPair(electrons, PAIR_AT_B6F_EXIT, LONG_REACH);
+}
+
+void InteractLightReactions::pumpProtonsAgain() {
+    showCycle(PAIR_AT_B6F_EXIT);
+
+    askForPair(secondProtons, FIRST_PUMPED, LONG_REACH);
+}
+
+void InteractLightReactions::fetchPlastocyaninAgain() {
+    showPumpedCycle(PAIR_AT_B6F_EXIT);
+    pc.toFront();
+
+    setMovables({{pc, PC_AT_B6F}}, moveOn(), {.snapDistance = 60});
+}
+
+void InteractLightReactions::loadPlastocyaninAgain() {
+    showPumpedCycle(PAIR_AT_B6F_EXIT);
+    pc.at(PC_AT_B6F);
+
+    askForPair(electrons, {centre(-85, 20), centre(-85, 30)}, {.snapDistance = 40});
+}
+
+void InteractLightReactions::returnPairToPsOne() {
+    showPumpedCycle({centre(-85, 20), centre(-85, 25)});
+    pc.at(PC_AT_B6F);
+    Group& carrier = stepGroup({pc, eOne, eOneA});
+    carrier.place({.at = {90, 35}, .scale = 0.7});
+
+    setMovables({{carrier, {150, 50}}}, moveOn(), LONG_REACH);
+}
+
+void InteractLightReactions::closeCycle() {
+    constexpr Pair ABOVE_PC{centre(31, 17), centre(57, 20)};
+    showPumpedCycle(ABOVE_PC);
+    view.insert(electrons);
+    scaleAll(electrons, SHRUNK.scale);
+
+    emerge(electrons);
+    const Pair raised = ABOVE_PC + c(0, -20);
+    const auto enterP700 = [this] {
+        for (DisplayObject& electron : electrons) tween(electron).to(centre(48, -6)).fadeOut().over(t(700));
+        doStepFadeAfter(t(1000));
+    };
+    setMovables({{eOne, raised.first}, {eOneA, raised.second}}, enterP700, {.snapDistance = 40});
+    fadeOut = {plusPlus};
+}
+
+void InteractLightReactions::repeatCycle() {
+    showClosedCycle();
+    showPair({adp, p}, LOOSE_SUBSTRATES);
+
+    emerge(firstProtons + Objects{atpaseOne, adp, p});
+    offerNext();
+}
+
+void InteractLightReactions::loadSynthase() {
+    showClosedCycle();
+    showPair({adp, p}, LOOSE_SUBSTRATES);
+
+    askForPair({adp, p}, BOUND_SUBSTRATES, {.snapDistance = 40});
+}
+
+void InteractLightReactions::makeAtpFromCycle() {
+    showClosedCycle();
+    showPair({adp, p}, BOUND_SUBSTRATES);
+    atp.at(NEW_ATP).toFront();
+    atpaseOne.setSequence("rotate");
+
+    setTouchables({atpaseOne}, [this] { runCycleProtons(); });
+}
+
+void InteractLightReactions::sendAtpOff() {
+    showSpentCycle();
+    showAll({txtStroma, txtThylakoid});
+    atp.at(NEW_ATP).show().toFront();
+
+    setMovables({{atp, txtStroma.position()}}, moveOn(), {.snapDistance = 100});
+}
+
+void InteractLightReactions::endCyclicFlow() {
+    showSpentCycle();
+
+    app.G_analytics.logEventFunc("Light", "Interaction", "Done");
+    showEnd(t(500));
+}
+
+Group& InteractLightReactions::showCycle(Pair electronPlaces) {
+    Group& shrunk = stepGroup(showCyclingPsOne());
+    shrunk.place(SHRUNK).toBack();
+    membrane.at(centre(-120, -20));
+    shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
+    shrunk.insert(electrons);
+    showElectrons(electronPlaces);
+
+    plusPlus.at(centre(54, -5)).show().toFront();
+    showPair(secondProtons, {centre(-133, -111), centre(-95, -105)});
+    scaleAll(fourProtons, SHRUNK.scale);
+    return shrunk;
+}
+
+void InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
+    showCycle(electronPlaces);
+    showPair(secondProtons, FIRST_PUMPED);
+}
+
+void InteractLightReactions::showClosedCycle() {
+    atpaseOne.at(SYNTHASE).scaled(spots::SYNTHASE_SCALE).show().toFront();
+    showPumpedCycle({});
+    hideAll(electrons);
+    showPair(firstProtons, SECOND_PUMPED);
+}
+
+void InteractLightReactions::showSpentCycle() {
+    showClosedCycle();
+    for (std::size_t i = 0; i < fourProtons.size(); ++i) fourProtons[i].get().at(inStromaRow(i));
+}
+
+void InteractLightReactions::runCycleProtons() {
+    constexpr std::array PHOSPHATE_WAY{202, 195, 187, 180};
+    for (std::size_t i = 0; i < fourProtons.size(); ++i) {
+        DisplayObject& proton = fourProtons[i];
+        const auto turn = static_cast<double>(i);
+        tween(proton).to(SYNTHASE + c(0, 40 + 15 * turn)).over(t(700));
+        after(t(1000 + 800 * turn), [this] { atpaseOne.play(); });
+        tween(proton).toY(inStromaRow(i).y).after(t(1400 + 700 * turn)).over(t(700));
+        tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
+        tween(proton).toX(inStromaRow(i).x).after(t(4000)).over(t(500));
+    }
+    bond(atp, p, t(4000));
+    doStepFadeAfter(t(5000));
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,144 @@
+// Plastoquinone, cytochrome b6f and plastocyanin take the electrons to photosystem I, and fill the lumen with protons.
+
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+/// Photosystem II steps back to make room for its neighbours.
+constexpr Placement SHRUNK{.at = centre(-250, -120), .scale = 0.7};
+constexpr Vector QUINONE = centre(30, -30);
+constexpr Vector QUINOL_AT_B6F = centre(81, -32);
+constexpr Pair PAIR_IN_B6F = bothAt(centre(137, -39));
+/// In the shrunk group's coordinates.
+constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
+
+// The view along the whole membrane
+constexpr Vector PC_AT_PS_ONE = centre(166, 50);
+constexpr Vector PC_AT_B6F = centre(74, 41);
+constexpr Pair PAIR_AT_B6F_EXIT{centre(47, 33), centre(37, 23)};
+constexpr Pair PAIR_ON_PC{centre(89, 41), centre(60, 41)};
+constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
+constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
+
+}  // namespace
+
+void InteractLightReactions::reducePlastoquinone() {
+    Group& shrunk = showPlastoquinone(spots::PAIR_ON_QB);
+    shrunk.place({});
+
+    tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).over(t(2000));
+    emerge({pq, bSixF}, t(2500));
+    askForPair(electrons, PAIR_ON_QUINONE, {.snapDistance = 50, .dragScale = SHRUNK.scale});
+}
+
+void InteractLightReactions::loadPlastoquinone() {
+    showPlastoquinone(PAIR_ON_QUINONE).insert(secondProtons);
+    showPair(secondProtons, {centre(150, -145), centre(190, -145)});
+    scaleAll(secondProtons, 1);
+
+    emerge(secondProtons);
+    askForPair(secondProtons, {QUINONE + c(120, 30), QUINONE + c(120, -30)},
+               {.snapDistance = 150, .dragScale = SHRUNK.scale});
+}
+
+void InteractLightReactions::carryPairToB6f() {
+    showPsTwoAndB6f();
+    Group& quinol = stepGroup(showPlastoquinol(QUINONE));
+
+    setMovables({{quinol, {60, 0}}}, moveOn());
+}
+
+void InteractLightReactions::passPairIntoB6f() {
+    showPsTwoAndB6f();
+    showPlastoquinol(QUINOL_AT_B6F);
+
+    askForPair(electrons, PAIR_IN_B6F, {.snapDistance = 150});
+}
+
+void InteractLightReactions::releaseCarriedProtons() {
+    showPsTwoAndB6f();
+    showPlastoquinol(QUINOL_AT_B6F);
+    showElectrons(PAIR_IN_B6F);
+
+    askForPair(secondProtons, {centre(180, 69), centre(150, 69)}, {.snapDistance = 150});
+    fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pqhTwo};
+}
+
+void InteractLightReactions::runQCycle() {
+    showMembraneView(PC_AT_PS_ONE, {centre(), centre(-10, -10)}, PROTONS_IN_STROMA);
+
+    askForPair(electrons, PAIR_AT_B6F_EXIT);
+}
+
+void InteractLightReactions::pumpProtons() {
+    showMembraneView(PC_AT_PS_ONE, PAIR_AT_B6F_EXIT, PROTONS_IN_STROMA);
+
+    const auto pumped = [this](Image& proton, Vector inLumen) {
+        return Move{proton, centre(-1, -51), [this, &proton, inLumen] { tween(proton).to(inLumen).over(t(500)); }};
+    };
+    setMovables({pumped(hPlus, PUMPED_PROTONS.first), pumped(hPlusTwo, PUMPED_PROTONS.second)}, moveOn(),
+                {.snapDistance = 50});
+}
+
+void InteractLightReactions::fetchPlastocyanin() {
+    showMembraneView(PC_AT_PS_ONE, PAIR_AT_B6F_EXIT, PUMPED_PROTONS);
+
+    setMovables({{pc, PC_AT_B6F}}, moveOn());
+}
+
+void InteractLightReactions::loadPlastocyanin() {
+    showMembraneView(PC_AT_B6F, PAIR_AT_B6F_EXIT, PUMPED_PROTONS);
+
+    askForPair(electrons, PAIR_ON_PC);
+}
+
+void InteractLightReactions::carryPairToPsOne() {
+    showMembraneView(PC_AT_B6F, PAIR_ON_PC, PUMPED_PROTONS);
+    Group& carrier = stepGroup({pc, eOne, eOneA});
+
+    setMovables({{carrier, {95, 10}}}, moveOn());
+}
+
+Group& InteractLightReactions::showPsTwoAndB6f() {
+    Group& shrunk = stepGroup(showPsTwo());
+    shrunk.insert(showSpentWater());
+    shrunk.place(SHRUNK).toBack();
+    centerActual.at(centre(30, 0));
+    bSixF.at(centre(140, -30)).scaled(0.5).show().toFront();
+    return shrunk;
+}
+
+Group& InteractLightReactions::showPlastoquinone(Pair electronPlaces) {
+    Group& shrunk = showPsTwoAndB6f();
+    shrunk.insert(electrons);
+    showElectrons(electronPlaces);
+    pq.at(QUINONE).show().toFront();
+    return shrunk;
+}
+
+Objects InteractLightReactions::showPlastoquinol(Vector place) {
+    pqhTwo.at(place).show().toFront();
+    showPair(secondProtons, Pair{c(0, -19), c(0, 19)} + place);
+    showElectrons(Pair{c(-20, 0), c(20, 0)} + place);
+    scaleAll(secondProtons + electrons, SHRUNK.scale);
+    return Objects{pqhTwo} + secondProtons + electrons;
+}
+
+void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlaces, Pair pumpedProtonPlaces) {
+    membrane.at(centre()).scaled(0.7).show().toBack();
+    psTwo.at(centre(-166, 0)).scaled(0.5).show().toFront();
+    bSixF.at(centre()).scaled(0.5).show().toFront();
+    psOne.at(centre(166, 0)).scaled(0.5).show().toFront();
+    pq.at(centre(-80, -10)).show().toFront();
+    pc.at(pcPlace).scaled(0.4).show().toFront();
+    o.at(centre(-188, 55)).show().toFront();
+    showPair({hPlusFive, hPlusSix}, {centre(-152, 80), centre(-124, 72)});
+    showPair(secondProtons, {centre(-96, 80), centre(-68, 74)});
+    showPair(firstProtons, pumpedProtonPlaces);
+    scaleAll(protons, 1);
+    showElectrons(electronPlaces);
+}
+
+}  // namespace zuve::lightreactions

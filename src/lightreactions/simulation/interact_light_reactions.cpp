@@ -1,0 +1,17 @@
+#include "lightreactions/simulation/interact_light_reactions.h"
+
+#include "engine/console.h"
+
+namespace zuve::lightreactions {
+
+InteractLightReactions::InteractLightReactions(App& app)
+    : InteractSceneBase(app, captionsOf(steps()), "testlightreactions", "modelightreactions"), Catalogue(view, work) {}
+
+void InteractLightReactions::doStep() {
+    InteractSceneBase::doStep();
+    printLine(current);
+    (this->*steps().at(current - 1).stage)();
+    menuToFront();
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "lightreactions/catalogue.h"
+#include "lightreactions/pair.h"
+#include "shell/interact_scene_base.h"
+#include "shell/step_table.h"
+
+namespace zuve::lightreactions {
+
+/// The light-reactions simulation. steps.cpp lists the steps with their captions; each chapter has a file of its own.
+class InteractLightReactions : public InteractSceneBase, public Catalogue {
+public:
+    explicit InteractLightReactions(App& app);
+
+private:
+    static const Steps<InteractLightReactions>& steps();
+
+    void hideAssets() override { Catalogue::hideAssets(); }
+    void doStep() override;
+
+    // photosystem_two.cpp
+    void zoomIntoMembrane();
+    void shineOnPsTwo();
+    void choose680();
+    void harvestPsTwoChlorophylls();
+    void harvestPsTwoCarotenoids();
+    void exciteP680();
+    void reducePheophytin();
+    void bringWater();
+    void splitWater();
+    void releaseWaterProtons();
+    void refillP680();
+    void passPairToQa();
+    void passPairToQb();
+    Objects showPsTwo();
+    Objects showLitPsTwo();
+    void showOxidisedP680();
+    Group& showWater(Pair protonPlaces, Vector oxygenPlace);
+    Group& showSpentWater();
+
+    // electron_transport.cpp
+    void reducePlastoquinone();
+    void loadPlastoquinone();
+    void carryPairToB6f();
+    void passPairIntoB6f();
+    void releaseCarriedProtons();
+    void runQCycle();
+    void pumpProtons();
+    void fetchPlastocyanin();
+    void loadPlastocyanin();
+    void carryPairToPsOne();
+    Group& showPsTwoAndB6f();
+    Group& showPlastoquinone(Pair electronPlaces);
+    Objects showPlastoquinol(Vector place);
+    void showMembraneView(Vector pcPlace, Pair electronPlaces, Pair pumpedProtonPlaces);
+
+    // photosystem_one.cpp
+    void shineOnPsOne();
+    void choose700();
+    void harvestPsOneCarotenoids();
+    void harvestPsOneChlorophylls();
+    void exciteP700();
+    void passPairToAcceptor();
+    void refillP700();
+    void passPairToVitaminK();
+    void passPairToIronSulphur();
+    void dockFerredoxin();
+    void loadFerredoxin();
+    void showSunlitPsOne();
+    Objects showPsOne();
+    Objects showLitPsOne();
+
+    // making_nadph.cpp
+    void carryPairToFnr();
+    void passPairIntoFnr();
+    void bringNadp();
+    void reduceNadp();
+    void releaseNadph();
+    void countSecondPass();
+    void releaseOxygen();
+    void sendNadphOff();
+    Group& showChain(const Objects& pair);
+    void showLoadedFnr();
+    void showYield();
+
+    // chemiosmosis.cpp
+    void bringAdpAndPhosphate();
+    void leadProtonToRotor();
+    void passFirstProton();
+    void passThreeMoreProtons();
+    void releaseFirstAtp();
+    void makeTwoMoreAtp();
+    void stateEquation();
+    void introduceCyclicFlow();
+    void showSynthase(std::size_t protonsThrough);
+    void showSubstrates(std::size_t protonsThrough);
+    void askForProton(std::size_t index);
+    void runRemainingProtons();
+    /// ATP takes the place of ADP and a phosphate.
+    void bond(Image& product, Image& phosphate, double delay);
+
+    // cyclic_flow.cpp
+    void shineForCycle();
+    void choose700ForCycle();
+    void harvestCycleChlorophylls();
+    void harvestCycleCarotenoids();
+    void exciteP700ForCycle();
+    void cyclePairToAcceptor();
+    void cyclePairToVitaminK();
+    void cyclePairToIronSulphur();
+    void cyclePairToFerredoxin();
+    void showSunlitCycle();
+    Objects showCyclingPsOne();
+    Objects showLitCyclingPsOne();
+
+    // cyclic_return.cpp
+    void ferryPairToB6f();
+    void sinkPairIntoB6f();
+    void runQCycleAgain();
+    void pumpProtonsAgain();
+    void fetchPlastocyaninAgain();
+    void loadPlastocyaninAgain();
+    void returnPairToPsOne();
+    void closeCycle();
+    void repeatCycle();
+    void loadSynthase();
+    void makeAtpFromCycle();
+    void sendAtpOff();
+    void endCyclicFlow();
+    Group& showCycle(Pair electronPlaces);
+    void showPumpedCycle(Pair electronPlaces);
+    void showClosedCycle();
+    void showSpentCycle();
+    void runCycleProtons();
+
+    // motifs.cpp
+    Objects showPigments();
+    /// The light that falls on an antenna, and its wavelength.
+    Objects showLight(const std::string& wavelength);
+    void showSunlit(Image& backdrop);
+    Objects placeRays();
+    void askForSun();
+    void askForRay(Image& chosen, const Objects& fadingWithRays);
+    void askForEnergy(const Objects& sources, Vector reactionCentre);
+    /// The first few of them, as invisible touch areas over those in the photosystem's picture.
+    Objects placeCarotenoids(std::size_t count);
+    void askForExcitation();
+    void showElectrons(Pair where);
+    void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
+    /// Turns what has just been shown into a fade-in.
+    void emerge(const Objects& objects, double delay = 0);
+    static void showAll(const Objects& objects);
+    static void hideAll(const Objects& objects);
+    static void scaleAll(const Objects& objects, double scale);
+
+    const Objects electrons{eOne, eOneA};
+    const Objects replacementElectrons{eOneB, eOneC};
+    const Objects firstProtons{hPlus, hPlusTwo};
+    const Objects secondProtons{hPlusThree, hPlusFour};
+    const Objects fourProtons = firstProtons + secondProtons;
+};
+
+}  // namespace zuve::lightreactions

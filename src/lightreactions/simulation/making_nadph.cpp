@@ -1,0 +1,139 @@
+// Ferredoxin takes the electrons to FNR, which makes NADPH; a second pass doubles the yield.
+
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+/// Photosystem I steps back into the whole chain.
+constexpr Placement SHRUNK{.at = {150, 30}, .scale = 0.7};
+// In the shrunk group's coordinates
+constexpr Vector FERREDOXIN_AT_FNR = centre(177, -150);
+constexpr Pair PAIR_IN_FNR{centre(195, -70), centre(170, -70)};
+
+constexpr Vector NADP_SITE = centre(200, -130);
+constexpr Vector PROTON_SITE = centre(203, -105);
+constexpr Vector NADPH_SITE = centre(200, -110);
+constexpr Vector RELEASED_NADPH = centre(120, -140);
+constexpr double MOLECULE_SCALE = 0.5;
+
+/// In counting order, in a group as small as the shrunk one.
+constexpr std::array LUMEN_PROTONS{centre(-205, 90),  centre(-175, 90),  centre(-290, 90),  centre(-260, 90),
+                                   centre(-138, 60),  centre(-169, 60),  centre(-300, 120), centre(-270, 120),
+                                   centre(-240, 120), centre(-210, 120), centre(-180, 120), centre(-150, 120)};
+
+}  // namespace
+
+void InteractLightReactions::carryPairToFnr() {
+    const Objects pair{eOneA, eOneB};
+    Group& shrunk = showChain(pair);
+    shrunk.place({});
+    showPair(pair, spots::PAIR_ON_FERREDOXIN);
+    Group& carrier = stepGroup(Objects{ferredoxin} + pair);
+    shrunk.insert(carrier);
+
+    tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
+    emerge({psTwo, bSixF, fnr}, t(2000));
+    setMovables({{carrier, {160, 0}}}, moveOn(), {.snapDistance = 60});
+}
+
+void InteractLightReactions::passPairIntoFnr() {
+    showChain(electrons);
+    ferredoxin.at(FERREDOXIN_AT_FNR);
+    showElectrons({centre(157, -145), centre(177, -145)});
+
+    askForPair(electrons, PAIR_IN_FNR, {.snapDistance = 50});
+}
+
+void InteractLightReactions::bringNadp() {
+    showLoadedFnr();
+    ferredoxin.at(FERREDOXIN_AT_FNR);
+    nadp.at(centre(0, -150));
+    hPlus.at(centre(70, -150));
+
+    tween(ferredoxin).to(spots::FERREDOXIN_DOCK).after(t(500)).over(t(700));
+    emerge({nadp, hPlus});
+    askForPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
+}
+
+void InteractLightReactions::reduceNadp() {
+    showLoadedFnr();
+    nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).toFront();
+
+    setTouchables({fnr}, [this] {
+        for (DisplayObject& electron : electrons) tween(electron).to(centre(188, -105)).fadeOut().over(t(600));
+        for (DisplayObject& part : Objects{nadp, hPlus}) transitions.tween(part).fadeOut().after(t(600)).over(t(300));
+        emerge({nadph}, t(600));
+        doStepFadeAfter(t(800));
+    });
+}
+
+void InteractLightReactions::releaseNadph() {
+    showChain({});
+    nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).show().toFront();
+
+    setTouchables({fnr}, [this] {
+        tween(nadph).to(RELEASED_NADPH).over(t(500));
+        doStepFadeAfter(t(800));
+    });
+}
+
+void InteractLightReactions::countSecondPass() {
+    showYield();
+    stepGroup({o, oA}).place(SHRUNK);
+    showPair({o, oA}, {centre(-350, 50), centre(-335, 50)});
+
+    emerge({o, oA});
+    offerNext();
+}
+
+void InteractLightReactions::releaseOxygen() {
+    showYield();
+    Group& oGroup = stepGroup({o, oA});
+    oGroup.scaled(SHRUNK.scale);
+    showPair({o, oA}, {centre(-140, 85), centre(-120, 85)});
+
+    setTouchables({oGroup}, [this] {
+        constexpr double BELOW_SCREEN = 500;
+        tween(o).toY(BELOW_SCREEN).over(t(1000));
+        tween(oA).toY(BELOW_SCREEN).over(t(1000)).then(moveOn());
+    });
+}
+
+void InteractLightReactions::sendNadphOff() {
+    showYield();
+
+    setTouchables({nadph, nadph2}, moveOn(),
+                  [this](DisplayObject& molecule) { tween(molecule).toX(CX + 500).over(t(1000)); });
+}
+
+Group& InteractLightReactions::showChain(const Objects& pair) {
+    showPsOne();
+    membrane.at(centre(0, -40)).scaled(0.9, 0.75);
+    psTwo.at(centre(-150, -30)).scaled(0.4).show().toFront();
+    bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
+    fnr.at(centre(200, -90)).scaled(0.4).show().toFront();
+    ferredoxin.at(spots::FERREDOXIN_DOCK).scaled(0.5).show();
+
+    Group& shrunk = stepGroup(Objects{psOneA} + pigments + Objects{ferredoxin, pc} + pair);
+    shrunk.place(SHRUNK);
+    return shrunk;
+}
+
+void InteractLightReactions::showLoadedFnr() {
+    showChain(electrons);
+    showElectrons(PAIR_IN_FNR);
+    showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
+    scaleAll({nadp, hPlus}, MOLECULE_SCALE);
+}
+
+void InteractLightReactions::showYield() {
+    showChain({});
+    showPair({nadph, nadph2}, {centre(200, -125), RELEASED_NADPH});
+    scaleAll({nadph, nadph2}, MOLECULE_SCALE);
+    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(LUMEN_PROTONS.at(i)).scaled(1).show();
+    stepGroup(protons).place({.at = {100, 30}, .scale = SHRUNK.scale});
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,116 @@
+// Stagings and tasks that several chapters use.
+
+#include "engine/console.h"
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+/// Down the left column, then down the right.
+constexpr std::array PIGMENTS{centre(-55, -90), centre(-55, -50), centre(-70, -20), centre(-50, 10), centre(-60, 50),
+                              centre(90, -88),  centre(95, -61),  centre(86, -17),  centre(99, 21),  centre(90, 51)};
+constexpr std::array CAROTENOIDS{centre(-73, -57), centre(-75, 21), centre(94, -39), centre(93, 3)};
+
+}  // namespace
+
+Objects InteractLightReactions::showPigments() {
+    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).show().toFront();
+    return pigments;
+}
+
+Objects InteractLightReactions::showLight(const std::string& wavelength) {
+    light.at({CX + 10, -50}).scaled(0.8).show();
+    wavelengthText.setText(wavelength);
+    wavelengthText.at(centre(7, -143)).show();
+    energy.at({CX, T - 40}).show().toFront();
+    return {light, wavelengthText, energy};
+}
+
+void InteractLightReactions::showSunlit(Image& backdrop) {
+    backdrop.at(centre(0, 30)).scaled(0.8).show();
+    sun.at(centre(-152, -103));
+}
+
+Objects InteractLightReactions::placeRays() {
+    rayYellowOne.at(centre(-100, -100));
+    rayYellowTwo.at(centre(0, -100));
+    rayYellowThree.at(centre(100, -100));
+    wavelengthText.setText("680 nm   700 nm   720 nm");
+    wavelengthText.at(centre(0, -150));
+
+    Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree, wavelengthText};
+    view.insert(rays);
+    return rays;
+}
+
+void InteractLightReactions::askForSun() {
+    sun.isHitTestable = true;
+    setTouchables({sun}, moveOn(t(1000)), [this, rays = placeRays()](DisplayObject& tapped) {
+        tapped.isHitTestable = false;
+        fadeIn(rays);
+    });
+}
+
+void InteractLightReactions::askForRay(Image& chosen, const Objects& fadingWithRays) {
+    const Objects rays = placeRays();
+    showAll(rays);
+
+    setTouchables({chosen}, moveOn());
+    fadeOut = rays + fadingWithRays;
+}
+
+void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactionCentre) {
+    setTouchables(sources, moveOn(), [this, reactionCentre](DisplayObject& source) {
+        source.isHitTestable = false;
+        energy.at(source.position()).toFront();
+        tween(energy).fadeIn().over(t(300));
+        tween(energy).to(reactionCentre).over(t(500)).then([this] { tween(energy).fadeOut().over(t(300)); });
+    });
+}
+
+Objects InteractLightReactions::placeCarotenoids(std::size_t count) {
+    Objects areas{carotOne, carotTwo, carotThree, carotFour};
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(count), areas.end());
+    for (std::size_t i = 0; i < count; ++i) areas[i].get().at(CAROTENOIDS.at(i)).isHitTestable = true;
+    return areas;
+}
+
+void InteractLightReactions::askForExcitation() {
+    centerActual.at(spots::REACTION_CENTRE + c(1, 0));
+    showElectrons(spots::EXCITED_PAIR);
+    hideAll(electrons);
+
+    setTouchables({centerActual}, moveOn(t(1000)), [this](DisplayObject& /*tapped*/) {
+        printLine("dispatching");
+        for (DisplayObject& electron : electrons) tween(electron).fadeIn().over(t(500));
+    });
+}
+
+void InteractLightReactions::showElectrons(Pair where) {
+    showPair(electrons, where);
+    eOne.toFront();
+}
+
+void InteractLightReactions::askForPair(const Objects& pair, Pair to, const DragRules& rules) {
+    setMovables({{pair.front(), to.first}, {pair.back(), to.second}}, moveOn(), rules);
+}
+
+// Nothing is left to fade in if the task is done before the delay is over: the next step shows what it needs.
+void InteractLightReactions::emerge(const Objects& objects, double delay) {
+    for (DisplayObject& object : objects) transitions.tween(object.hide()).fadeIn().after(delay).over(t(300));
+}
+
+void InteractLightReactions::showAll(const Objects& objects) {
+    for (DisplayObject& object : objects) object.show();
+}
+
+void InteractLightReactions::hideAll(const Objects& objects) {
+    for (DisplayObject& object : objects) object.hide();
+}
+
+void InteractLightReactions::scaleAll(const Objects& objects, double scale) {
+    for (DisplayObject& object : objects) object.scaled(scale);
+}
+
+}  // namespace zuve::lightreactions

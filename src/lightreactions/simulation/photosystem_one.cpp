@@ -1,0 +1,132 @@
+// Light excites photosystem I, which passes two electrons to ferredoxin and replaces them from plastocyanin.
+
+#include "engine/console.h"
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+constexpr Vector PC_DOCK = centre(16, 50);
+constexpr Pair PAIR_ON_PC = Pair{c(10, -10), c(-10, 10)} + PC_DOCK;
+/// From the reaction centre.
+constexpr Pair RELEASED{c(-20, 0), c(-6, 0)};
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-15, -1), centre(-25, -1)};
+constexpr Pair PAIR_ON_VITAMIN_K{centre(9, -31), centre(-8, -45)};
+constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
+constexpr DragRules SHORT_HOP{.snapDistance = 40};
+
+}  // namespace
+
+void InteractLightReactions::shineOnPsOne() {
+    showSunlitPsOne();
+    sun.show();
+
+    emerge({pc, eOne, eOneA});
+    askForSun();
+    fadeOut = {sun};
+}
+
+void InteractLightReactions::choose700() {
+    showSunlitPsOne();
+
+    askForRay(rayYellowTwo, {pc, eOne, eOneA});
+}
+
+void InteractLightReactions::harvestPsOneCarotenoids() {
+    emerge(showLitPsOne());
+
+    askForEnergy(placeCarotenoids(3), centre(27, 16));
+}
+
+void InteractLightReactions::harvestPsOneChlorophylls() {
+    showLitPsOne();
+
+    askForEnergy(pigments, centre(25, 21));
+}
+
+void InteractLightReactions::exciteP700() {
+    showLitPsOne();
+    centerActual.at(centre(24, 19)).show().toFront();
+    showPair(replacementElectrons, PAIR_ON_PC);
+    showElectrons(RELEASED + centerActual.position());
+    hideAll(electrons);
+
+    emerge(replacementElectrons);
+    printLine("set the touchable");
+    setTouchables({centerActual}, [this] {
+        for (DisplayObject& electron : electrons) tween(electron).fadeIn().over(t(500));
+        doStepFadeAfter(t(1000));
+    });
+}
+
+void InteractLightReactions::passPairToAcceptor() {
+    showLitPsOne();
+    showPair(replacementElectrons, PAIR_ON_PC);
+    showElectrons(RELEASED + centre(24, 21));
+
+    askForPair(electrons, PAIR_ON_ACCEPTOR);
+}
+
+void InteractLightReactions::refillP700() {
+    showLitPsOne();
+    showElectrons(PAIR_ON_ACCEPTOR);
+    plusPlus.at(centre(20, 15)).toFront();
+    showPair(replacementElectrons, PAIR_ON_PC);
+
+    emerge({plusPlus});
+    askForPair(replacementElectrons, bothAt(centre(22, 14)));
+    fadeOut = {plusPlus, eOneB, eOneC};
+}
+
+void InteractLightReactions::passPairToVitaminK() {
+    showLitPsOne();
+    showElectrons(PAIR_ON_ACCEPTOR);
+
+    askForPair(electrons, PAIR_ON_VITAMIN_K, SHORT_HOP);
+}
+
+void InteractLightReactions::passPairToIronSulphur() {
+    showLitPsOne();
+    showElectrons(PAIR_ON_VITAMIN_K);
+
+    askForPair(electrons, PAIR_ON_IRON_SULPHUR, SHORT_HOP);
+}
+
+void InteractLightReactions::dockFerredoxin() {
+    showPsOne();
+    ferredoxin.at(centre(0, -140)).scaled(0.5).toFront();
+    showElectrons(PAIR_ON_IRON_SULPHUR);
+
+    emerge({ferredoxin});
+    setMovables({{ferredoxin, spots::FERREDOXIN_DOCK}}, moveOn(), SHORT_HOP);
+}
+
+void InteractLightReactions::loadFerredoxin() {
+    showPsOne();
+    ferredoxin.at(spots::FERREDOXIN_DOCK).scaled(0.5).show().toFront();
+    showElectrons(PAIR_ON_IRON_SULPHUR);
+
+    askForPair(electrons, spots::PAIR_ON_FERREDOXIN, SHORT_HOP);
+    fadeOut = {membrane};
+}
+
+void InteractLightReactions::showSunlitPsOne() {
+    showSunlit(bkg2);
+    pc.at(centre(0, 100)).scaled(0.5).show().toFront();
+    showElectrons(Pair{c(-15, 0), c(15, 0)} + pc.position());
+}
+
+Objects InteractLightReactions::showPsOne() {
+    psOneA.at(centre(16, -15)).scaled(0.75).show().toBack();
+    membrane.at(centre()).show().toBack();
+    pc.at(PC_DOCK).scaled(0.5).show().toFront();
+    return Objects{membrane, psOneA, pc} + showPigments();
+}
+
+Objects InteractLightReactions::showLitPsOne() {
+    const Objects photosystem = showPsOne();
+    return photosystem + showLight("700 nm");
+}
+
+}  // namespace zuve::lightreactions

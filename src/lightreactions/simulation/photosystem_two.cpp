@@ -1,0 +1,168 @@
+// Light excites photosystem II, which passes two electrons on and replaces them from water.
+
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/spots.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+constexpr Pair PAIR_ON_PHEOPHYTIN{centre(8, -43), centre(15, -50)};
+constexpr Pair PAIR_ON_QA = bothAt(centre(-3, -81));
+constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
+
+/// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
+constexpr Vector WATER_ON_OEC{CX - 110, 0};
+constexpr Pair BOUND_PROTONS{centre(-150, 86), centre(-130, 86)};
+constexpr Vector BOUND_OXYGEN = centre(-140, 100);
+constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
+constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
+constexpr Vector INTO_LUMEN{100, 0};
+
+}  // namespace
+
+void InteractLightReactions::zoomIntoMembrane() {
+    chloroplast.at(centre()).show();
+    one.at(centre(10, 0));
+    two.at(centre(10, 0));
+    closeup.at(centre());
+
+    setTouchables({chloroplast}, [this] {
+        tween(chloroplast).fadeOut().after(t(500)).over(t(200));
+        tween(one).fadeIn().after(t(300)).over(t(300));
+        tween(two).fadeIn().after(t(1700)).over(t(300));
+        tween(one).fadeOut().after(t(2000)).over(t(1000));
+        tween(closeup).fadeIn().after(t(4700)).over(t(300));
+        tween(two).fadeOut().after(t(5000)).over(t(300));
+        doStepFadeAfter(t(6000));
+    });
+    fadeOut = {closeup};
+}
+
+void InteractLightReactions::shineOnPsTwo() {
+    showSunlit(bkg);
+
+    askForSun();
+}
+
+void InteractLightReactions::choose680() {
+    showSunlit(bkg);
+
+    askForRay(rayYellowOne, {bkg});
+}
+
+void InteractLightReactions::harvestPsTwoChlorophylls() {
+    emerge(showLitPsTwo());
+
+    askForEnergy(pigments, spots::ENERGY_TRAP);
+}
+
+void InteractLightReactions::harvestPsTwoCarotenoids() {
+    showLitPsTwo();
+
+    askForEnergy(placeCarotenoids(4), spots::ENERGY_TRAP);
+}
+
+void InteractLightReactions::exciteP680() {
+    showLitPsTwo();
+
+    askForExcitation();
+}
+
+void InteractLightReactions::reducePheophytin() {
+    showLitPsTwo();
+    showElectrons(spots::EXCITED_PAIR);
+
+    askForPair(electrons, PAIR_ON_PHEOPHYTIN);
+}
+
+void InteractLightReactions::bringWater() {
+    showOxidisedP680();
+    Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
+    water.at({0, 0});
+
+    emerge(water.children() + Objects{plusPlus});
+    setMovables({{water, WATER_ON_OEC}}, moveOn());
+}
+
+void InteractLightReactions::splitWater() {
+    showOxidisedP680();
+    Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
+    showPair(replacementElectrons, PAIR_FROM_WATER);
+    hideAll(replacementElectrons);
+
+    setTouchables({water}, [this] {
+        tween(hPlus).to(SPLIT_PROTONS.first).over(t(500));
+        tween(hPlusTwo).to(SPLIT_PROTONS.second).over(t(500));
+        tween(o).to(SPLIT_OXYGEN).over(t(500));
+        fadeIn(replacementElectrons);
+        doStepFadeAfter(t(1000));
+    });
+}
+
+void InteractLightReactions::releaseWaterProtons() {
+    showOxidisedP680();
+    showWater(SPLIT_PROTONS, SPLIT_OXYGEN);
+    showPair(replacementElectrons, PAIR_FROM_WATER);
+
+    setTouchables(firstProtons, moveOn(t(1500)),
+                  [this](DisplayObject& proton) { tween(proton).by(INTO_LUMEN).over(t(700)); });
+}
+
+void InteractLightReactions::refillP680() {
+    constexpr Vector CHARGE = centre(30, -2);
+    showOxidisedP680();
+    showSpentWater();
+    showPair(replacementElectrons, PAIR_FROM_WATER);
+
+    setMovables({{eOneB, CHARGE}, {eOneC, CHARGE}}, moveOn(t(1000)));
+    fadeOut = {eOneB, eOneC, plusPlus};
+}
+
+void InteractLightReactions::passPairToQa() {
+    showLitPsTwo();
+    showSpentWater();
+    showElectrons(PAIR_ON_PHEOPHYTIN);
+
+    askForPair(electrons, PAIR_ON_QA);
+}
+
+void InteractLightReactions::passPairToQb() {
+    showLitPsTwo();
+    showSpentWater();
+    showElectrons(PAIR_ON_QA);
+
+    askForPair(electrons, spots::PAIR_ON_QB);
+}
+
+Objects InteractLightReactions::showPsTwo() {
+    base.at(centre()).show().toBack();
+    centerActual.at(spots::REACTION_CENTRE).show().toFront();
+    return Objects{base, centerActual} + showPigments();
+}
+
+Objects InteractLightReactions::showLitPsTwo() {
+    const Objects photosystem = showPsTwo();
+    return photosystem + showLight("680 nm");
+}
+
+void InteractLightReactions::showOxidisedP680() {
+    showLitPsTwo();
+    showElectrons(PAIR_ON_PHEOPHYTIN);
+    plusPlus.at(centre(28, 0)).show().toFront();
+}
+
+Group& InteractLightReactions::showWater(Pair protonPlaces, Vector oxygenPlace) {
+    showPair(firstProtons, protonPlaces);
+    scaleAll(firstProtons, 1);
+    o.at(oxygenPlace).show();
+
+    Group& water = stepGroup({hPlus, hPlusTwo, o});
+    water.at(WATER_ON_OEC);
+    return water;
+}
+
+Group& InteractLightReactions::showSpentWater() {
+    return showWater(SPLIT_PROTONS + INTO_LUMEN, SPLIT_OXYGEN);
+}
+
+}  // namespace zuve::lightreactions

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "lightreactions/pair.h"
+#include "shell/constants.h"
+
+/// The places at which one chapter of the simulation hands its picture over to the next.
+namespace zuve::lightreactions::spots {
+
+/// Of either photosystem, in the close-ups that share their pigments' places.
+inline constexpr Vector REACTION_CENTRE = centre(18, 14);
+inline constexpr Vector ENERGY_TRAP = centre(16, 12);
+inline constexpr Pair EXCITED_PAIR{centre(30, 2), centre(40, 10)};
+
+inline constexpr Pair PAIR_ON_QB = bothAt(centre(46, -82));
+
+inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);
+inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
+
+inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-4, -116), centre(25, -112)};
+
+inline constexpr double SYNTHASE_SCALE = 0.25;
+
+}  // namespace zuve::lightreactions::spots

@@ -1,0 +1,200 @@
+#include "lightreactions/simulation/interact_light_reactions.h"
+
+namespace zuve::lightreactions {
+
+const Steps<InteractLightReactions>& InteractLightReactions::steps() {
+    using Simulation = InteractLightReactions;
+    static const Steps<Simulation> table{
+        // 1: photosystem II
+        {&Simulation::zoomIntoMembrane,
+         "Now run the light reactions yourself. Tap the chloroplast to zoom in on a thylakoid membrane, where they "
+         "take place."},
+        {&Simulation::shineOnPsTwo,
+         "Photosystem II (PSII) sits in the membrane, waiting for light. Tap the sun to send out photons."},
+        {&Simulation::choose680,
+         "The reaction centre of photosystem II is called P680. Tap the ray whose wavelength it absorbs best."},
+        {&Simulation::harvestPsTwoChlorophylls,
+         "The antenna absorbs the photons. Tap each of the ten chlorophylls (green rings, five on each side) to pass "
+         "its energy to the reaction centre."},
+        {&Simulation::harvestPsTwoCarotenoids,
+         "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
+         "its energy."},
+        {&Simulation::exciteP680,
+         "The energy has reached the reaction centre. Tap P680, in the middle, to excite two of its electrons (e⁻). In "
+         "giving them up it is oxidised."},
+        {&Simulation::reducePheophytin,
+         "Drag each of the two excited electrons up to pheophytin, the primary electron acceptor. Gaining them reduces "
+         "it."},
+        {&Simulation::bringWater,
+         "P680 is left with a positive charge (++) and needs new electrons. Drag the water molecule from the lower "
+         "left to the oxygen-evolving complex (OEC)."},
+        {&Simulation::splitWater,
+         "Tap the water molecule to split it into two protons (H⁺), two electrons and an oxygen atom. This is "
+         "photolysis."},
+        {&Simulation::releaseWaterProtons, "Tap each of the two protons (H⁺) to release it into the lumen."},
+        {&Simulation::refillP680,
+         "Drag each of the two electrons from the OEC up to the ++ mark. They replace those that P680 lost."},
+        {&Simulation::passPairToQa,
+         "Now the excited electrons move on. Drag each electron from pheophytin up to the first quinone, QA."},
+        {&Simulation::passPairToQb,
+         "Both electrons are on QA, one above the other. Drag each to the second quinone, QB."},
+
+        // 14: electron transport
+        {&Simulation::reducePlastoquinone,
+         "Plastoquinone (PQ), a mobile carrier, comes to collect the electrons. Drag each of the two from QB to PQ, to "
+         "reduce it."},
+        {&Simulation::loadPlastoquinone,
+         "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
+         "plastoquinol (PQH₂)."},
+        {&Simulation::carryPairToB6f,
+         "Drag PQH₂, with its load, through the membrane to the left edge of cytochrome b₆f."},
+        {&Simulation::passPairIntoB6f,
+         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does. Drag each of the two electrons into it."},
+        {&Simulation::releaseCarriedProtons,
+         "Drag each of the two protons on PQH₂ down into the lumen. With the two from water, that makes four."},
+        {&Simulation::runQCycle,
+         "The electrons pass through cytochrome b₆f in reactions called the Q cycle. Drag each electron to its lower "
+         "right corner."},
+        {&Simulation::pumpProtons,
+         "The Q cycle releases enough energy to pump two more protons. Drag each proton from the stroma down into the "
+         "top of cytochrome b₆f."},
+        {&Simulation::fetchPlastocyanin,
+         "Six protons are now in the lumen. Drag plastocyanin (Pc) from beneath photosystem I (PSI) to the lower right "
+         "corner of cytochrome b₆f, beside the electrons."},
+        {&Simulation::loadPlastocyanin, "Drag each of the two electrons onto plastocyanin (Pc), to reduce it."},
+        {&Simulation::carryPairToPsOne,
+         "Drag plastocyanin, with its two electrons, back to the underside of photosystem I (PSI)."},
+
+        // 24: photosystem I
+        {&Simulation::shineOnPsOne,
+         "The electrons have given up much of their energy, so photosystem I needs light of its own. Tap the sun to "
+         "send out photons."},
+        {&Simulation::choose700,
+         "The reaction centre of photosystem I is called P700. Tap the ray whose wavelength it absorbs best."},
+        {&Simulation::harvestPsOneCarotenoids,
+         "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
+         "to the reaction centre."},
+        {&Simulation::harvestPsOneChlorophylls,
+         "Now tap each of the ten chlorophylls (green rings, five on each side) to pass on its energy too."},
+        {&Simulation::exciteP700,
+         "Tap the reaction centre, P700, to excite two of its electrons. Beneath it, plastocyanin (Pc) waits with the "
+         "two that it has brought."},
+        {&Simulation::passPairToAcceptor,
+         "Drag each of the two excited electrons from P700 up and left to the primary acceptor, a chlorophyll "
+         "molecule."},
+        {&Simulation::refillP700,
+         "P700 has been oxidised. Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to replace "
+         "those that it lost."},
+        {&Simulation::passPairToVitaminK,
+         "The excited electrons now cross photosystem I. Drag each from the primary acceptor up to vitamin K."},
+        {&Simulation::passPairToIronSulphur,
+         "Drag each electron from vitamin K up to the iron–sulphur (Fe–S) clusters, which relay it to the stroma "
+         "side."},
+        {&Simulation::dockFerredoxin,
+         "Ferredoxin (Fd) is a mobile carrier in the stroma. Drag it down to the top of photosystem I."},
+        {&Simulation::loadFerredoxin,
+         "Drag each electron from the iron–sulphur clusters up to ferredoxin (Fd), to reduce it."},
+
+        // 35: making NADPH
+        {&Simulation::carryPairToFnr,
+         "Here is the whole chain. Drag ferredoxin (Fd), with its electrons, to the right, onto the enzyme FNR."},
+        {&Simulation::passPairIntoFnr, "Drag each of the two electrons from ferredoxin down into FNR."},
+        {&Simulation::bringNadp,
+         "Ferredoxin returns for more. Drag NADP⁺ from the stroma to the top of FNR, and the proton (H⁺) to the place "
+         "just below it."},
+        {&Simulation::reduceNadp,
+         "Tap FNR to join the two electrons and the proton to NADP⁺. This reduces it to NADPH."},
+        {&Simulation::releaseNadph,
+         "Tap FNR again to release the NADPH into the stroma, where the Calvin cycle will use it."},
+        {&Simulation::countSecondPass,
+         "One O₂ molecule takes two water molecules, so the whole chain runs a second time. That adds six more "
+         "protons, a second NADPH and a second oxygen atom. Tap the arrow to go on."},
+        {&Simulation::releaseOxygen,
+         "The two oxygen atoms beneath PSII have joined to form O₂, a by-product. Tap it to let it diffuse out of the "
+         "cell."},
+        {&Simulation::sendNadphOff,
+         "Tap each of the two NADPH molecules to send it to the Calvin cycle, the light-independent stage of "
+         "photosynthesis."},
+
+        // 43: chemiosmosis
+        {&Simulation::bringAdpAndPhosphate,
+         "The twelve protons in the lumen will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the "
+         "small phosphate (Pᵢ) to the right side."},
+        {&Simulation::leadProtonToRotor,
+         "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
+         "its rotor, F₀."},
+        {&Simulation::passFirstProton,
+         "Drag the proton straight up through ATP synthase to the top of its head. It turns the rotor, which pushes Pᵢ "
+         "towards ADP."},
+        {&Simulation::passThreeMoreProtons,
+         "It takes four protons to join Pᵢ to ADP. Drag three more to the top of ATP synthase, always taking the one "
+         "at the right-hand end of the row."},
+        {&Simulation::releaseFirstAtp,
+         "ADP and Pᵢ have joined to form ATP. Tap the ATP to release it from F₁ into the stroma."},
+        {&Simulation::makeTwoMoreAtp,
+         "Eight protons are left. Tap ATP synthase and count them through: every four make one more ATP, so there will "
+         "be three in all."},
+        {&Simulation::stateEquation,
+         "You have completed non-cyclic electron flow. Light energy has split two water molecules to give one O₂, two "
+         "NADPH and three ATP. Tap the arrow to go on."},
+        {&Simulation::introduceCyclicFlow,
+         "A chloroplast that has enough NADPH may still need ATP. It then uses cyclic electron flow, which leaves out "
+         "photosystem II. Tap the arrow to try it."},
+
+        // 51: cyclic flow
+        {&Simulation::shineForCycle, "Cyclic flow begins and ends at photosystem I. Tap the sun to send out photons."},
+        {&Simulation::choose700ForCycle,
+         "Tap the ray whose wavelength P700, the reaction centre of photosystem I, absorbs best."},
+        {&Simulation::harvestCycleChlorophylls,
+         "Tap each of the ten chlorophylls (green rings, five on each side) to pass its energy to the reaction "
+         "centre."},
+        {&Simulation::harvestCycleCarotenoids,
+         "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
+         "energy too."},
+        {&Simulation::exciteP700ForCycle, "Tap the reaction centre, P700, to excite two of its electrons."},
+        {&Simulation::cyclePairToAcceptor,
+         "Drag each of the two excited electrons to the left, onto the primary acceptor."},
+        {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
+        {&Simulation::cyclePairToIronSulphur,
+         "Drag each electron from vitamin K up to the iron–sulphur (Fe–S) clusters."},
+        {&Simulation::cyclePairToFerredoxin,
+         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before."},
+
+        // 60: the way back
+        {&Simulation::ferryPairToB6f,
+         "This time ferredoxin does not go to FNR. Drag it, with its electrons, to the left, onto the top of "
+         "cytochrome b₆f."},
+        {&Simulation::sinkPairIntoB6f,
+         "Drag each of the two electrons from ferredoxin down into cytochrome b₆f. Ferredoxin then returns to "
+         "photosystem I."},
+        {&Simulation::runQCycleAgain,
+         "Drag each electron through the Q cycle, down to the lower right corner of cytochrome b₆f. It gives up energy "
+         "on the way."},
+        {&Simulation::pumpProtonsAgain,
+         "That energy pumps protons. Drag each of the two protons from the stroma down through cytochrome b₆f into the "
+         "lumen."},
+        {&Simulation::fetchPlastocyaninAgain,
+         "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f."},
+        {&Simulation::loadPlastocyaninAgain, "Drag each of the two electrons onto plastocyanin (Pc)."},
+        {&Simulation::returnPairToPsOne,
+         "Drag plastocyanin, with its two electrons, to the right, back to photosystem I."},
+        {&Simulation::closeCycle,
+         "Drag each electron up to the ++ mark on P700. The electrons are back where they began: the cycle is closed."},
+        {&Simulation::repeatCycle,
+         "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
+         "enough for one ATP. Tap the arrow to go on."},
+        {&Simulation::loadSynthase,
+         "Drag ADP to the left side of F₁, the head of ATP synthase, and the small phosphate (Pᵢ) to the right side."},
+        {&Simulation::makeAtpFromCycle,
+         "Tap ATP synthase to let the four protons flow back to the stroma. They turn the rotor, and ADP and Pᵢ join "
+         "to form ATP."},
+        {&Simulation::sendAtpOff,
+         "Drag the new ATP to the word “Stroma”. There it will supply energy to the Calvin cycle."},
+        {&Simulation::endCyclicFlow,
+         "Well done! Cyclic photophosphorylation has made ATP without splitting water, releasing oxygen or making "
+         "NADPH. Tap End to finish."},
+    };
+    return table;
+}
+
+}  // namespace zuve::lightreactions
