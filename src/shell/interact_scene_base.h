@@ -64,6 +64,8 @@ protected:
     void doStep() override;
     void leaveStep(Direction direction) override;
     void clearStep() override;
+    /// Stops everything of the step's from taking touches.
+    virtual void disarm();
 
 private:
     struct Task {
@@ -86,7 +88,6 @@ private:
     void drag(Target& target, const Touch& touch);
     bool isOutOfReach(const DisplayObject& object) const;
     static void complete(Target& target);
-    void disarm();
 
     std::list<Task> tasks_;
     std::list<Target> targets_;

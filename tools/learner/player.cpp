@@ -1,5 +1,6 @@
 #include "learner/player.h"
 
+#include "learner/excitation_player.h"
 #include "learner/step_players.h"
 #include "learner/test_player.h"
 
@@ -53,6 +54,7 @@ std::unique_ptr<Player> playerFor(Learner& learner) {
     const std::string& scene = learner.sceneName();
     if (scene == "learnlightreactions") return std::make_unique<LessonPlayer>(learner);
 
+    if (scene == "interactphotoexcitation") return std::make_unique<ExcitationPlayer>(learner);
     if (scene == "interactlightreactions") return std::make_unique<SimulationPlayer>(learner);
 
     if (scene == "testphotoexcitation" || scene == "testlightreactions") return std::make_unique<TestPlayer>(learner);

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "photoexcitation/spectrum_landmarks.h"
+#include "photoexcitation/wavelength_slider.h"
+
+namespace zuve::photoexcitation {
+
+/// Every object that the photoexcitation simulation stages its steps from. Constructing it loads the assets into a
+/// group, back to front in the order of the members.
+class Catalogue {
+    static constexpr Size ENVELOPE{327.75, 203.55};
+
+    Group& into_;
+    Scope& work_;
+    const std::size_t objectsBefore_ = into_.numChildren();
+
+public:
+    /// The slider's watch for its target belongs to `work`.
+    Catalogue(Group& group, Scope& work);
+
+    /// Puts every object at opacity 0. Places, scales and stacking carry over from step to step.
+    void hideAssets();
+
+    // From the kingdoms of life to the leaf's cells
+    Image& archea = addPicture("40/archea.png", {132, 90});
+    Image& bacteria = addPicture("40/bacteria.png", {132, 90});
+    Image& bacteriaGreen = addPicture("40/bacteriaGreen.png", {133, 119});
+    Image& leaf = addPicture("40/leaf.png", {307, 125});
+    Image& photosyntgroup = addPicture("40/photosyntgroup.png", {266, 253});
+    Image& plantaeGreen = addPicture("40/plantaeGreen.png", {114, 116});
+    Image& protista = addPicture("40/protista.png", {71, 118});
+    Image& protistaGreen = addPicture("40/protistaGreen.png", {114, 119});
+    Image& chloroplast = addPicture("41/chloroplast.png", {299, 189});
+    Image& section = addPicture("41/section.png", {150, 225});
+
+    // The chloroplast's pieces
+    Image& bindOne = addPicture("42/bind1.png", {35.75, 32});
+    Image& bindTwo = addPicture("42/bind2.png", {64, 28.25});
+    Image& membraneTwo = addPicture("42/embrane2.png", ENVELOPE);
+    Image& membraneGreenOne = addPicture("42/mbraneGreen1.png", ENVELOPE);
+    Image& membraneGreenTwo = addPicture("42/membran2Green.png", ENVELOPE);
+    Image& membraneOne = addPicture("42/membrane1.png", ENVELOPE);
+    Image& single = addThylakoid();
+    Image& singleTwo = addThylakoid();
+    Image& singleThree = addThylakoid();
+    Image& singleFour = addThylakoid();
+    Image& singleFive = addThylakoid();
+    Image& stack = addGranum();
+    Image& stackTwo = addGranum();
+    Image& stackThree = addGranum();
+    Image& stacksShadow = addPicture("42/stacksShadow.png", {198.3, 75});
+    Image& stroma = into_.addImage("img/Dorovadoz Uzavu/3/stroma.png", {225, 125});
+
+    // The thylakoid membrane
+    Image& one = into_.addImage("lightreactions/learn/6/1.png", {501.6, 316.8});
+    Image& closeup = addPicture("43/closeup.png", {449.25, 100.25});
+    Image& two = into_.addImage("lightreactions/learn/6/2.png", {501.6, 316.8});
+    Image& membrane = addPicture("44/membrane.png", {570, 120.75});
+    Image& psTwo = addPicture("44/PS2.png", {224.25, 247.5});
+    Image& psOne = addPicture("44/PSI.png", {262, 235.75});
+
+    // The molecules of photosystem II, and its protein with a socket for each
+    Image& ballPurple = addPicture("45/PSIIcomponents/ballPurple.png", {28.75, 28.25});
+    Image& ballRed = addPicture("45/PSIIcomponents/ballRed.png", {28.75, 28.25});
+    Image& carotOne = addPicture("45/PSIIcomponents/carot1.png", {16.38, 41.58});
+    Image& carotTwo = addPicture("45/PSIIcomponents/carot2.png", {18.27, 41.37});
+    Image& carotThree = addPicture("45/PSIIcomponents/carot3.png", {37.8, 29.19});
+    Image& carotFour = addPicture("45/PSIIcomponents/carot4.png", {34.65, 33.39});
+    Image& chOne = addPicture("45/PSIIcomponents/ch1.png", {28.5, 29});
+    Image& chTwo = addPicture("45/PSIIcomponents/ch2.png", {25, 25.5});
+    Image& chThree = addPicture("45/PSIIcomponents/ch3.png", {29, 29.75});
+    Image& chFour = addPicture("45/PSIIcomponents/ch4.png", {25, 25.5});
+    Image& chFive = addPicture("45/PSIIcomponents/ch5.png", {28.75, 29.75});
+    Image& chSix = addPicture("45/PSIIcomponents/ch6.png", {29, 29.5});
+    Image& chSeven = addPicture("45/PSIIcomponents/ch7.png", {24.75, 25.5});
+    Image& chEight = addPicture("45/PSIIcomponents/ch8.png", {29, 29.5});
+    Image& chNine = addPicture("45/PSIIcomponents/ch9.png", {25, 25.5});
+    Image& chTen = addPicture("45/PSIIcomponents/ch10.png", {28.5, 29});
+    Image& chBlue = addPicture("45/PSIIcomponents/chBlue.png", {28.5, 28.5});
+    Image& chRed = addPicture("45/PSIIcomponents/chRed.png", {37, 30.5});
+    Image& ps = addPicture("45/PSIIcomponents/PS.png", {228.25, 249});
+    Image& waterSplittingComplex = addPicture("49/h2o.png", {73.8, 62.4});
+
+    // The same for photosystem I
+    Image& base = addPicture("46/PSIcomponents/base.png", {267.25, 241.25});
+    Image& fa = addPicture("46/PSIcomponents/FA.png", {42.25, 28.75});
+    Image& fb = addPicture("46/PSIcomponents/FB.png", {42.25, 28.75});
+    Image& fx = addPicture("46/PSIcomponents/FX.png", {42.25, 28.75});
+    Image& rCenter = addPicture("46/PSIcomponents/Rcenter.png", {43.5, 38});
+    Image& singleTwoB = addPicture("46/PSIcomponents/single.png", {34.5, 35.25});
+    Image& vitaminK = addPicture("46/PSIcomponents/vitaminK.png", {31, 31});
+
+    // Energy, and the electron that it excites
+    Image& energy = addPicture("49/energy.png", {16.75, 16.75});
+    Image& chlorophylla = addChlorophyllA();
+    Image& chlorophyllaTwo = addChlorophyllA();
+    Image& elOne = addPicture("50/el1.png", {50, 50});
+    Image& elTwo = addPicture("50/el2.png", {50, 50});
+    Image& excited = addPicture("51/excited.png", {111, 111});
+    Image& normal = addPicture("51/normal.png", {111, 111});
+    Image& wave = addPicture("51/wave.png", {111, 111});
+
+    // The carriers between the photosystems
+    Image& bSixF = addPicture("58/b6f.png", {292.5, 243.25});
+    Image& pc = addPicture("58/PC.png", {67, 66.25});
+    Image& pq = addPicture("58/PQ.png", {103.5, 103.5});
+
+    // The spectrum chart, a cover for all but its top strip, and the place of visible light on that strip
+    Shape& white = into_.addRectangle({1000, 208}, WHITE);
+    Shape& visibleTouchable = into_.addRectangle(spectrum::VISIBLE_LIGHT.size(), BLACK);
+    Group& wavelengthGroup = into_.addGroup();
+    WavelengthSlider wavelength{wavelengthGroup, work_};
+
+    // Sets that are staged together, each in counting order
+    const Objects thylakoids{single, singleTwo, singleThree, singleFour, singleFive};
+    const Objects carotenoids{carotOne, carotTwo, carotThree, carotFour};
+    const Objects chlorophylls{chOne, chTwo, chThree, chFour, chFive, chSix, chSeven, chEight, chNine, chTen};
+    /// What the membrane holds of photosystem II, back to front.
+    const Objects psTwoMolecules = Objects{ballRed, ballPurple} + carotenoids + chlorophylls + Objects{chBlue, chRed};
+
+private:
+    Image& addPicture(const std::string& name, Size size) {
+        return into_.addImage("photoexcitation/interact/" + name, size);
+    }
+    Image& addThylakoid() { return addPicture("42/single.png", {66.75, 34.2}); }
+    Image& addGranum() { return addPicture("42/stack.png", {56.55, 63.3}); }
+    Image& addChlorophyllA() { return addPicture("50/chlorophylla.png", {119.25, 140}); }
+
+    Objects all_;
+};
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,119 @@
+// Photoexcitation itself, the same in both photosystems: a photon lifts an electron of chlorophyll a to a higher level.
+
+#include "engine/console.h"
+#include "photoexcitation/simulation/interact_photoexcitation.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+constexpr Vector NUCLEUS = centre();
+constexpr double GROUND_ORBIT = 50;
+constexpr double EXCITED_ORBIT = 90;
+/// The circling electron stops this near to a tap.
+constexpr double CATCH_DISTANCE = 30;
+/// Dragged further than this from the nucleus, it jumps.
+constexpr double JUMP_DISTANCE = 80;
+
+}  // namespace
+
+void InteractPhotoexcitation::zoomIntoAtom() {
+    chlorophylla.at(centre(-60, -60));
+    chlorophyllaTwo.at(centre(115, -1));
+    elOne.at(chlorophylla.position());
+    elTwo.at(chlorophyllaTwo.position());
+    fadeOut = {elOne, elTwo, chlorophylla, chlorophyllaTwo};
+    showAll(fadeOut);
+
+    jitter(elOne, {CX - 94, CY - 112, CX - 29, CY - 43});
+    jitter(elTwo, {CX + 77, CY - 49, CX + 150, CY + 16});
+    setTouchables({chlorophylla}, moveOn());
+}
+
+void InteractPhotoexcitation::raiseElectron() {
+    excited.at(NUCLEUS).scaled(1.6).show();
+    normal.at(NUCLEUS).scaled(1.6).show().toFront();
+    wave.place({.at = centre(-280, -240), .anchor = {1, 1}}).show();
+    elOne.at(NUCLEUS + c(GROUND_ORBIT, 0)).show().toFront();
+    angle_ = 0;
+    stopPoint_.reset();
+
+    runOrbit(&InteractPhotoexcitation::orbitSlow);
+    transitions.tween(wave).to(centre(45, 0)).after(t(500)).over(t(1400)).then([this] { shiftToOrbitFast(); });
+    fadeOut = {elOne, normal, excited};
+}
+
+void InteractPhotoexcitation::jitter(Image& electron, const Box& within) {
+    const auto between = [this](double least, double most) -> double {
+        return app.stage.random(static_cast<int>(least), static_cast<int>(most));
+    };
+    timers.loop(t(300), [this, &electron, within, between] {
+        const Vector next{between(within.left, within.right), between(within.top, within.bottom)};
+        transitions.tween(electron).to(next).over(t(300)).eased(outExpo);
+    });
+}
+
+void InteractPhotoexcitation::shiftToOrbitFast() {
+    transitions.tween(wave).fadeOut().over(t(300));
+    timers.after(t(500), [this] {
+        runOrbit(&InteractPhotoexcitation::orbitFast);
+        listen(normal, [this](const Touch& touch) { return onAtomTouch(touch); });
+    });
+}
+
+void InteractPhotoexcitation::orbitSlow() {
+    orbit(GROUND_ORBIT, 4);
+}
+
+void InteractPhotoexcitation::orbitFast() {
+    if (stopPoint_ && elOne.position().distance(*stopPoint_) < CATCH_DISTANCE) {
+        frameHandler.cancel();
+        listen(elOne, [this](const Touch& touch) { return onElectronDrag(touch); });
+    }
+    orbit(GROUND_ORBIT, 8);
+}
+
+void InteractPhotoexcitation::orbitOuter() {
+    orbit(EXCITED_ORBIT, 8);
+}
+
+void InteractPhotoexcitation::runOrbit(void (InteractPhotoexcitation::*orbitFunction)()) {
+    frameHandler.cancel();
+    frameHandler.eachFrame([this, orbitFunction] { (this->*orbitFunction)(); });
+}
+
+void InteractPhotoexcitation::orbit(double radius, double degreesAFrame) {
+    if (stopPoint_) printLine(elOne.position().distance(*stopPoint_));
+    angle_ += degreesAFrame;
+    if (angle_ > 360) angle_ -= 360;
+    elOne.at(NUCLEUS + polar(radius, angle_));
+}
+
+bool InteractPhotoexcitation::onAtomTouch(const Touch& touch) {
+    if (touch.phase == Phase::began) stopPoint_ = touch.point;
+    return false;
+}
+
+bool InteractPhotoexcitation::onElectronDrag(const Touch& touch) {
+    printLine("TOUCH");
+    printLine("not orbit excited");
+    if (touch.phase == Phase::began) {
+        dragStart_ = elOne.position();
+        elOne.takeFocus();
+    }
+    if (touch.phase != Phase::moved || !elOne.isFocus()) return true;
+
+    elOne.at(dragStart_ + touch.travel());
+    if (elOne.position().distance(NUCLEUS) <= JUMP_DISTANCE) return true;
+
+    elOne.at(NUCLEUS + c(EXCITED_ORBIT, 0)).releaseFocus();
+    elOne.onTouch = nullptr;
+    excited.toFront();
+    runOrbit(&InteractPhotoexcitation::orbitOuter);
+    timers.after(t(3000), [this] {
+        frameHandler.cancel();
+        doStepFade();
+    });
+    return true;
+}
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,36 @@
+// The excited electron leaves the special pair, and the light reactions can begin.
+
+#include "photoexcitation/simulation/interact_photoexcitation.h"
+
+namespace zuve::photoexcitation {
+
+void InteractPhotoexcitation::handToPsTwoAcceptor() {
+    handToAcceptor(psTwo, centre(10, -35), centre(-8, -71));
+}
+
+void InteractPhotoexcitation::handToPsOneAcceptor() {
+    handToAcceptor(psOne, centre(3, 23), centre(-28, -13));
+}
+
+void InteractPhotoexcitation::showWholeChain() {
+    membrane.at(centre()).scaled(0.8).show();
+    psTwo.at(centre(-150, 0)).scaled(0.45).show();
+    pq.at(centre(-70, -10)).scaled(0.3).show();
+    bSixF.at(centre()).scaled(0.45).show();
+    pc.at(centre(148, 52)).scaled(0.4).show();
+    psOne.at(centre(150, 0)).scaled(0.5).show();
+
+    app.G_analytics.logEventFunc("Photo", "Interaction", "Done");
+    showEnd(t(1000));
+}
+
+void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector specialPair, Vector acceptor) {
+    membrane.at(centre(0, -20)).scaled(0.8).show();
+    photosystem.at(centre(0, -20)).scaled(0.9).show();
+    elOne.at(specialPair).show().toFront();
+
+    setMovables({{elOne, acceptor}}, moveOn());
+    fadeOut = {photosystem, membrane, elOne};
+}
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,39 @@
+#include "photoexcitation/simulation/interact_photoexcitation.h"
+
+#include "engine/console.h"
+
+namespace zuve::photoexcitation {
+
+InteractPhotoexcitation::InteractPhotoexcitation(App& app)
+    : InteractSceneBase(app, captionsOf(steps()), "testphotoexcitation", "modephotoexcitation"),
+      Catalogue(view, work) {}
+
+void InteractPhotoexcitation::doStep() {
+    InteractSceneBase::doStep();
+    printLine(current);
+    (this->*steps().at(current - 1).stage)();
+    menuToFront();
+}
+
+void InteractPhotoexcitation::disarm() {
+    InteractSceneBase::disarm();
+    wavelength.detach();
+}
+
+void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loose, const DragRules& rules) {
+    Moves moves;
+    for (const Piece& piece : pieces) {
+        DisplayObject& object = piece.object;
+        if (std::ranges::any_of(loose, [&](const DisplayObject& other) { return &other == &object; })) {
+            moves.push_back({object, piece.finalPos});
+        }
+        moves.empty() ? object.at(piece.finalPos).show() : object.at(piece.start);
+    }
+    setMovables(moves, moveOn(), rules);
+}
+
+void InteractPhotoexcitation::showAll(const Objects& objects) {
+    for (DisplayObject& object : objects) object.show();
+}
+
+}  // namespace zuve::photoexcitation

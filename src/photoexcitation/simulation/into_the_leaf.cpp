@@ -1,0 +1,76 @@
+// The way down: from the kingdoms of life to a chloroplast, and from there to a photosystem.
+
+#include "photoexcitation/kingdom_landmarks.h"
+#include "photoexcitation/simulation/interact_photoexcitation.h"
+
+namespace zuve::photoexcitation {
+
+void InteractPhotoexcitation::choosePlants() {
+    constexpr Vector TREE = centre(0, -10);
+    photosyntgroup.at(TREE);
+    archea.at(TREE + kingdoms::ARCHAEA);
+    bacteria.at(TREE + kingdoms::BACTERIA);
+    bacteriaGreen.at(TREE + kingdoms::BACTERIA_GREEN);
+    protista.at(TREE + kingdoms::PROTISTA);
+    protistaGreen.at(TREE + kingdoms::PROTISTA);
+    plantaeGreen.at(TREE + kingdoms::PLANTAE_GREEN);
+    fadeOut = {photosyntgroup, archea, bacteria, bacteriaGreen, protista, protistaGreen, plantaeGreen};
+    showAll(fadeOut);
+
+    setTouchables({plantaeGreen}, moveOn());
+}
+
+void InteractPhotoexcitation::zoomIntoLeaf() {
+    leaf.at(centre(0, -40)).scaled(0.7).show();
+
+    setTouchables({leaf}, [this] { transitions.tween(leaf).fadeOut().toScale(2).over(t(1000)).then(moveOn()); });
+}
+
+void InteractPhotoexcitation::findChloroplast() {
+    section.at(centre(0, -30));
+
+    fadeIn({section});
+    setTouchables({section}, moveOn());
+    fadeOut = {section};
+}
+
+void InteractPhotoexcitation::zoomIntoThylakoid() {
+    chloroplast.at(centre());
+    one.at(centre(10, 0));
+    two.at(centre(10, 0));
+    closeup.at(centre());
+
+    fadeIn({chloroplast});
+    setTouchables({chloroplast}, [this] {
+        transitions.tween(one).fadeIn().after(t(300)).over(t(300));
+        transitions.tween(chloroplast).fadeOut().after(t(500)).over(t(200));
+        transitions.tween(one).fadeOut().after(t(1500)).over(t(300));
+        transitions.tween(two).fadeIn().after(t(1500)).over(t(300));
+        transitions.tween(closeup).fadeIn().after(t(2700)).over(t(300));
+        transitions.tween(two).fadeOut().after(t(3000)).over(t(300));
+        doStepFadeAfter(t(6000));
+    });
+}
+
+void InteractPhotoexcitation::zoomIntoMembrane() {
+    closeup.at(centre()).show();
+
+    setTouchables({closeup}, moveOn());
+    fadeOut = {closeup};
+}
+
+void InteractPhotoexcitation::choosePsTwo() {
+    membrane.at(centre()).scaled(0.8);
+    psOne.at(centre(120, 0)).scaled(0.6);
+    psTwo.at(centre(-120, 0)).scaled(0.6);
+
+    fadeIn({membrane, psOne, psTwo});
+    setTouchables({psTwo}, [this] {
+        transitions.tween(psOne).fadeOut().over(t(300));
+        transitions.tween(psTwo).to(centre(35, 0)).toScale(0.8).over(t(2000));
+        transitions.tween(membrane).to(centre(35, -50)).toScale(0.95).over(t(2000));
+        doStepFadeAfter(t(2500));
+    });
+}
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,65 @@
+// The spectrum chart: the learner finds visible light, and makes the photon that each photosystem absorbs best.
+
+#include "photoexcitation/simulation/interact_photoexcitation.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+/// Where the wave ends.
+constexpr Placement BESIDE_CHART{.at = centre(200, 50), .scale = 0.4};
+
+}  // namespace
+
+void InteractPhotoexcitation::findVisibleLight() {
+    white.at({0, CY - 8}).show().toFront();
+    psTwo.at(centre(95, 15)).scaled(0.55).toFront();
+    psOne.at(centre(-100, 15)).scaled(0.55).toFront();
+    visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).isHitTestable = true;
+
+    fadeIn({wavelengthGroup, psTwo, psOne});
+    setTouchables({visibleTouchable}, [this] {
+        transitions.tween(psOne).fadeOut().over(t(300));
+        transitions.tween(psTwo).to(BESIDE_CHART.at).toScale(BESIDE_CHART.scale).after(t(500)).over(t(1000));
+        doStepFadeAfter(t(2000));
+    });
+    fadeOut = {white};
+}
+
+void InteractPhotoexcitation::make680Photon() {
+    makePhoton(psTwo, 680);
+}
+
+void InteractPhotoexcitation::zoomIntoPsTwo() {
+    zoomFromChartInto(psTwo);
+}
+
+void InteractPhotoexcitation::make700Photon() {
+    makePhoton(psOne, 700);
+}
+
+void InteractPhotoexcitation::zoomIntoPsOne() {
+    zoomFromChartInto(psOne);
+}
+
+void InteractPhotoexcitation::showChartWith(Image& photosystem) {
+    wavelengthGroup.show();
+    photosystem.place(BESIDE_CHART).show().toFront();
+}
+
+void InteractPhotoexcitation::makePhoton(Image& photosystem, double nanometres) {
+    showChartWith(photosystem);
+
+    wavelength.setSliderTarget(spectrum::sliderX(nanometres), moveOn());
+}
+
+void InteractPhotoexcitation::zoomFromChartInto(Image& photosystem) {
+    showChartWith(photosystem);
+
+    setTouchables({photosystem}, [this, &photosystem] {
+        transitions.tween(photosystem).to(OPEN_PHOTOSYSTEM).toScale(OPEN_SCALE).over(t(800));
+        doStepFadeAfter(t(1500));
+    });
+    fadeOut = {wavelengthGroup};
+}
+
+}  // namespace zuve::photoexcitation
