@@ -185,7 +185,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSI", layout.vitaminK + c(50, 28), NAME_SIZE);
     if (look.labels == PhotosystemLabels::parts) {
         drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
-        drawLabel(canvas, "Primary\nacceptor", layout.acceptor + c(-17, 27), 11);
+        drawLabel(canvas, "Primary\nacceptor", layout.acceptorName, 11);
         drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
         drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-14, 8), 11, Align::right);
     }

@@ -19,6 +19,7 @@ constexpr double SUNLIT_SCALE = 0.8;
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
+    .acceptorName = {-55, 36},
     .vitaminK = {-18, -20},
     .fX = {4, -47},
     .fA = {-8, -70},
