@@ -31,11 +31,11 @@ QuestionClass askWhereInChloroplast(const std::string& stem, const std::string& 
 }
 
 const auto Question001b = askWhereInChloroplast(
-    "1. Where in the chloroplast do the light reactions take place? Tap the letter of the best answer.",
+    "1. Where in the chloroplast do the light reactions take place?\nTap the letter of the best answer.",
     "Intermembrane space", 'a');
 
 const auto Question002b = askWhereInChloroplast(
-    "2. Where do the protons (H⁺) from the light reactions build up? Tap the letter of the best answer.",
+    "2. Where do the protons (H⁺) from the light reactions build up?\nTap the letter of the best answer.",
     "Thylakoid lumen", 'd');
 
 TwoPictureQuestion::Option wavelength(const std::string& nanometres, double x) {
@@ -50,17 +50,17 @@ const auto Question003b = ask<TwoPictureQuestion>({
 });
 
 const auto Question004b = ask<PhotosystemPartQuestion>({
-    .stem = "4. The antenna of photosystem II holds two kinds of pigment. Tap one molecule of each kind.",
+    .stem = "4. The antenna of PSII holds two kinds of accessory pigment.\nTap one molecule of each kind.",
     .right = {Part::carotenoid, Part::chlorophyll},
 });
 
 const auto Question005b = ask<PhotosystemPartQuestion>({
-    .stem = "5. Which molecules make up the reaction centre of photosystem II? Tap them.",
+    .stem = "5. Which molecules make up the reaction centre of photosystem II?\nTap them.",
     .right = {Part::pair},
 });
 
 const auto Question006b = ask<PhotosystemPartQuestion>({
-    .stem = "6. Which part of photosystem II is the oxygen-evolving complex? Tap it.",
+    .stem = "6. Which part of photosystem II is the oxygen-evolving complex?\nTap it.",
     .right = {Part::hTwoO},
 });
 
@@ -70,8 +70,7 @@ const auto Question007b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question008b = ask<ProtonCountQuestion>({
-    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair "
-            "of electrons? Tap that many protons, then the arrow.",
+    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair of electrons? Tap that many protons, then the arrow.",
     .right = 2,
 });
 
@@ -80,15 +79,14 @@ TwoPictureQuestion::Option bSixF(Vector position, Vector mark) {
 }
 
 const auto Question009b = ask<TwoPictureQuestion>({
-    .stem = "9. Which is more electronegative: plastoquinone (PQ) or cytochrome b₆f? Tap it.",
+    .stem = "9. Which is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
     .base = {file("Q9/base"), {570, 154}, {.at = centre(0, 10)}},
     .right = bSixF(centre(20, 7), centre(20, -68)),
     .wrong = {{file("Q9/PQ"), {38, 38}, {.at = centre(-70, -25)}}, centre(-70, -68), file("Q9/highlited")},
 });
 
 const auto Question010b = ask<TwoPictureQuestion>({
-    .stem = "10. In cyclic electron flow, where does ferredoxin (Fd) pass its electrons: to cytochrome b₆f or to FNR? "
-            "Tap it.",
+    .stem = "10. In cyclic electron flow, where does ferredoxin (Fd) pass its electrons? Tap cytochrome b₆f or FNR.",
     .base = {file("Q10/base"), {568, 167}, {.at = centre(0, 10)}},
     .right = bSixF(centre(-110, 28), centre(-110, -60)),
     .wrong = {{file("Q10/fnr"), {47, 66}, {.at = centre(120, 10)}}, centre(120, -60), file("Q10/fnr")},
@@ -105,8 +103,7 @@ Figure oxygenAtom(double x) {
 const std::vector<Figure> CHAIN_MAKING_OXYGEN{oxygenAtom(-187), oxygenAtom(-167), CHAIN, FERREDOXIN, PLASTOCYANIN};
 
 const auto Question011b = ask<NumberTileQuestion>({
-    .stem = "11. In one pass of non-cyclic electron flow, a pair of electrons is photoexcited in PSII and again in "
-            "PSI. How many passes does it take to make one O₂ molecule? Tap the number.",
+    .stem = "11. In one pass of non-cyclic electron flow, a pair of electrons is photoexcited in PSII and again in PSI. How many passes does it take to make one O₂ molecule? Tap the number.",
     .guesses = {0, 1, 2, 3, 4},
     .right = 2,
     .figures = CHAIN_MAKING_OXYGEN,
@@ -152,7 +149,7 @@ Figure caption(const std::string& name, Size size, Vector container) {
 
 const auto Question015b = ask<DragQuestion>({
     .stem =
-        "15. What becomes of the products of the light reactions? Drag each product to the box beside its destination.",
+        "15. What becomes of the products of the light reactions?\nDrag each product to the box that describes it.",
     .figures = {{file("Q15/products"), {16, 79}, {.at = {350, 160}}},
                 {file("Q15/destination"), {16, 101}, {.at = {19, 190}}},
                 container(FOR_NADPH),

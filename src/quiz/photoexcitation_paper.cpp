@@ -15,22 +15,25 @@ using Pigment = PigmentQuestion::Pigment;
 using Spot = HotSpotQuestion::Spot;
 
 const auto Question001a = ask<KingdomQuestion>({
-    .stem = "1. Which kingdoms contain organisms that photosynthesise? Tap every one that does.",
+    .stem = "1. Which kingdoms contain organisms that photosynthesise?\nTap every one that does.",
 });
+
+// A wrong label lights its part up just as the right one does, so the stem says how to tell them apart.
+const std::string PICK_PART = "\nTap its name. The arrow lights up when you are right.";
 
 const auto Question002a = ask<ChloroplastPartQuestion>({
     .stem =
-        "2. Where in the chloroplast do the light-dependent reactions mainly take place? Tap the name of that part.",
+        "2. Which part is the main site of the light-dependent reactions?" + PICK_PART,
     .right = Part::thylakoid,
 });
 
 const auto Question003a = ask<ChloroplastPartQuestion>({
-    .stem = "3. Where in the chloroplast do the light-independent reactions take place? Tap the name of that part.",
+    .stem = "3. In which part do the light-independent reactions take place?" + PICK_PART,
     .right = Part::stroma,
 });
 
 const auto Question004a = ask<ChloroplastPartQuestion>({
-    .stem = "4. Which structure connects one granum to another? Tap its name.",
+    .stem = "4. Which structure connects one granum to another?" + PICK_PART,
     .right = Part::lamella,
 });
 
@@ -42,7 +45,7 @@ const auto Question005a = ask<PigmentQuestion>({
 });
 
 const auto Question006a = ask<PigmentQuestion>({
-    .stem = "6. Which pigments can donate electrons to the primary electron acceptor?" + PICK_ALL,
+    .stem = "6. Which pigments can donate their excited electrons?" + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
@@ -89,7 +92,7 @@ const auto Question010a = ask<LetterButtonQuestion>({
 });
 
 const auto Question011a = ask<LetterButtonQuestion>({
-    .stem = "11. What happens during photoexcitation in a photosystem? Tap the letter of the right answer.",
+    .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the right answer.",
     .options = {{"Delocalised electrons of chlorophyll a are excited to a higher energy level and leave the molecule.",
                  true},
                 {"Delocalised electrons of chlorophyll b are excited to a higher energy level and leave the molecule.",
@@ -102,15 +105,13 @@ const auto Question011a = ask<LetterButtonQuestion>({
 });
 
 const auto Question012a = ask<HotSpotQuestion>({
-    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which component of photosystem II is oxidised? Tap "
-            "the molecule.",
+    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which component of photosystem II is oxidised? Tap the molecule.",
     .right = Spot::specialPair,
     .scaleAnswers = 0.82,
 });
 
 const auto Question013a = ask<HotSpotQuestion>({
-    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the "
-            "most electronegative? Tap the molecule.",
+    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the most electronegative?\nTap the molecule.",
     .right = Spot::qB,
     .scaleAnswers = 0.84,
 });

@@ -68,6 +68,7 @@ void drawChainToCount(Canvas& canvas) {
     drawAt(canvas, {88, -26}, 0.42, psOne);
     drawAt(canvas, {198, -12}, 0.24, fnr);
     drawArrow(canvas, {{-179, 55}, {-177, 71}}, palette::mutedInk, 1.4);
+    canvas.text("O₂", {-162, 65}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -78});
     drawRegionName(canvas, "Lumen", {-22, 56});
 }

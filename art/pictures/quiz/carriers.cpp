@@ -13,10 +13,10 @@ namespace {
 
 void drawAroundPqAndB6f(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -44, frame.right, 26}, .fade = 20, .lumenDepth = 48});
+    drawBilayer(canvas, {.box = {frame.left, -48, frame.right, 24}, .fade = 20, .lumenDepth = 48});
     drawAt(canvas, {-162, -2}, 0.55, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); });
     drawAt(canvas, {162, -6}, 0.5, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
-    drawRegionName(canvas, "Stroma", {-24, -66});
+    drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 

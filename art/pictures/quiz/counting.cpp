@@ -15,7 +15,6 @@ void drawPump(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 54});
     drawAt(canvas, {0, -22}, 0.46, [](Canvas& on) { drawCytochromeB6f(on); });
-    for (const double x : {-9, 9}) drawAt(canvas, {x, -18}, 1, drawElectron);
 
     const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-46, 30}, {-72, 48}};
     canvas.stroke(spline({way.begin(), way.end() - 1}), WHITE.withAlpha(0.7), 5);

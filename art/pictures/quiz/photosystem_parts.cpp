@@ -19,7 +19,7 @@ constexpr landmarks::PsTwo LAYOUT{
     .qB = quiz::parts::QB / ENLARGED,
     .oec = quiz::parts::OEC / ENLARGED,
     .chlorophylls = {c(-80, -84), c(-81, -44), c(-81, 0), c(-81, 44), c(-80, 82),  //
-                     c(82, -86), c(97, -56), c(71, -54), c(95, 62), c(77, 84)},
+                     c(88, -84), c(101, -54), c(77, -54), c(98, 62), c(80, 84)},
     .carotenoids = {c(-107, -35), c(-107, 35), c(87, -14), c(87, 24)},
 };
 

@@ -23,7 +23,7 @@ Drawing columnHeading(std::string_view text) {
 }
 
 Drawing destination(std::string_view text, double y = 0) {
-    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 9.3, .align = Align::left}); };
+    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 9, .align = Align::left}); };
 }
 
 }  // namespace
