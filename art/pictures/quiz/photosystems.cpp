@@ -55,7 +55,7 @@ Picture label(const std::string& file, std::string_view text) {
 /// A ring that leaves the molecule in view, with the verdict on its shoulder.
 Drawing verdict(Size radii, Icon icon, Colour colour) {
     return [=](Canvas& canvas) {
-        canvas.stroke(ellipse({}, radii), WHITE, 5);
+        canvas.stroke(ellipse({}, radii), WHITE, 4);
         canvas.stroke(ellipse({}, radii), colour, 2.6);
         const Vector badge = c(-radii.width, radii.height) * 0.76;
         canvas.fill(circle(badge, 9.2), WHITE);
@@ -75,7 +75,10 @@ Picture wavelengthButton(int nanometres) {
     return {lightReactionsTestFile("Q3/" + number), {278, 66}, [=](Canvas& canvas) {
                 const auto enlarged = canvas.at({}, 1.6);
                 const auto face = canvas.at(drawPillButton(canvas, {164, 33}, {.colour = palette::panel}));
-                drawPhoton(canvas, {.from = {-68, 0}, .to = {2, 0}, .colour = wavelengthColour(nanometres), .wavelength = nanometres / 40.0});
+                drawPhoton(canvas, {.from = {-68, 0},
+                                    .to = {2, 0},
+                                    .colour = wavelengthColour(nanometres),
+                                    .wavelength = nanometres / 40.0});
                 canvas.text(number + " nm", {40, 0}, {.size = 16});
             }};
 }
@@ -94,13 +97,14 @@ Pictures photosystemQuestionPictures() {
         label("psI", "PSI"),
         label("p680", "P680"),
         label("p700", "P700"),
-        {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE, [](Canvas& canvas) { drawPsTwo(canvas, {.labels = PhotosystemLabels::parts}); }},
+        {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE,
+         [](Canvas& canvas) { drawPsTwo(canvas, {.labels = PhotosystemLabels::parts}); }},
         wavelengthButton(680),
         wavelengthButton(700),
         {lightReactionsTestFile("Q3/PSII"), {140, 166}, drawNamedPsTwo},
     };
     append(table, spotMarks("1", {57, 52}, {20, 20}));
-    append(table, spotMarks("2", {49, 51}, {19.5, 19.5}));
+    append(table, spotMarks("2", {49, 51}, {17, 18}));
     append(table, spotMarks("3", {60, 54}, {27, 22}));
     return table;
 }

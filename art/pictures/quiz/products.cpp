@@ -23,7 +23,7 @@ Drawing columnHeading(std::string_view text) {
 }
 
 Drawing destination(std::string_view text, double y = 0) {
-    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 9, .align = Align::left}); };
+    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 9.6, .align = Align::left}); };
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ Pictures productQuestionPictures() {
         {file("Q15/products"), {16, 79}, columnHeading("Products")},
         {file("Q15/destination"), {16, 101}, columnHeading("Destination")},
         // A little low, to pass under the cross that marks a wrong drop.
-        {file("Q15/NADP+Answer"), {95.25, 29}, destination("Reduces CO₂ to sugar", 3)},
+        {file("Q15/NADP+Answer"), {95.25, 29}, destination("Used to reduce CO₂", 3)},
         {file("Q15/ATPAnswer"), {128.25, 14}, destination("Energy for the Calvin cycle")},
         {file("Q15/O2Answer"), {125, 13.75}, destination("Released into the air")},
     };

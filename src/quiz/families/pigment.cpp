@@ -5,6 +5,9 @@ namespace {
 
 using Pigment = PigmentQuestion::Pigment;
 
+/// Any larger, and "Carotenoids" runs under the Next arrow on a 4:3 screen.
+constexpr double NAME_SIZE = 16;
+
 /// Places are from the middle of the screen.
 struct Column {
     Pigment pigment;
@@ -27,7 +30,7 @@ PigmentQuestion::PigmentQuestion(Stage& stage, Scope& hostWork, const Content& c
     : GatedQuestion(stage, hostWork, content.stem) {
     for (const Column& column : COLUMNS) {
         Image& formula = pictures.addImage(column.file, {257, 500}, {.at = centre(column.pictureX, 25), .scale = 0.42});
-        pictures.addText(column.name, questionStyle(20), {.at = centre(column.nameX, 140)});
+        pictures.addText(column.name, questionStyle(NAME_SIZE), {.at = centre(column.nameX, 140)});
         offer(formula, {.isRight = content.right.contains(column.pigment), .mark = centre(column.markX, 25)});
     }
 }
