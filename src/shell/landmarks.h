@@ -58,7 +58,7 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
 inline constexpr PsOne PS_ONE{
     .specialPair = {7, 45},
     .acceptor = {-38, 12},
-    .acceptorName = {-40, 40},
+    .acceptorName = {-53, -13},
     .vitaminK = {-16, -33},
     .fX = {19, -62},
     .fA = {5, -83},
