@@ -3,12 +3,13 @@
 namespace zuve::tools {
 
 bool SimulationPlayer::isReady() const {
+    if (simulation_.isSettling()) return false;
     const auto errands = simulation_.errands();
     if (errands.empty()) return LessonPlayer::isReady();
     const auto takesTouches = [](const auto& errand) {
         return errand.object->isHitTestable || errand.object->isShown();
     };
-    return !simulation_.isSettling() && std::ranges::all_of(errands, takesTouches);
+    return std::ranges::all_of(errands, takesTouches);
 }
 
 void SimulationPlayer::doOneErrand() {

@@ -79,7 +79,7 @@ void InteractLightReactions::showSunlitCycle() {
 
 Objects InteractLightReactions::showCyclingPsOne() {
     psOneA.at(centre(12, -18)).scaled(0.75).show().toBack();
-    membrane.at(centre()).show().toBack();
+    showMembrane();
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();
     centerActual.at(spots::REACTION_CENTRE).show().toFront();

@@ -14,10 +14,11 @@ constexpr Vector PC_AT_B6F = centre(-110, 25);
 
 constexpr Pair FIRST_PUMPED{centre(-100, 70), centre(-70, 70)};
 constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
-constexpr Vector SYNTHASE = centre(183, 0);
+/// With its rotor in the shrunk membrane.
+constexpr Vector SYNTHASE = centre(183, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
-constexpr Pair BOUND_SUBSTRATES{centre(130, -40), centre(205, -30)};
-constexpr Vector NEW_ATP = centre(119, -40);
+constexpr Pair BOUND_SUBSTRATES = Pair{c(-53, -40), c(22, -30)} + SYNTHASE;
+constexpr Vector NEW_ATP = SYNTHASE + c(-64, -40);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 constexpr Vector inStromaRow(std::size_t index) {
@@ -143,7 +144,7 @@ void InteractLightReactions::endCyclicFlow() {
 Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     Group& shrunk = stepGroup(showCyclingPsOne());
     shrunk.place(SHRUNK).toBack();
-    membrane.at(centre(-120, -20));
+    showMembrane(-20);
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
     shrunk.insert(electrons);
     showElectrons(electronPlaces);

@@ -104,7 +104,7 @@ void InteractLightReactions::carryPairToPsOne() {
 Group& InteractLightReactions::showPsTwoAndB6f() {
     Group& shrunk = stepGroup(showPsTwo());
     shrunk.insert(showSpentWater());
-    shrunk.place(SHRUNK).toBack();
+    shrunk.place(SHRUNK);
     centerActual.at(centre(30, 0));
     bSixF.at(centre(140, -30)).scaled(0.5).show().toFront();
     return shrunk;
@@ -127,7 +127,7 @@ Objects InteractLightReactions::showPlastoquinol(Vector place) {
 }
 
 void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlaces, Pair pumpedProtonPlaces) {
-    membrane.at(centre()).scaled(0.7).show().toBack();
+    showMembrane().scaled(0.7);
     psTwo.at(centre(-166, 0)).scaled(0.5).show().toFront();
     bSixF.at(centre()).scaled(0.5).show().toFront();
     psOne.at(centre(166, 0)).scaled(0.5).show().toFront();

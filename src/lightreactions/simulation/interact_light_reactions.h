@@ -135,6 +135,7 @@ private:
 
     // motifs.cpp
     Objects showPigments();
+    DisplayObject& showMembrane(double belowCentre = 0);
     /// The light that falls on an antenna, and its wavelength.
     Objects showLight(const std::string& wavelength);
     void showSunlit(Image& backdrop);

@@ -82,7 +82,7 @@ void InteractLightReactions::releaseNadph() {
 void InteractLightReactions::countSecondPass() {
     showYield();
     stepGroup({o, oA}).place(SHRUNK);
-    showPair({o, oA}, {centre(-350, 50), centre(-335, 50)});
+    showPair({o, oA}, {centre(-350, 50), centre(-330, 50)});
 
     emerge({o, oA});
     offerNext();
@@ -110,7 +110,7 @@ void InteractLightReactions::sendNadphOff() {
 
 Group& InteractLightReactions::showChain(const Objects& pair) {
     showPsOne();
-    membrane.at(centre(0, -40)).scaled(0.9, 0.75);
+    showMembrane(-40).scaled(0.9, 0.75);
     psTwo.at(centre(-150, -30)).scaled(0.4).show().toFront();
     bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
     fnr.at(centre(200, -90)).scaled(0.4).show().toFront();

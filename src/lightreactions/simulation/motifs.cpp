@@ -19,10 +19,15 @@ Objects InteractLightReactions::showPigments() {
     return pigments;
 }
 
+// The strip is held near its left end, and must run off both sides of the widest screen.
+DisplayObject& InteractLightReactions::showMembrane(double belowCentre) {
+    return membrane.at(centre(-150, belowCentre)).show().toBack();
+}
+
 Objects InteractLightReactions::showLight(const std::string& wavelength) {
-    light.at({CX + 10, -50}).scaled(0.8).show();
+    light.at({CX + 10, -50}).scaled(0.8).show().toFront();
     wavelengthText.setText(wavelength);
-    wavelengthText.at(centre(7, -143)).show();
+    wavelengthText.at(centre(7, -143)).show().toFront();
     energy.at({CX, T - 40}).show().toFront();
     return {light, wavelengthText, energy};
 }
@@ -96,7 +101,7 @@ void InteractLightReactions::askForPair(const Objects& pair, Pair to, const Drag
     setMovables({{pair.front(), to.first}, {pair.back(), to.second}}, moveOn(), rules);
 }
 
-// Nothing is left to fade in if the task is done before the delay is over: the next step shows what it needs.
+// These fades end with the step: a quick learner must not have them run on over the next picture.
 void InteractLightReactions::emerge(const Objects& objects, double delay) {
     for (DisplayObject& object : objects) transitions.tween(object.hide()).fadeIn().after(delay).over(t(300));
 }

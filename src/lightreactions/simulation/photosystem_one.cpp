@@ -119,7 +119,7 @@ void InteractLightReactions::showSunlitPsOne() {
 
 Objects InteractLightReactions::showPsOne() {
     psOneA.at(centre(16, -15)).scaled(0.75).show().toBack();
-    membrane.at(centre()).show().toBack();
+    showMembrane();
     pc.at(PC_DOCK).scaled(0.5).show().toFront();
     return Objects{membrane, psOneA, pc} + showPigments();
 }

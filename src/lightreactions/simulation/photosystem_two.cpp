@@ -135,7 +135,8 @@ void InteractLightReactions::passPairToQb() {
 }
 
 Objects InteractLightReactions::showPsTwo() {
-    base.at(centre()).show().toBack();
+    // The oxygen-evolving complex hangs over the rim of the caption box.
+    base.at(centre()).show().toFront();
     centerActual.at(spots::REACTION_CENTRE).show().toFront();
     return Objects{base, centerActual} + showPigments();
 }

@@ -12,22 +12,22 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::shineOnPsTwo,
          "Photosystem II (PSII) sits in the membrane, waiting for light. Tap the sun to send out photons."},
         {&Simulation::choose680,
-         "The reaction centre of photosystem II is called P680. Tap the ray whose wavelength it absorbs best."},
+         "P680, the reaction centre of photosystem II, absorbs best at one wavelength. Tap the 680 nm ray to excite "
+         "it."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "The antenna absorbs the photons. Tap each of the ten chlorophylls (green rings, five on each side) to pass "
-         "its energy to the reaction centre."},
+         "Tap each of the antenna's ten chlorophylls (green rings, five on each side) to pass its energy to the "
+         "reaction centre."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
          "its energy."},
         {&Simulation::exciteP680,
-         "The energy has reached the reaction centre. Tap P680, in the middle, to excite two of its electrons (e⁻). In "
-         "giving them up it is oxidised."},
+         "Tap P680, the dark green pair in the middle. It is oxidised: it gives up two excited electrons (e⁻)."},
         {&Simulation::reducePheophytin,
          "Drag each of the two excited electrons up to pheophytin, the primary electron acceptor. Gaining them reduces "
          "it."},
         {&Simulation::bringWater,
-         "P680 is left with a positive charge (++) and needs new electrons. Drag the water molecule from the lower "
-         "left to the oxygen-evolving complex (OEC)."},
+         "P680 (++) needs new electrons. Drag the water molecule from the lower left to the oxygen-evolving complex "
+         "(OEC)."},
         {&Simulation::splitWater,
          "Tap the water molecule to split it into two protons (H⁺), two electrons and an oxygen atom. This is "
          "photolysis."},
@@ -37,12 +37,12 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::passPairToQa,
          "Now the excited electrons move on. Drag each electron from pheophytin up to the first quinone, QA."},
         {&Simulation::passPairToQb,
-         "Both electrons are on QA, one above the other. Drag each to the second quinone, QB."},
+         "Both electrons are on QA, one hiding the other. Drag each to the second quinone, QB."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
-         "Plastoquinone (PQ), a mobile carrier, comes to collect the electrons. Drag each of the two from QB to PQ, to "
-         "reduce it."},
+         "Plastoquinone (PQ), a mobile carrier, comes to collect the two electrons. Drag them from QB to PQ, one after "
+         "the other."},
         {&Simulation::loadPlastoquinone,
          "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
          "plastoquinol (PQH₂)."},
@@ -53,35 +53,36 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::releaseCarriedProtons,
          "Drag each of the two protons on PQH₂ down into the lumen. With the two from water, that makes four."},
         {&Simulation::runQCycle,
-         "The electrons pass through cytochrome b₆f in reactions called the Q cycle. Drag each electron to its lower "
-         "right corner."},
+         "The electrons cross cytochrome b₆f in reactions called the Q cycle. Drag each electron to the lobe at its "
+         "lower right."},
         {&Simulation::pumpProtons,
-         "The Q cycle releases enough energy to pump two more protons. Drag each proton from the stroma down into the "
-         "top of cytochrome b₆f."},
+         "The Q cycle pumps two more protons. Drag each proton from the stroma, at the top, down into cytochrome b₆f."},
         {&Simulation::fetchPlastocyanin,
-         "Six protons are now in the lumen. Drag plastocyanin (Pc) from beneath photosystem I (PSI) to the lower right "
-         "corner of cytochrome b₆f, beside the electrons."},
+         "Six protons are now in the lumen. Drag plastocyanin (Pc) from beneath photosystem I (PSI) to the lobe that "
+         "holds the electrons."},
         {&Simulation::loadPlastocyanin, "Drag each of the two electrons onto plastocyanin (Pc), to reduce it."},
         {&Simulation::carryPairToPsOne,
-         "Drag plastocyanin, with its two electrons, back to the underside of photosystem I (PSI)."},
+         "Drag plastocyanin, with its two electrons, back to its place in the middle of the underside of photosystem I "
+         "(PSI)."},
 
         // 24: photosystem I
         {&Simulation::shineOnPsOne,
          "The electrons have given up much of their energy, so photosystem I needs light of its own. Tap the sun to "
          "send out photons."},
         {&Simulation::choose700,
-         "The reaction centre of photosystem I is called P700. Tap the ray whose wavelength it absorbs best."},
+         "P700, the reaction centre of photosystem I, absorbs best at a longer wavelength. Tap the 700 nm ray to "
+         "excite it."},
         {&Simulation::harvestPsOneCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
          "to the reaction centre."},
         {&Simulation::harvestPsOneChlorophylls,
          "Now tap each of the ten chlorophylls (green rings, five on each side) to pass on its energy too."},
         {&Simulation::exciteP700,
-         "Tap the reaction centre, P700, to excite two of its electrons. Beneath it, plastocyanin (Pc) waits with the "
-         "two that it has brought."},
+         "Tap P700, the dark green pair, to excite two of its electrons. Below it, plastocyanin (Pc) waits with two "
+         "more."},
         {&Simulation::passPairToAcceptor,
-         "Drag each of the two excited electrons from P700 up and left to the primary acceptor, a chlorophyll "
-         "molecule."},
+         "Drag each of the two excited electrons from P700 up and left to the primary acceptor, a modified chlorophyll "
+         "(blue)."},
         {&Simulation::refillP700,
          "P700 has been oxidised. Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to replace "
          "those that it lost."},
@@ -98,10 +99,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
          "Here is the whole chain. Drag ferredoxin (Fd), with its electrons, to the right, onto the enzyme FNR."},
-        {&Simulation::passPairIntoFnr, "Drag each of the two electrons from ferredoxin down into FNR."},
+        {&Simulation::passPairIntoFnr,
+         "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR."},
         {&Simulation::bringNadp,
-         "Ferredoxin returns for more. Drag NADP⁺ from the stroma to the top of FNR, and the proton (H⁺) to the place "
-         "just below it."},
+         "Ferredoxin returns for more. Drag NADP⁺ and the proton (H⁺) from the top of the screen to the upper lobe of "
+         "FNR."},
         {&Simulation::reduceNadp,
          "Tap FNR to join the two electrons and the proton to NADP⁺. This reduces it to NADPH."},
         {&Simulation::releaseNadph,
@@ -118,8 +120,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
-         "The twelve protons in the lumen will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the "
-         "small phosphate (Pᵢ) to the right side."},
+         "The twelve protons will drive ATP synthase, on the right. Drag ADP to the left side of its head, F₁, and the "
+         "small phosphate (Pᵢ, marked P) to the right side."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
@@ -127,8 +129,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag the proton straight up through ATP synthase to the top of its head. It turns the rotor, which pushes Pᵢ "
          "towards ADP."},
         {&Simulation::passThreeMoreProtons,
-         "It takes four protons to join Pᵢ to ADP. Drag three more to the top of ATP synthase, always taking the one "
-         "at the right-hand end of the row."},
+         "It takes four protons to join Pᵢ to ADP. Drag three more to the top of the head of ATP synthase, always "
+         "taking the one at the right-hand end of the row."},
         {&Simulation::releaseFirstAtp,
          "ADP and Pᵢ have joined to form ATP. Tap the ATP to release it from F₁ into the stroma."},
         {&Simulation::makeTwoMoreAtp,
@@ -143,33 +145,33 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 51: cyclic flow
         {&Simulation::shineForCycle, "Cyclic flow begins and ends at photosystem I. Tap the sun to send out photons."},
-        {&Simulation::choose700ForCycle,
-         "Tap the ray whose wavelength P700, the reaction centre of photosystem I, absorbs best."},
+        {&Simulation::choose700ForCycle, "Tap the 700 nm ray to excite P700, the reaction centre of photosystem I."},
         {&Simulation::harvestCycleChlorophylls,
          "Tap each of the ten chlorophylls (green rings, five on each side) to pass its energy to the reaction "
          "centre."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
          "energy too."},
-        {&Simulation::exciteP700ForCycle, "Tap the reaction centre, P700, to excite two of its electrons."},
+        {&Simulation::exciteP700ForCycle,
+         "Tap the reaction centre P700, the dark green pair, to excite two of its electrons."},
         {&Simulation::cyclePairToAcceptor,
-         "Drag each of the two excited electrons to the left, onto the primary acceptor."},
+         "Drag each of the two excited electrons to the left, onto the primary acceptor (blue)."},
         {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
         {&Simulation::cyclePairToIronSulphur,
-         "Drag each electron from vitamin K up to the iron–sulphur (Fe–S) clusters."},
+         "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
         {&Simulation::cyclePairToFerredoxin,
          "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before."},
 
         // 60: the way back
         {&Simulation::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. Drag it, with its electrons, to the left, onto the top of "
+         "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
          "cytochrome b₆f."},
         {&Simulation::sinkPairIntoB6f,
          "Drag each of the two electrons from ferredoxin down into cytochrome b₆f. Ferredoxin then returns to "
          "photosystem I."},
         {&Simulation::runQCycleAgain,
-         "Drag each electron through the Q cycle, down to the lower right corner of cytochrome b₆f. It gives up energy "
-         "on the way."},
+         "Drag each electron through the Q cycle, down to the lobe at the lower right of cytochrome b₆f. It gives up "
+         "energy on the way."},
         {&Simulation::pumpProtonsAgain,
          "That energy pumps protons. Drag each of the two protons from the stroma down through cytochrome b₆f into the "
          "lumen."},
@@ -184,15 +186,16 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
          "enough for one ATP. Tap the arrow to go on."},
         {&Simulation::loadSynthase,
-         "Drag ADP to the left side of F₁, the head of ATP synthase, and the small phosphate (Pᵢ) to the right side."},
+         "ATP synthase stands on the right. Drag ADP to the left side of its head, and the small phosphate (Pᵢ, marked "
+         "P) to the right side."},
         {&Simulation::makeAtpFromCycle,
          "Tap ATP synthase to let the four protons flow back to the stroma. They turn the rotor, and ADP and Pᵢ join "
          "to form ATP."},
         {&Simulation::sendAtpOff,
          "Drag the new ATP to the word “Stroma”. There it will supply energy to the Calvin cycle."},
         {&Simulation::endCyclicFlow,
-         "Well done! Cyclic photophosphorylation has made ATP without splitting water, releasing oxygen or making "
-         "NADPH. Tap End to finish."},
+         "Well done! This was cyclic photophosphorylation: it made ATP, but no oxygen and no NADPH. Tap End to "
+         "finish."},
     };
     return table;
 }
