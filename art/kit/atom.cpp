@@ -21,7 +21,7 @@ void drawNucleus(Canvas& canvas, double radius) {
 
 void drawOrbit(Canvas& canvas, double radius, Colour colour, Colour wash, bool occupied) {
     const Path orbit = circle({}, radius);
-    canvas.fill(orbit, Paint::radial({}, radius, {{0.45, WHITE}, {1, wash.lighter(occupied ? 0.62 : 0.9)}}));
+    canvas.fill(orbit, Paint::radial({}, radius, {{0.45, wash.withAlpha(0)}, {1, wash.withAlpha(occupied ? 0.38 : 0.1)}}));
     if (occupied) {
         canvas.stroke(orbit, colour, 1.7);
     } else {
@@ -32,15 +32,26 @@ void drawOrbit(Canvas& canvas, double radius, Colour colour, Colour wash, bool o
 }  // namespace
 
 void drawAtomModel(Canvas& canvas, const AtomModel& options) {
-    const auto& [ground, excited, occupied, size] = options;
-    drawOrbit(canvas, excited, EXCITED, palette::sun, occupied == EnergyLevel::excited);
-    drawOrbit(canvas, ground, GROUND, palette::oec.darker(0.05), occupied == EnergyLevel::ground);
-    drawNucleus(canvas, 0.26 * ground);
+    canvas.fill(circle({}, options.excitedRadius), WHITE);
+    drawExcitedLevel(canvas, options);
+    canvas.fill(circle({}, options.groundRadius), WHITE);
+    drawGroundLevel(canvas, options);
+}
 
-    canvas.text("Excited state", {0, 1.8 * size - excited}, {.size = size, .colour = EXCITED.darker(0.12)});
-    canvas.text("Ground state", {0, 2.1 * size - ground}, {.size = size, .colour = GROUND.darker(0.12)});
-    canvas.text("Nucleus", {0, 0.26 * ground + size},
+void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
+    const double radius = options.groundRadius;
+    const double size = options.lettering;
+    drawOrbit(canvas, radius, GROUND, palette::oec.darker(0.05), options.occupied == EnergyLevel::ground);
+    drawNucleus(canvas, 0.26 * radius);
+    canvas.text("Ground state", {0, 2.1 * size - radius}, {.size = size, .colour = GROUND.darker(0.12)});
+    canvas.text("Nucleus", {0, 0.26 * radius + size},
                 {.size = 0.9 * size, .colour = palette::mutedInk, .weight = Weight::semiBold});
+}
+
+void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
+    const double size = options.lettering;
+    drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
+    canvas.text("Excited state", {0, 1.8 * size - options.excitedRadius}, {.size = size, .colour = EXCITED.darker(0.12)});
 }
 
 }  // namespace zuve::art

@@ -2,13 +2,14 @@
 
 #include "engine/console.h"
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::photoexcitation {
 namespace {
 
+using namespace simulation;
+
 constexpr Vector NUCLEUS = centre();
-constexpr double GROUND_ORBIT = 50;
-constexpr double EXCITED_ORBIT = 90;
 /// The circling electron stops this near to a tap.
 constexpr double CATCH_DISTANCE = 30;
 /// Dragged further than this from the nucleus, it jumps.
@@ -30,8 +31,8 @@ void InteractPhotoexcitation::zoomIntoAtom() {
 }
 
 void InteractPhotoexcitation::raiseElectron() {
-    excited.at(NUCLEUS).scaled(1.6).show();
-    normal.at(NUCLEUS).scaled(1.6).show().toFront();
+    excited.at(NUCLEUS).scaled(ATOM_SCALE).show();
+    normal.at(NUCLEUS).scaled(ATOM_SCALE).show().toFront();
     wave.place({.at = centre(-280, -240), .anchor = {1, 1}}).show();
     elOne.at(NUCLEUS + c(GROUND_ORBIT, 0)).show().toFront();
     angle_ = 0;

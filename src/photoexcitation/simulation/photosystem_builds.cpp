@@ -1,6 +1,7 @@
 // The learner fills photosystem II with its molecules, and then adds those that set photosystem I apart.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::photoexcitation {
 
@@ -42,43 +43,43 @@ void InteractPhotoexcitation::placeIronSulphur() {
 }
 
 void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistance) {
+    constexpr Vector SITE = centre(35, -10);
+    const landmarks::PsTwo& sockets = simulation::PS_TWO;
     membrane.at(centre(35, -50)).scaled(0.8).show();
-    ps.at(centre(35, -10)).scaled(0.8).show();
+    ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
+    Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
+                  {waterSplittingComplex, centre(210, 50), SITE + sockets.oec},
+                  {carotOne, centre(190, 80), SITE + sockets.carotenoids[0]},
+                  {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1]},
+                  {carotThree, centre(130, 80), SITE + sockets.carotenoids[2]},
+                  {carotFour, centre(80, 80), SITE + sockets.carotenoids[3]}};
+    for (int i = 0; i < std::ssize(chlorophylls); ++i) {
+        // Five wait beside each antenna.
+        const Vector start = centre(i < 5 ? -80 : 150, -90 + 30 * (i % 5));
+        pieces.push_back({chlorophylls[i], start, SITE + sockets.chlorophylls.at(i)});
+    }
+    pieces.push_back({chBlue, centre(-120, 30), SITE + sockets.pheophytin});
+    pieces.push_back({ballRed, centre(220, 60), SITE + sockets.qB});
+    pieces.push_back({ballPurple, centre(190, 60), SITE + sockets.qA});
+
     fadeIn(loose);
-    assemble({{chRed, centre(-100, 30), centre(43, -23)},
-              {waterSplittingComplex, centre(210, 50), centre(16, 60)},
-              {carotOne, centre(190, 80), centre(-45, -62)},
-              {carotTwo, centre(160, 80), centre(-43, 10)},
-              {carotThree, centre(130, 80), centre(105, -42)},
-              {carotFour, centre(80, 80), centre(105, -7)},
-              {chOne, centre(-80, -90), centre(-30, -90)},
-              {chTwo, centre(-80, -60), centre(-25, -60)},
-              {chThree, centre(-80, -30), centre(-40, -25)},
-              {chFour, centre(-80, 0), centre(-30, 10)},
-              {chFive, centre(-80, 30), centre(-35, 40)},
-              {chSix, centre(150, -90), centre(105, -92)},
-              {chSeven, centre(150, -60), centre(110, -60)},
-              {chEight, centre(150, -30), centre(100, -30)},
-              {chNine, centre(150, 0), centre(110, 5)},
-              {chTen, centre(150, 30), centre(110, 35)},
-              {chBlue, centre(-120, 30), centre(25, -55)},
-              {ballRed, centre(220, 60), centre(65, -85)},
-              {ballPurple, centre(190, 60), centre(10, -85)}},
-             loose, {.snapDistance = snapDistance});
+    assemble(pieces, loose, {.snapDistance = snapDistance});
 }
 
 void InteractPhotoexcitation::buildPsOne(const Objects& loose) {
-    base.at(centre(0, -40));
-    rCenter.at(centre(9, 5));
+    constexpr Vector SITE = centre(0, -40);
+    const landmarks::PsOne& sockets = simulation::PS_ONE;
+    base.at(SITE);
+    rCenter.at(SITE + sockets.specialPair);
     showAll({base, rCenter, singleTwoB, vitaminK, fa, fb, fx});
 
-    assemble({{singleTwoB, centre(170, 20), centre(-40, -24)},
-              {vitaminK, centre(170, 60), centre(-18, -66)},
-              {fa, centre(170, -120), centre(5, -123)},
-              {fb, centre(170, -90), centre(40, -121)},
-              {fx, centre(170, -60), centre(19, -102)}},
+    assemble({{singleTwoB, centre(170, 20), SITE + sockets.acceptor},
+              {vitaminK, centre(170, 60), SITE + sockets.vitaminK},
+              {fa, centre(170, -120), SITE + sockets.fA},
+              {fb, centre(170, -90), SITE + sockets.fB},
+              {fx, centre(170, -60), SITE + sockets.fX}},
              loose);
 }
 

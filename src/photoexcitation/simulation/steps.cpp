@@ -103,7 +103,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::placeVitaminK,
          "The primary electron acceptor hands the electrons to vitamin K. Drag vitamin K (purple) to its outline."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur clusters carry the electrons on, out of photosystem I. Drag Fx, Fa and Fb to their "
+         "Three iron–sulphur clusters carry the electrons on, out of photosystem I. Drag FA, FB and FX to their "
          "outlines."},
 
         // 23: exciting photosystem II

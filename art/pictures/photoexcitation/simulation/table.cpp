@@ -1,4 +1,5 @@
 #include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/photoexcitation/simulation/molecules.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
@@ -7,6 +8,8 @@ Pictures photoexcitationSimulationPictures() {
     Pictures table;
     append(table, plantChoicePictures());
     append(table, chloroplastBuildPictures());
+    append(table, photosystemBuildPictures());
+    append(table, electronJumpPictures());
     return table;
 }
 

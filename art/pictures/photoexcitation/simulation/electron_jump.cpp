@@ -1,0 +1,62 @@
+#include "art/kit/atom.h"
+#include "art/kit/carriers.h"
+#include "art/kit/particles.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/photoexcitation/simulation/molecules.h"
+#include "photoexcitation/simulation/landmarks.h"
+
+namespace zuve::art {
+namespace {
+
+using simulation::ATOM_SCALE;
+
+/// In screen units. The outer orbit is drawn a little tight, to stay within its picture.
+constexpr AtomModel ATOM{
+    .groundRadius = simulation::GROUND_ORBIT, .excitedRadius = simulation::EXCITED_ORBIT - 2, .lettering = 9};
+
+Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
+    return scaled(1 / ATOM_SCALE, [draw](Canvas& canvas) { draw(canvas, ATOM); });
+}
+
+/// Too small for a soft glow: a solid star, which shows on pigments and proteins alike.
+void drawSpark(Canvas& canvas) {
+    constexpr int CORNERS = 16;
+    Points star;
+    for (int i = 0; i < CORNERS; ++i) star.push_back(polar(i % 2 == 0 ? 7.9 : 4.3, 360.0 * i / CORNERS));
+    canvas.fill(polygon(star), Paint::radial({}, 7, {{0.15, WHITE}, {0.6, palette::sun}}));
+    canvas.stroke(polygon(star), palette::carotenoid.darker(0.15), 0.7);
+}
+
+void drawLiveElectron(Canvas& canvas) {
+    drawGlow(canvas, {}, 17);
+    const auto enlarged = canvas.at({}, 1.15);
+    drawElectron(canvas);
+}
+
+/// Photosystem I covers its upper half, so its name goes below the middle.
+void drawDockedPlastocyanin(Canvas& canvas) {
+    drawPlastocyanin(canvas, false);
+    canvas.text("Pc", {0, 13}, {.size = 24, .colour = WHITE, .halo = palette::plastocyanin.darker(0.3)});
+}
+
+}  // namespace
+
+Pictures electronJumpPictures() {
+    constexpr Size ELECTRON{50, 50};
+    constexpr Size ORBIT{111, 111};
+    const std::string folder = "photoexcitation/interact/";
+    return {
+        {folder + "49/energy.png", {16.75, 16.75}, drawSpark},
+        {folder + "50/el1.png", ELECTRON, drawLiveElectron},
+        {folder + "50/el2.png", ELECTRON, drawLiveElectron},
+        {folder + "51/normal.png", ORBIT, level(drawGroundLevel), ATOM_SCALE},
+        {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
+
+        // The carriers that take the electrons on.
+        {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, [](Canvas& canvas) { drawPlastoquinone(canvas); }), 0.5},
+        {folder + "58/b6f.png", B6F_SIZE, [](Canvas& canvas) { drawCytochromeB6f(canvas); }, 0.5},
+        {folder + "58/PC.png", PLASTOCYANIN_SIZE, drawDockedPlastocyanin, 0.5},
+    };
+}
+
+}  // namespace zuve::art

@@ -1,0 +1,107 @@
+#include "art/kit/cofactors.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/photoexcitation/simulation/molecules.h"
+#include "photoexcitation/simulation/landmarks.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr const char* QA = "Q<sub>A</sub>";
+constexpr const char* QB = "Q<sub>B</sub>";
+constexpr const char* FA = "F<sub>A</sub>";
+constexpr const char* FB = "F<sub>B</sub>";
+constexpr const char* FX = "F<sub>X</sub>";
+
+/// Where look-alike pieces go to different sockets, each socket bears its piece's name.
+void nameSocket(Canvas& canvas, const char* name, Vector socket) {
+    canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::mutedInk});
+}
+
+landmarks::PsTwo socketsOfPsTwo() {
+    landmarks::PsTwo sockets = simulation::PS_TWO;
+    const auto unscale = [](Vector& place) { place = place / simulation::PS_TWO_SCALE; };
+    for (Vector* place : {&sockets.specialPair, &sockets.pheophytin, &sockets.qA, &sockets.qB, &sockets.oec}) {
+        unscale(*place);
+    }
+    std::ranges::for_each(sockets.chlorophylls, unscale);
+    std::ranges::for_each(sockets.carotenoids, unscale);
+    return sockets;
+}
+
+void drawEmptyPsTwo(Canvas& canvas) {
+    const landmarks::PsTwo sockets = socketsOfPsTwo();
+    Cofactors missing = allCofactors();
+    missing.erase(Cofactor::oec);
+    drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
+    nameSocket(canvas, QA, sockets.qA);
+    nameSocket(canvas, QB, sockets.qB);
+    // A pale complex and not a hole, since the later steps show the photosystem without this piece.
+    canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.62));
+}
+
+void drawEmptyPsOne(Canvas& canvas) {
+    using enum Cofactor;
+    const landmarks::PsOne& sockets = simulation::PS_ONE;
+    drawPsOne(canvas,
+              {.without = {specialPair, acceptor, vitaminK, ironSulphur},
+               .sockets = true,
+               .labels = PhotosystemLabels::parts},
+              sockets);
+    nameSocket(canvas, FA, sockets.fA);
+    nameSocket(canvas, FB, sockets.fB);
+    nameSocket(canvas, FX, sockets.fX);
+}
+
+Drawing namedCluster(const char* name) {
+    return [name](Canvas& canvas) {
+        drawBody(canvas, roundedRectangle(Box::around({}, {32, 21}), 6), palette::synthase.lighter(0.55), 0.7);
+        canvas.text(name, {8, -0.8}, {.size = 10.5});
+        const auto placed = canvas.at({-7, 0}, 0.8);
+        drawIronSulphur(canvas);
+    };
+}
+
+Drawing quinone(const char* name) {
+    return [name](Canvas& canvas) { drawQuinone(canvas, name); };
+}
+
+Pictures psTwoPieces() {
+    // The tenth chlorophyll and the carotenoids are among the light reactions' pictures.
+    constexpr std::array<Size, 9> CHLOROPHYLLS{
+        {{28.5, 29}, {25, 25.5}, {29, 29.75}, {25, 25.5}, {28.75, 29.75}, {29, 29.5}, {24.75, 25.5}, {29, 29.5}, {25, 25.5}}};
+    constexpr Size QUINONE{28.75, 28.25};
+    const std::string folder = "photoexcitation/interact/45/PSIIcomponents/";
+    Pictures table{
+        {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
+        {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
+        {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
+        {folder + "ballPurple.png", QUINONE, quinone(QA)},
+        {folder + "ballRed.png", QUINONE, quinone(QB)},
+        {"photoexcitation/interact/49/h2o.png", {73.8, 62.4}, scaled(0.81, [](Canvas& canvas) { drawOec(canvas); })},
+    };
+    for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
+        table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
+    }
+    return table;
+}
+
+}  // namespace
+
+Pictures photosystemBuildPictures() {
+    constexpr Size CLUSTER{42.25, 28.75};
+    const std::string folder = "photoexcitation/interact/46/PSIcomponents/";
+    Pictures table{
+        {folder + "base.png", {267.25, 241.25}, drawEmptyPsOne},
+        {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
+        {folder + "single.png", {34.5, 35.25}, drawAcceptor},
+        {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
+        {folder + "FA.png", CLUSTER, namedCluster(FA)},
+        {folder + "FB.png", CLUSTER, namedCluster(FB)},
+        {folder + "FX.png", CLUSTER, namedCluster(FX)},
+    };
+    append(table, psTwoPieces());
+    return table;
+}
+
+}  // namespace zuve::art

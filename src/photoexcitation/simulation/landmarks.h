@@ -1,0 +1,33 @@
+#pragma once
+
+#include "shell/landmarks.h"
+
+/// The sockets of the two photosystems that the simulation builds, and the orbits of its atom.
+namespace zuve::simulation {
+
+/// In screen units from the middle of the protein, which is shown at this scale.
+inline constexpr double PS_TWO_SCALE = 0.8;
+inline constexpr landmarks::PsTwo PS_TWO{
+    .specialPair = {8, -13},
+    .pheophytin = {-10, -45},
+    .qA = {-25, -75},
+    .qB = {30, -75},
+    .oec = {-19, 70},
+    .chlorophylls = {c(-65, -80), c(-60, -50), c(-75, -15), c(-65, 20), c(-70, 50),  //
+                     c(70, -82), c(75, -50), c(65, -20), c(75, 15), c(75, 45)},
+    .carotenoids = {c(-80, -52), c(-78, 20), c(70, -32), c(70, 3)},
+};
+
+inline constexpr landmarks::PsOne PS_ONE = [] {
+    landmarks::PsOne sockets = landmarks::PS_ONE;
+    sockets.specialPair = {9, 45};
+    sockets.acceptor = {-40, 16};
+    sockets.vitaminK = {-18, -26};
+    return sockets;
+}();
+
+inline constexpr double ATOM_SCALE = 1.6;
+inline constexpr double GROUND_ORBIT = 50;
+inline constexpr double EXCITED_ORBIT = 90;
+
+}  // namespace zuve::simulation
