@@ -10,6 +10,13 @@ namespace zuve::art {
 
 using Drawing = std::function<void(Canvas&)>;
 
+inline Drawing scaled(double scale, const Drawing& drawing) {
+    return [=](Canvas& canvas) {
+        const auto resized = canvas.at({}, scale);
+        drawing(canvas);
+    };
+}
+
 /// One row of a picture table.
 struct Picture {
     std::string path;  ///< As the scenes ask for it, without a density's suffix.

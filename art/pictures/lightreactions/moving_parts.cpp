@@ -1,6 +1,5 @@
 #include "art/kit/atp_synthase.h"
 #include "art/kit/carriers.h"
-#include "art/kit/chain.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
@@ -13,10 +12,6 @@ namespace {
 namespace sheet = lightreactions::atpasesprite;
 
 constexpr const char* SHARED_PIGMENTS = "photoexcitation/interact/45/PSIIcomponents/";
-
-Drawing scaled(double scale, const Drawing& drawing) {
-    return [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
-}
 
 Drawing labelled(void (*draw)(Canvas&, bool)) {
     return [draw](Canvas& canvas) { draw(canvas, true); };
