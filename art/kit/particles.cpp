@@ -82,6 +82,12 @@ void drawEnergyBurst(Canvas& canvas, double radius) {
     canvas.stroke(burst, palette::carotenoid.withAlpha(0.8), radius * 0.022);
 }
 
+void drawSpark(Canvas& canvas) {
+    const Path spark = star(8, 4.6, 7.9, 1);
+    canvas.fill(spark, Paint::radial({}, 7.9, {{0, WHITE}, {0.35, palette::electron}, {1, palette::carotenoid}}));
+    canvas.stroke(spark, palette::carotenoid.darker(0.35), 0.7);
+}
+
 void drawSun(Canvas& canvas, double radius) {
     const Colour rim = palette::sun.mixed(palette::carotenoid, 0.45);
     drawGlow(canvas, {}, radius, palette::sun);

@@ -18,6 +18,8 @@ void drawChargeMark(Canvas& canvas);
 
 /// Excitation energy. Its middle is translucent, so that the pigment under it still shows.
 void drawEnergyBurst(Canvas& canvas, double radius = 30);
+/// The same energy, 16 across: too small for a soft glow, so it is solid.
+void drawSpark(Canvas& canvas);
 /// The radius includes the rays.
 void drawSun(Canvas& canvas, double radius = 48);
 

@@ -11,13 +11,14 @@ public:
     using SimulationPlayer::SimulationPlayer;
 
     bool isReady() const override;
+    /// Stops the circling electron and drags it to the outer orbit, and returns at once.
+    void raiseElectron();
 
 protected:
     void act() override;
 
 private:
     bool canRaiseElectron() const;
-    void raiseElectron();
 
     const photoexcitation::Catalogue& objects_ = learner.scene<photoexcitation::InteractPhotoexcitation>();
 };

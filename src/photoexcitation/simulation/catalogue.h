@@ -49,7 +49,7 @@ public:
     Image& stackTwo = addGranum();
     Image& stackThree = addGranum();
     Image& stacksShadow = addPicture("42/stacksShadow.png", {198.3, 75});
-    Image& stroma = into_.addImage("img/Dorovadoz Uzavu/3/stroma.png", {225, 125});
+    Image& stroma = addPicture("42/stroma.png", {225, 125});
 
     // The thylakoid membrane
     Image& one = into_.addImage("lightreactions/learn/6/1.png", {501.6, 316.8});

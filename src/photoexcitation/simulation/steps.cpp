@@ -27,8 +27,8 @@ constexpr const char* TAP_RING =
     "Electrons (e⁻) move freely around the porphyrin ring, the head of each chlorophyll a. Tap the molecule on the "
     "left to zoom into one of its atoms.";
 constexpr const char* RAISE_ELECTRON =
-    "A photon strikes and the electron speeds up. Then tap the inner orbit to stop the electron, and drag it to the "
-    "outer orbit: a higher energy level. This is photoexcitation.";
+    "Wait for the photon to strike. Then tap the blue orbit to stop the electron, and drag the electron to the outer "
+    "orbit: a higher energy level. This is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it to the primary electron acceptor (blue "
     "ring).";
@@ -44,7 +44,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "The leaf's cells are packed with small green chloroplasts, the organelles of photosynthesis. Tap a "
+         "The leaf’s cells are packed with small green chloroplasts, the organelles of photosynthesis. Tap a "
          "chloroplast."},
 
         // 4: building a chloroplast
@@ -52,8 +52,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Now build a chloroplast of your own, from the inside out. The outlines show where its parts belong. Tap the "
          "right arrow to begin."},
         {&Simulation::stackThylakoids,
-         "These discs are thylakoids, and a stack of them is a granum. Drag the five discs to the left-hand outline, "
-         "keeping them in the same order."},
+         "A granum is a stack of thylakoids. Drag these five thylakoids to the outlined stack on the left, keeping "
+         "them in the same order."},
         {&Simulation::placeGrana,
          "A chloroplast holds many grana. Drag the left-hand loose granum to the outline on the far right, and the "
          "other to the middle outline."},
@@ -78,16 +78,16 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 14: building photosystem II
         {&Simulation::placeSpecialPair,
-         "The reaction centre of PSII is P680, a special pair of chlorophyll a molecules. Drag the special pair to its "
-         "outline in the middle of the photosystem."},
+         "The reaction centre of PSII is a special pair of chlorophyll a molecules. Drag the pair to the outline "
+         "marked P680."},
         {&Simulation::placeOec,
-         "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC to its "
-         "outline under the photosystem."},
+         "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC (blue) "
+         "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
-         "Carotenoids are accessory pigments of the antenna. Drag the two upright ones to the left side and the two "
-         "slanting ones to the right. Each fits only the outline of its own shape."},
+         "Carotenoids are accessory pigments in the antenna. Drag the two level ones to the narrow outlines on the "
+         "right, the next to the lower left outline and the last to the upper left."},
         {&Simulation::placeChlorophylls,
-         "Chlorophyll b is the antenna's other accessory pigment. Drag each of the ten molecules to the outline beside "
+         "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the outline beside "
          "it."},
         {&Simulation::placePheophytin,
          "Pheophytin, the primary electron acceptor of PSII, takes excited electrons from P680. Drag pheophytin (blue "
@@ -98,12 +98,12 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 20: building photosystem I
         {&Simulation::placePsOneAcceptor,
-         "Now finish photosystem I. The primary electron acceptor of its reaction centre, P700, is a modified "
-         "chlorophyll. Drag this acceptor (blue ring) to its outline."},
+         "Now finish photosystem I, whose reaction centre is P700. Its primary electron acceptor is a modified "
+         "chlorophyll. Drag this acceptor (blue ring) to the round outline."},
         {&Simulation::placeVitaminK,
          "The primary electron acceptor hands the electrons to vitamin K. Drag vitamin K (purple) to its outline."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur clusters carry the electrons on, out of photosystem I. Drag FA, FB and FX to their "
+         "Three iron–sulphur (Fe–S) clusters carry the electrons on, out of photosystem I. Drag FA, FB and FX to their "
          "outlines."},
 
         // 23: exciting photosystem II

@@ -48,7 +48,7 @@ void drawSliderChart(Canvas& canvas) {
                               {{0, palette::mutedInk.lighter(0.65)}, {1, palette::panel.lighter(0.3)}}));
     drawElectromagneticSpectrum(canvas, {83, STRIP_BOTTOM - 17, 466, STRIP_BOTTOM - 0.5}, VISIBLE_LIGHT.left,
                                 VISIBLE_LIGHT.right);
-    canvas.text("Visible light", {foot.x + 6, 86}, {.size = 10});
+    canvas.text("Visible light", {foot.x, 86}, {.size = 10, .align = Align::left});
 
     // The ticks are long, so that the slider passes above their numbers.
     drawVisibleBand(canvas, {.scale = SLIDER_SCALE, .tickLength = 13});

@@ -1,4 +1,3 @@
-#include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
 #include "art/pictures/photoexcitation/plant_pictures.h"
 
@@ -76,7 +75,8 @@ Pictures chloroplastBuildPictures() {
         piece("bind2.png", {64, 28.25}, chloroplast::LONG_LAMELLA, lamella(Lamellae::longPiece)),
         piece("membran2Green.png", ENVELOPE_PIECE, chloroplast::INNER_MEMBRANE, membrane(INNER_MEMBRANE_LAYER)),
         piece("mbraneGreen1.png", ENVELOPE_PIECE, chloroplast::OUTER_MEMBRANE, membrane(OUTER_MEMBRANE_LAYER)),
-        piece("chloroplastBase.png", ENVELOPE_PIECE, chloroplast::CENTRE, drawChloroplast),
+        piece("stroma.png", {225, 125}, chloroplast::STROMA,
+              [](Canvas& canvas) { drawStroma(canvas, palette::stroma); }),
     };
 }
 

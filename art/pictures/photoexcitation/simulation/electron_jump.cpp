@@ -18,15 +18,6 @@ Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
     return scaled(1 / ATOM_SCALE, [draw](Canvas& canvas) { draw(canvas, ATOM); });
 }
 
-/// Too small for a soft glow: a solid star, which shows on pigments and proteins alike.
-void drawSpark(Canvas& canvas) {
-    constexpr int CORNERS = 16;
-    Points star;
-    for (int i = 0; i < CORNERS; ++i) star.push_back(polar(i % 2 == 0 ? 7.9 : 4.3, 360.0 * i / CORNERS));
-    canvas.fill(polygon(star), Paint::radial({}, 7, {{0.15, WHITE}, {0.6, palette::sun}}));
-    canvas.stroke(polygon(star), palette::carotenoid.darker(0.15), 0.7);
-}
-
 void drawLiveElectron(Canvas& canvas) {
     drawGlow(canvas, {}, 17);
     const auto enlarged = canvas.at({}, 1.15);

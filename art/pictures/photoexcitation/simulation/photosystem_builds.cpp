@@ -44,9 +44,7 @@ void drawEmptyPsOne(Canvas& canvas) {
     using enum Cofactor;
     const landmarks::PsOne& sockets = simulation::PS_ONE;
     drawPsOne(canvas,
-              {.without = {specialPair, acceptor, vitaminK, ironSulphur},
-               .sockets = true,
-               .labels = PhotosystemLabels::parts},
+              {.without = {acceptor, vitaminK, ironSulphur}, .sockets = true, .labels = PhotosystemLabels::parts},
               sockets);
     nameSocket(canvas, FA, sockets.fA);
     nameSocket(canvas, FB, sockets.fB);
@@ -68,8 +66,15 @@ Drawing quinone(const char* name) {
 
 Pictures psTwoPieces() {
     // The tenth chlorophyll and the carotenoids are among the light reactions' pictures.
-    constexpr std::array<Size, 9> CHLOROPHYLLS{
-        {{28.5, 29}, {25, 25.5}, {29, 29.75}, {25, 25.5}, {28.75, 29.75}, {29, 29.5}, {24.75, 25.5}, {29, 29.5}, {25, 25.5}}};
+    constexpr std::array<Size, 9> CHLOROPHYLLS{{{28.5, 29},
+                                                {25, 25.5},
+                                                {29, 29.75},
+                                                {25, 25.5},
+                                                {28.75, 29.75},
+                                                {29, 29.5},
+                                                {24.75, 25.5},
+                                                {29, 29.5},
+                                                {25, 25.5}}};
     constexpr Size QUINONE{28.75, 28.25};
     const std::string folder = "photoexcitation/interact/45/PSIIcomponents/";
     Pictures table{
