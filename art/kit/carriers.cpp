@@ -51,7 +51,11 @@ void drawFnr(Canvas& canvas, bool labelled) {
 
 void drawFerredoxin(Canvas& canvas, bool labelled) {
     drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
-    if (labelled) canvas.text("Fd", {}, {.size = 38, .colour = WHITE});
+    // The name stands above the electrons that ride on it.
+    if (labelled) canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
+    const auto placed = canvas.at({0, 14}, 1.35);
+    canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
+    drawIronSulphur(canvas);
 }
 
 void drawPlastocyanin(Canvas& canvas, bool labelled) {

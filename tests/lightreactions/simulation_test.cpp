@@ -233,6 +233,10 @@ TEST(Simulation, WithSpacedLearningEndLeadsThroughTheBreakToTheTest) {
     Session session(SCREEN_3_2, {.shouldPause = true});
     session.player.finish();
     ASSERT_EQ(session.learner.sceneName(), "pausescene");
+
+    session.learner.wait(603'000);
+    session.learner.tap(centre(150, 134));
+    session.learner.waitForScene("testlightreactions");
 }
 
 }  // namespace

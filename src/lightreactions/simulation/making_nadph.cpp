@@ -93,6 +93,7 @@ void InteractLightReactions::releaseOxygen() {
     Group& oGroup = stepGroup({o, oA});
     oGroup.scaled(SHRUNK.scale);
     showPair({o, oA}, {centre(-140, 85), centre(-120, 85)});
+    view.insert({textBox, textLabel});  // The oxygen leaves behind the caption, not across it.
 
     setTouchables({oGroup}, [this] {
         constexpr double BELOW_SCREEN = 500;

@@ -82,7 +82,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "more."},
         {&Simulation::passPairToAcceptor,
          "Drag each of the two excited electrons from P700 up and left to the primary acceptor, a modified chlorophyll "
-         "(blue)."},
+         "(blue ring)."},
         {&Simulation::refillP700,
          "P700 has been oxidised. Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to replace "
          "those that it lost."},
@@ -155,7 +155,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::exciteP700ForCycle,
          "Tap the reaction centre P700, the dark green pair, to excite two of its electrons."},
         {&Simulation::cyclePairToAcceptor,
-         "Drag each of the two excited electrons to the left, onto the primary acceptor (blue)."},
+         "Drag each of the two excited electrons to the left, onto the primary acceptor (blue ring)."},
         {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
