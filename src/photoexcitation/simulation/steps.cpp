@@ -84,8 +84,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC (blue) "
          "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
-         "Carotenoids are accessory pigments in the antenna. Drag the two level ones to the narrow outlines on the "
-         "right, the next to the lower left outline and the last to the upper left."},
+         "Carotenoids are accessory pigments of the antenna. Take them from left to right, and drag them to the narrow "
+         "outlines: lower right, upper right, lower left, upper left."},
         {&Simulation::placeChlorophylls,
          "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the outline beside "
          "it."},
