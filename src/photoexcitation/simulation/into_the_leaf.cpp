@@ -1,7 +1,7 @@
 // The way down: from the kingdoms of life to a chloroplast, and from there to a photosystem.
 
-#include "photoexcitation/kingdom_landmarks.h"
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "shell/kingdom_landmarks.h"
 
 namespace zuve::photoexcitation {
 
