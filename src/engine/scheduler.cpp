@@ -32,6 +32,11 @@ Scheduler::Microseconds Scheduler::Task::due() const {
     return since + wait;
 }
 
+std::optional<Scheduler::Microseconds> Scheduler::Task::end() const {
+    if (kind == Kind::repeatingTimer || kind == Kind::frameFunction) return std::nullopt;
+    return due() + (kind == Kind::waitingTween ? microseconds(tween->duration_) : 0);
+}
+
 void Scheduler::advance(double milliseconds) {
     const Microseconds end = now_ + microseconds(milliseconds);
     for (auto next = earliest(); next != tasks_.end() && (*next)->due() <= end; next = earliest()) {
@@ -64,6 +69,17 @@ void Scheduler::cancel(const Scope& scope) {
     std::erase_if(tasks_, [&](const auto& task) { return task->owner->isWithin(scope); });
 }
 
+void Scheduler::finish(const Scope& scope) {
+    for (auto next = firstToEnd(scope); next != tasks_.end(); next = firstToEnd(scope)) {
+        const Task& task = **next;
+        if (task.tween) task.tween->apply(1);
+        const Action action = task.kind == Kind::waitingTween ? task.tween->onComplete_ : task.action;
+        tasks_.erase(next);
+        if (action) run_(action);
+    }
+    cancel(scope);
+}
+
 void Scheduler::cancelTweensOf(const DisplayObject& target) {
     std::erase_if(tasks_, [&](const auto& task) { return task->tween && &task->tween->target_ == &target; });
 }
@@ -78,6 +94,16 @@ Scheduler::Task& Scheduler::add(Kind kind, const Scope& owner, Action action) {
 
 Scheduler::Tasks::const_iterator Scheduler::earliest() const {
     return std::ranges::min_element(tasks_, {}, [](const auto& task) { return std::pair(task->due(), task->order); });
+}
+
+Scheduler::Tasks::const_iterator Scheduler::firstToEnd(const Scope& scope) const {
+    const auto turn = [](const auto& task) { return std::pair(task->end(), task->order); };
+    auto first = tasks_.end();
+    for (auto task = tasks_.begin(); task != tasks_.end(); ++task) {
+        if (!(*task)->end() || !(*task)->owner->isWithin(scope)) continue;
+        if (first == tasks_.end() || turn(*task) < turn(*first)) first = task;
+    }
+    return first;
 }
 
 void Scheduler::moveClockTo(Microseconds time) {

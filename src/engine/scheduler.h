@@ -29,6 +29,7 @@ public:
     void addFrameFunction(const Scope& owner, Action action);
 
     void cancel(const Scope& scope);
+    void finish(const Scope& scope);
     void cancelTweensOf(const DisplayObject& target);
     bool hasWorkOf(const Scope& scope) const;
 
@@ -46,11 +47,14 @@ private:
         std::optional<Tween> tween;
 
         Microseconds due() const;
+        /// When it will be over; never, if it repeats.
+        std::optional<Microseconds> end() const;
     };
     using Tasks = std::vector<std::unique_ptr<Task>>;
 
     Task& add(Kind kind, const Scope& owner, Action action);
     Tasks::const_iterator earliest() const;
+    Tasks::const_iterator firstToEnd(const Scope& scope) const;
     void moveClockTo(Microseconds time);
     void fire(Tasks::const_iterator place);
 

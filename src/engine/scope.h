@@ -30,6 +30,9 @@ public:
 
     /// Tweens stop where they are. The scope can be used again.
     void cancel() { scheduler_.cancel(*this); }
+    /// Skips to the end: tweens jump to their goals, timers and completions run, and whatever repeats stops.
+    /// What they start in this scope is finished too, so it must hold no endless chain.
+    void finish() { scheduler_.finish(*this); }
     bool isBusy() const { return scheduler_.hasWorkOf(*this); }
 
     bool isWithin(const Scope& other) const { return this == &other || (parent_ && parent_->isWithin(other)); }

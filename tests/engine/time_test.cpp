@@ -42,6 +42,23 @@ TEST_F(Time, ATweenTakesItsStartValuesAfterItsDelay) {
     EXPECT_DOUBLE_EQ(square.x, 50) << "on the way back from 100";
 }
 
+TEST_F(Time, FinishingAScopeSkipsToWhereItsWorkWouldHaveEnded) {
+    Shape& square = addSquare();
+    Scope other(stage.scheduler);
+    other.after(200, note("other"));
+    scope.tween(square).toX(30).after(2000).then(note("waiting"));
+    scope.tween(square).to({10, 20}).then(note("running"));
+    scope.after(1000, [&] { scope.tween(square).fadeOut(); });
+    scope.every(150, note("repeating"));
+
+    stage.advance(100);
+    scope.finish();
+    EXPECT_EQ(square.position(), c(30, 20));
+    EXPECT_EQ(square.alpha, 0);
+    stage.advance(5000);
+    EXPECT_THAT(log, ElementsAre("running", "waiting", "other"));
+}
+
 TEST_F(Time, OfTwoTweensOnOnePropertyTheLaterHasTheLastWord) {
     Shape& square = addSquare();
     scope.tween(square).toAlpha(0.25).after(50).over(50);
