@@ -1,6 +1,7 @@
 #include "learner/player.h"
 
 #include "learner/excitation_player.h"
+#include "learner/page_player.h"
 #include "learner/step_players.h"
 #include "learner/test_player.h"
 
@@ -52,6 +53,7 @@ void Player::finish() {
 
 std::unique_ptr<Player> playerFor(Learner& learner) {
     const std::string& scene = learner.sceneName();
+    if (scene == "learnphotoexcitation") return std::make_unique<PagePlayer>(learner);
     if (scene == "learnlightreactions") return std::make_unique<LessonPlayer>(learner);
 
     if (scene == "interactphotoexcitation") return std::make_unique<ExcitationPlayer>(learner);

@@ -1,0 +1,171 @@
+#include "photoexcitation/lesson/pages.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+constexpr const char* PIGMENTS_IN_MEMBRANE =
+    "Set in the thylakoid membrane are clusters of pigments: coloured molecules, such as chlorophyll, that capture the "
+    "energy of light.";
+
+}  // namespace
+
+const std::vector<Page>& pages() {
+    static const std::vector<Page> table{
+        // 1: from the kingdoms of life to the leaf
+        {"Photosynthesis uses light to make food. Organisms that photosynthesise are found in three of the six "
+         "kingdoms: the plants, the protists (algae) and the bacteria (cyanobacteria).",
+         &Plants::playIntro},
+        {"This lesson follows photosynthesis in plants, where most of it takes place in the leaves.",
+         &Plants::singleOutPlants, &Plants::undoSingleOutPlants},
+        {"A leaf turns light energy into chemical energy. It stores that energy in a sugar, G3P, which it builds from "
+         "carbon dioxide and water.",
+         &Plants::makeSugar, &Plants::undoMakeSugar},
+        {"This is a slice through a leaf. Most photosynthesis happens in the mesophyll, the green cells between the "
+         "leaf’s upper and lower surfaces.",
+         &Plants::cutLeafOpen, &Plants::undoCutLeafOpen},
+        {"Mesophyll cells are packed with chloroplasts, the organelles that carry out photosynthesis.",
+         &Plants::pointOutChloroplasts, &Plants::undoPointOutChloroplasts},
+        {"One cell can hold dozens of chloroplasts, each only about 0.005 mm long. Let’s look inside one of them."},
+
+        // 7: the chloroplast
+        {"A chloroplast is wrapped in an outer membrane and an inner membrane, with the intermembrane space between "
+         "them. After the tour, tap any name to see that part.",
+         &ChloroplastTour::tourEnvelope, &ChloroplastTour::undoTourEnvelope},
+        {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions of photosynthesis "
+         "make sugar",
+         &ChloroplastTour::pointOutStroma},
+        {"and in the stroma lie the thylakoids, flattened sacs in whose membranes the light-dependent reactions take "
+         "place.",
+         &ChloroplastTour::pointOutThylakoid},
+        {"Thylakoids are stacked like coins. Each stack is a granum (plural: grana).",
+         &ChloroplastTour::pointOutGranum},
+        {"A lamella (plural: lamellae) is a bridge of thylakoid membrane that connects one granum to another.",
+         &ChloroplastTour::pointOutLamella},
+        {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::zoomIntoMembrane, &ChloroplastTour::undoZoomIntoMembrane},
+        {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::showMembraneCloseUp, &ChloroplastTour::leave},
+
+        // 14: the photosystems and their pigments
+        {"Proteins hold the pigments in large clusters called photosystems. There are two kinds: photosystem II and "
+         "photosystem I.",
+         &Photosystems::showBoth, &Photosystems::undoShowBoth},
+        {"Photosystem II, or PSII for short, acts first: it is the first to lose electrons when light is absorbed.",
+         &Photosystems::abbreviatePsTwo, &Photosystems::undoAbbreviatePsTwo},
+        {"Although it acts first, it is called photosystem II because it was the second to be discovered."},
+        {"Photosystem I, or PSI for short, acts second: it loses electrons too, and those from photosystem II replace "
+         "them.",
+         &Photosystems::abbreviatePsOne, &Photosystems::undoAbbreviatePsOne},
+        {"It is called photosystem I because it was the first to be discovered."},
+        {"Both photosystems hold several kinds of pigment: chlorophyll a, chlorophyll b and carotenoids. Here is "
+         "photosystem II, close up.",
+         &Photosystems::openPsTwo, &Photosystems::undoOpenPsTwo},
+        {"The pigments around the edge form the antenna, which gathers light. Chlorophyll b and the carotenoids are "
+         "the antenna’s accessory pigments.",
+         &Photosystems::pointOutAntenna, &Photosystems::undoPointOutAntenna},
+        {"In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules.",
+         &Photosystems::pointOutReactionCentre, &Photosystems::undoPointOutReactionCentre},
+        {"A pigment is a molecule that absorbs certain wavelengths of the sun’s radiation. Slide your finger over the "
+         "three pigments to see them enlarged.",
+         &PigmentExplorer::explorePigments, &PigmentExplorer::undoExplorePigments},
+
+        // 23: light
+        {"The sun gives out many kinds of electromagnetic radiation, from gamma rays to radio waves. Visible light, "
+         "which drives photosynthesis, is only a narrow band of that range.",
+         &Sunlight::showRadiation, &Sunlight::undoShowRadiation},
+        {"Light comes in tiny packets of energy called photons, which travel as waves.", &Sunlight::magnifyRay,
+         &Sunlight::undoMagnifyRay},
+        {"Wavelength is the distance from one crest of a wave to the next, measured in nanometres (nm). Drag the "
+         "slider to see how it changes with the colour.",
+         &Wavelengths::stretchWave, &Wavelengths::undoStretchWave},
+        {"The shorter the wavelength, the more waves pass each second and the more energy each photon carries."},
+        {"Violet light has the shortest waves and the greatest energy; red has the longest waves and the least. Drag "
+         "the handle up and down the curve to compare the colours.",
+         &Wavelengths::followEnergyCurve, &Wavelengths::undoFollowEnergyCurve},
+
+        // 28: chlorophyll
+        {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
+         "magnifying glass to enlarge either part, and tap the minus sign to close it.",
+         &HeadAndTail::showMolecule, &HeadAndTail::leave},
+        {"The hydrocarbon tail is hydrophobic: it repels water. It anchors the molecule among the lipids of the "
+         "thylakoid membrane."},
+        {"The head is a porphyrin ring around a magnesium ion (Mg). Some of its electrons (e⁻) are delocalised: they "
+         "belong to no single atom and move freely around the ring.",
+         &Chlorophylls::shakeElectrons, &Chlorophylls::undoShakeElectrons},
+        {""},
+        {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
+         "has CHO. That is enough to change the light they absorb.",
+         &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
+        {"Chlorophyll a best absorbs photons of about 430 nm (blue) and 660 nm (red), which excite its electrons. It "
+         "reflects much of the rest, above all green.",
+         &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
+
+        // 34: photoexcitation
+        {"Only the chlorophyll a of the reaction centre can donate electrons to the primary electron acceptor close "
+         "by. In photosystem II that acceptor is pheophytin.",
+         &Excitation::pointOutPheophytin, &Excitation::undoPointOutPheophytin},
+        {"How is an electron set free? Picture a single atom. Its outer electrons normally stay at their lowest energy "
+         "level, the ground state.",
+         &Excitation::showGroundState, &Excitation::undoShowGroundState},
+        {"When a photon brings the atom just the right amount of energy, an electron jumps to a higher energy level: "
+         "the excited state.",
+         &Excitation::liftElectron, &Excitation::dropElectron},
+        {"This is photoexcitation. In a photosystem it lifts delocalised electrons of chlorophyll a to so high an "
+         "energy level that they can leave the molecule.",
+         &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
+        {"An excited electron either falls back to its ground state or moves to a more electronegative molecule, one "
+         "that attracts electrons more strongly. Here it moves to pheophytin.",
+         &Excitation::handElectronOver, &Excitation::undoHandElectronOver},
+        {"This transfer is a redox reaction. A molecule that loses electrons is oxidised; a molecule that gains "
+         "electrons is reduced.",
+         {},
+         &Excitation::hideElectron},
+        {"The chlorophyll a of the reaction centre has lost an electron, so it is oxidised. It is left with a positive "
+         "charge.",
+         &Excitation::markOxidised, &Excitation::undoMarkOxidised},
+        {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced.",
+         &Excitation::markReduced, &Excitation::undoMarkReduced},
+        {"Pheophytin passes the electron along an electron transport chain: to the quinone QA, then to QB. Each "
+         "carrier is more electronegative than the one before, so QB attracts it most.",
+         &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
+
+        // 43: the accessory pigments
+        {"Chlorophyll b best absorbs photons of about 450 nm (blue) and 640 nm (orange-red), and so catches light that "
+         "chlorophyll a misses.",
+         &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
+        {"Carotenoids absorb violet and blue light, from about 400 to 500 nm. They reflect yellow, orange and red.",
+         &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
+        {"We see the light that a pigment reflects. That is why carotenoids look yellow or orange, as in carrots and "
+         "autumn leaves."},
+        {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
+         "reaction centre. This is called resonance energy transfer.",
+         &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
+        {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
+         "another, until the energy reaches the special pair."},
+        {"So the pigments work together. The antenna gathers light of many wavelengths, and the reaction centre uses "
+         "the energy to give up electrons."},
+
+        // 49: the two reaction centres
+        {"The reaction centre of photosystem II absorbs best at a wavelength of 680 nm, which is red light.",
+         &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
+        {"That is why the reaction centre of photosystem II is named P680. The P stands for pigment.",
+         &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
+        {"The reaction centre of photosystem I is also a special pair of chlorophyll a, but it absorbs best at a "
+         "slightly longer wavelength: 700 nm.",
+         &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
+        {"So the reaction centre of photosystem I is named P700.", &ReactionCentres::nameP700,
+         &ReactionCentres::undoNameP700},
+        {"There is another major difference. In photosystem I the primary electron acceptor is a modified chlorophyll, "
+         "rather than pheophytin.",
+         &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
+        {"From there the electron moves along the transport chain of photosystem I: first to vitamin K, then through "
+         "three iron–sulphur clusters.",
+         &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
+        {"Each pigment has its own absorption spectrum. Together they absorb much of the visible light. Green is "
+         "absorbed least, which is why leaves look green.",
+         &ReactionCentres::showSpectra, &ReactionCentres::undoShowSpectra},
+        {"The energy that the pigments capture, carried off by excited electrons, drives all the rest of "
+         "photosynthesis. Tap End to finish the lesson."},
+    };
+    return table;
+}
+
+}  // namespace zuve::photoexcitation

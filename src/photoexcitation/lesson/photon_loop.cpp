@@ -1,0 +1,109 @@
+#include "photoexcitation/lesson/photon_loop.h"
+
+#include <algorithm>
+
+namespace zuve::photoexcitation {
+namespace {
+
+constexpr Vector PHOTON_START = centre(-162, -89.5);
+constexpr double PHOTON_HEADING = 27;
+constexpr Vector PIGMENT_EDGE = centre(18, -15);
+
+struct Move {
+    Vector to;
+    double time = 200;
+};
+
+constexpr std::array<Move, 12> JIGGLE_PATH{{{centre(115, 15), 100},
+                                            {centre(125, -20)},
+                                            {centre(130, -12), 100},
+                                            {centre(75, 20)},
+                                            {centre(74, -22)},
+                                            {centre(110, -35)},
+                                            {centre(75, 20)},
+                                            {centre(74, -22)},
+                                            {centre(75, 20)},
+                                            {centre(110, -35)},
+                                            {centre(96, 16)},
+                                            {ELECTRON_HOME}}};
+
+}  // namespace
+
+void jiggle(Scope& scope, Image& electron, double delay) {
+    for (const Move& move : JIGGLE_PATH) {
+        scope.tween(electron).by(move.to - ELECTRON_HOME).after(delay).over(move.time);
+        delay += move.time;
+    }
+}
+
+Image& PhotonLoop::addExcited(const std::string& name) {
+    return addPicture(LESSON_ART + "19/" + name + ".png", {73, 85}, {.at = centre(99.3, -4.2)});
+}
+
+Image& PhotonLoop::addPhoton(const std::string& name) {
+    return addPicture(LESSON_ART + "19/" + name + ".png", {69, 42}, {.at = PHOTON_START, .rotation = PHOTON_HEADING});
+}
+
+void PhotonLoop::start(const Pigment& pigment) {
+    pigment_ = pigment;
+    photonIndex_ = 0;
+
+    fadeIn({photonBackground_});
+    startAnim();
+}
+
+void PhotonLoop::stop() {
+    running_.cancel();
+
+    fadeOut(excitement() + Objects{photonBackground_, photonCircle_});
+    for (const Photon& photon : photons_) {
+        photon.picture.at(PHOTON_START);
+        fadeOut({photon.picture});
+        tween(photon.picture).toRotation(PHOTON_HEADING).after(1000).over(1);
+    }
+}
+
+void PhotonLoop::startAnim() {
+    glowPhotonCircle(photons_.at(photonIndex_));
+}
+
+void PhotonLoop::glowPhotonCircle(const Photon& photon) {
+    photonCircle_.fill = photon.colour;
+
+    running_.tween(photonCircle_).fadeIn().after(1000).over(250).then([this, &photon] {
+        running_.tween(photonCircle_).fadeOut().over(250);
+        running_.tween(photon.picture).fadeIn().after(100).over(250);
+        running_.tween(photon.picture).to(PIGMENT_EDGE).after(600).over(700);
+        std::ranges::count(pigment_.absorbs, photon.light) > 0 ? flyAbsorbedPhoton(photon) : flyReflectedPhoton(photon);
+    });
+}
+
+void PhotonLoop::flyReflectedPhoton(const Photon& photon) {
+    running_.tween(photon.picture).toRotation(PHOTON_HEADING + 120).after(1301).over(1);
+    running_.tween(photon.picture).to(centre(-129.5, 80)).after(1302).over(700);
+    running_.tween(photon.picture).fadeOut().after(1503).then([this] { finishPhoton(); });
+}
+
+void PhotonLoop::flyAbsorbedPhoton(const Photon& photon) {
+    electronOne_.at(ELECTRON_HOME);
+
+    running_.tween(photon.picture).to(centre(75, 10)).after(1300);
+    running_.tween(photon.picture).fadeOut().after(1500).over(300);
+    if (photon.excited && pigment_.ringY) {
+        photon.excited->y = *pigment_.ringY;
+        running_.tween(*photon.excited).fadeIn().after(1400).over(400);
+    }
+    running_.tween(electronOne_).fadeIn().after(1900).over(100);
+    jiggle(running_, electronOne_, 2300);
+    running_.after(2300 + JIGGLE_TIME, [this] { finishPhoton(); });
+}
+
+void PhotonLoop::finishPhoton() {
+    photons_.at(photonIndex_).picture.at(PHOTON_START).rotation = PHOTON_HEADING;
+    photonIndex_ = (photonIndex_ + 1) % photons_.size();
+
+    for (DisplayObject& object : excitement()) running_.tween(object).fadeOut().after(1);
+    startAnim();
+}
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "photoexcitation/lesson/chapter.h"
+#include "shell/scene_object.h"
+
+namespace zuve::photoexcitation {
+
+inline const std::string ELECTRON_PICTURE = LESSON_ART + "19/el1.png";
+
+/// Where an electron rests on the molecule that the photons fly at.
+inline constexpr Vector ELECTRON_HOME = centre(127, 17);
+inline constexpr double JIGGLE_TIME = 2200;
+
+/// Shakes an electron once round its molecule and back to where it stands.
+void jiggle(Scope& scope, Image& electron, double delay = 0);
+
+/// Photons of six colours leave the sun in turn, for ever. A pigment absorbs two of them and reflects the others.
+class PhotonLoop : Chapter {
+public:
+    enum class Light { violet, blue, green, yellow, orange, red };
+
+    struct Pigment {
+        std::array<Light, 2> absorbs;
+        /// The height of the ring that glows with the absorbed light, if the pigment has a ring.
+        std::optional<double> ringY;
+    };
+
+    explicit PhotonLoop(PageContext& context) : Chapter(context) {}
+
+    /// Fades the sky in, and begins with violet.
+    void start(const Pigment& pigment);
+    /// Ends the flight under way too, and fades everything out.
+    void stop();
+
+    Image& electronOne() const { return electronOne_; }
+
+private:
+    struct Photon {
+        Light light;
+        Image& picture;
+        Colour colour;
+        Image* excited = nullptr;
+    };
+
+    Image& addExcited(const std::string& name);
+    Image& addPhoton(const std::string& name);
+    Objects excitement() const { return {excitedBlue_, excitedRed_, excitedOrange_, electronOne_}; }
+
+    void startAnim();
+    void glowPhotonCircle(const Photon& photon);
+    void flyReflectedPhoton(const Photon& photon);
+    void flyAbsorbedPhoton(const Photon& photon);
+    void finishPhoton();
+
+    Scope running_{&page.work};
+    Pigment pigment_{};
+    std::size_t photonIndex_ = 0;
+
+    Image& photonBackground_ = addUnderlay(LESSON_ART + "19/background18.png", FULL_SCREEN, {.at = centre()});
+    Image& excitedBlue_ = addExcited("excitedBlue");
+    Image& excitedRed_ = addExcited("excitedRed");
+    Image& excitedOrange_ = addExcited("excitedOrange");
+    Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {.at = ELECTRON_HOME});
+    Shape& photonCircle_ = page.lesson.addCircle(53, Colour::hex(0x808080), {.at = {78.5, 69}, .alpha = 0});
+    const std::array<Photon, 6> photons_{{
+        {Light::violet, addPhoton("purpleReflected"), Colour::hex(0x7800F2)},
+        {Light::blue, addPhoton("blueAbsorbed"), Colour::hex(0x2470B7), &excitedBlue_},
+        {Light::green, addPhoton("greenReflected"), Colour::hex(0x64BE46)},
+        {Light::yellow, addPhoton("yellowReflected"), Colour::hex(0xFFDC1F)},
+        {Light::orange, addPhoton("orangeReflected"), Colour::hex(0xF9AC28), &excitedOrange_},
+        {Light::red, addPhoton("redAbsorbed"), Colour::hex(0xEE2D24), &excitedRed_},
+    }};
+};
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,99 @@
+#include "photoexcitation/lesson/sunlight.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+// A stream of photons slides one way and its mask the other, so that it passes under a lens that stands still.
+constexpr Vector STREAM_WAY{447, 257};
+constexpr Vector STREAM_MASK_WAY{-445, -257};
+
+/// The bottom right corner, from the picture's centre.
+Vector cornerOf(const Image& picture) {
+    return c(picture.size().width, picture.size().height) / 2;
+}
+
+}  // namespace
+
+Wipe Sunlight::addSpectrumPiece(const std::string& name, Size size, Vector place) {
+    Image& piece = addPicture(LESSON_ART + "12/" + name + ".png", size, {.at = place});
+    return Wipe(masked(piece, LESSON_ART + "1/mask.png", cornerOf(piece) - c(100, 100), -237));
+}
+
+Wipe Sunlight::addStream() {
+    Image& stream = addPicture(LESSON_ART + "13/electronsStream.png", {338, 208}, {.at = centre(-84, -197)});
+    return Wipe(masked(stream, LESSON_ART + "13/magnifyMask.png", cornerOf(stream) + c(50, 17), 135));
+}
+
+Wipe Sunlight::addWiped(const std::string& name, Size size, Vector place, Vector maskFromCorner, double maskRotation) {
+    Image& picture = addPicture(LESSON_ART + "13/" + name + ".png", size, {.at = place});
+    return Wipe(masked(picture, LARGE_MASK, cornerOf(picture) + maskFromCorner, maskRotation));
+}
+
+void Sunlight::showRadiation() {
+    magnify_.image.hide();
+
+    explorer_.leave();
+    fadeIn({spectrumBackground_});
+    fadeIn({sunSpectrum_}, 2000);
+    visibleSpectrum_.slideMask(page.motion, cornerOf(visibleSpectrum_.image)).after(3500).over(1600);
+    dottedLine_.slideMask(page.motion, cornerOf(dottedLine_.image)).after(5500).over(1000);
+    fadeIn({visibleSpectrumChart_}, 6700);
+    unlock(7200);
+}
+
+void Sunlight::undoShowRadiation() {
+    fadeOut({spectrumBackground_});
+    putSpectrumAway();
+}
+
+void Sunlight::magnifyRay() {
+    magnify_.image.show();
+    magnify_.image.maskOffset = cornerOf(magnify_.image) + c(-200, 200);
+    electronsStream_.image.hide();
+
+    putSpectrumAway();
+    ray_.slideMask(page.motion, {}).after(1300).over(700);
+    blinkDot(2300);
+    magnify_.slideMask(page.motion, {}).after(3000).over(700);
+    passStream(electronsStream_, 4000, STREAM_WAY);
+    tween(electronsStream_.image).fadeIn().after(4700).over(600);
+    passStream(electronsStreamTwo_, 6070, STREAM_WAY - c(0, 7));
+}
+
+void Sunlight::undoMagnifyRay() {
+    for (Wipe* wipe : {&electronsStream_, &electronsStreamTwo_, &ray_, &magnify_}) wipe->reset();
+
+    fadeOut({dot_});
+}
+
+void Sunlight::leave() {
+    magnify_.image.hide();
+
+    undoMagnifyRay();
+    fadeOut({spectrumBackground_});
+}
+
+void Sunlight::putSpectrumAway() {
+    fadeOut({sunSpectrum_, visibleSpectrumChart_});
+    visibleSpectrum_.wipeOut(page.motion).after(1);
+    dottedLine_.wipeOut(page.motion).after(1);
+}
+
+void Sunlight::blinkDot(double delay) {
+    for (const double alpha : {1, 0, 1, 0, 1}) {
+        tween(dot_).toAlpha(alpha).after(delay).over(100);
+        delay += 100;
+    }
+}
+
+// The page unlocks once both streams have been seen.
+void Sunlight::passStream(Wipe& stream, double delay, Vector way) {
+    Tween& pass = stream.slideMask(page.loops, stream.image.maskOffset + STREAM_MASK_WAY);
+    pass.by(way).after(delay).over(3000).then([this, &stream] {
+        stream.reset();
+        passStream(stream, 1155, STREAM_WAY);
+        if (&stream == &electronsStreamTwo_) page.onUnlockButtons();
+    });
+}
+
+}  // namespace zuve::photoexcitation

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "photoexcitation/lesson/chapter.h"
+
+namespace zuve::photoexcitation {
+
+/// The mask that wipes in the rays of sunlight and the magnifier.
+inline const std::string LARGE_MASK = LESSON_ART + "13/largeMask.png";
+
+/// A picture that is hidden at full opacity, by a mask pushed off it. Sliding the mask back wipes it in.
+class Wipe {
+public:
+    explicit Wipe(Image& masked) : image(masked) { image.show(); }
+
+    Image& image;
+
+    Tween& slideMask(Scope& scope, Vector offset) { return scope.tween(image).change(image.maskOffset, offset); }
+    Tween& wipeOut(Scope& scope) { return slideMask(scope, initMask_); }
+    /// At once back where it was built, and hidden.
+    void reset() {
+        image.at(init_);
+        image.maskOffset = initMask_;
+    }
+
+private:
+    const Vector init_ = image.position();
+    const Vector initMask_ = image.maskOffset;
+};
+
+}  // namespace zuve::photoexcitation
