@@ -7,6 +7,10 @@ namespace {
 
 constexpr Finger MOUSE = std::numeric_limits<Finger>::min();
 
+/// A wait is rounded up to whole milliseconds and ends a little late. Resting a full frame would therefore fall behind
+/// the display and miss one of its refreshes every second or so.
+constexpr double SHORTEST_REST = FRAME_TIME - 1.5;
+
 /// Oversleeping by more than this is a stall, after which animation resumes where it was.
 constexpr double LONGEST_LAG = 100;
 
@@ -83,7 +87,7 @@ void run(Stage& stage, const Window& window, Renderer& renderer) {
         }
 
         const std::optional<double> idle = stage.scheduler.idleTime();
-        const double rest = std::max(idle.value_or(0), FRAME_TIME);
+        const double rest = std::max(idle.value_or(0), SHORTEST_REST);
         const int timeOut = static_cast<int>(std::ceil(std::max(0.0, lastAdvance + rest - steadyMilliseconds())));
         SDL_Event event;
         bool hasEvent = SDL_WaitEventTimeout(&event, idle ? timeOut : -1) != 0;

@@ -8,7 +8,7 @@
 namespace zuve::platform {
 
 /// The desktop's mail composer: writes an unsent message into the documents folder and has the user's mail program
-/// open it. Where either fails, nothing happens but a console line.
+/// open it, without waiting for that program. Where either is known to have failed, it says so on the console.
 class MailDraft : public MailComposer {
 public:
     /// Returns whether some program took the URL.

@@ -55,7 +55,9 @@ void Window::open(const std::string& title, int width, int height, Uint32 window
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_.reset(SDL_CreateWindow(title.c_str(), 0, 0, width, height, windowFlags | SDL_WINDOW_OPENGL));
+    // On the display that was measured, which on a desktop of several need not be the one at the origin.
+    constexpr int PLACE = SDL_WINDOWPOS_CENTERED_DISPLAY(0);
+    window_.reset(SDL_CreateWindow(title.c_str(), PLACE, PLACE, width, height, windowFlags | SDL_WINDOW_OPENGL));
     if (window_) {
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                            rendererFlags | SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));

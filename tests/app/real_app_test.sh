@@ -17,9 +17,17 @@ fail() {
 
 if "$zuve" >log 2>/dev/null || ! grep -q "no display" log; then fail "with no display it must say so and fail"; fi
 
-Xvfb -displayfd 3 -screen 0 960x640x24 -nolisten tcp 3>display 2>/dev/null &
-for _ in $(seq 600); do [ -s display ] && break || sleep 0.1; done
-export DISPLAY=":$(cat display)"
+start_display() {
+    rm -f display
+    Xvfb -displayfd 3 -screen 0 960x640x24 -nolisten tcp "$@" 3>display 2>/dev/null &
+    for _ in $(seq 600); do [ -s display ] && break || sleep 0.1; done
+    export DISPLAY=":$(cat display)"
+}
+
+start_display -extension GLX
+if timeout 60 "$zuve" >log 2>/dev/null || ! grep -q "OpenGL" log; then fail "with no GL it must say so and fail"; fi
+
+start_display
 "$zuve" >log 2>&1 &
 app=$!
 

@@ -181,5 +181,17 @@ TEST_F(Drawing, AFingerOrTheMouseGivesOneTouchInContentUnits) {
                                      is(Phase::began, {100, 50}), is(Phase::cancelled, {100, 50})));
 }
 
+TEST_F(Drawing, AfterAStallTheLoopGoesOnFromWhereItWas) {
+    constexpr Uint32 STALL = 500;
+    Scope work(stage.scheduler);
+    work.after(1, [] {
+        SDL_Delay(STALL);
+        platform::HostSystem().requestExit();
+    });
+
+    platform::run(stage, graphics.window, graphics.renderer);
+    EXPECT_LT(stage.scheduler.now(), STALL);
+}
+
 }  // namespace
 }  // namespace zuve

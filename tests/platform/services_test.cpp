@@ -53,15 +53,19 @@ private:
 TEST(UsageEvents, AreOneAnonymousRequestEachAndWaitForNoAnswer) {
     setenv("no_proxy", "127.0.0.1", 1);
     SilentServer server;
-    platform::UsageUploader uploader(server.url());
+    std::optional<platform::UsageUploader> uploader(server.url());
 
-    uploader.record("7", "Light", "Learn_Start");
+    uploader->record("7", "Light", "Learn_Start");
     const std::string request = server.nextRequest();
     EXPECT_THAT(request, StartsWith("GET /matomo.php?idsite=7&rec=1&e_c=Light&e_a=Learn_Start HTTP/1.1\r\n"));
     EXPECT_THAT(request, Not(HasSubstr("Cookie")));
 
-    uploader.record("7", "A&B", "c d");
+    uploader->record("7", "A&B", "c d");
     EXPECT_THAT(server.nextRequest(), HasSubstr("&e_c=A%26B&e_a=c%20d "));
+
+    const auto quitting = std::chrono::steady_clock::now();
+    uploader.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1)) << "with both still unanswered";
 }
 
 /// What Python's mail parser makes of a draft.
