@@ -48,6 +48,7 @@ void ContentSceneBase::show(ScenePhase phase, const SceneParameters& /*parameter
     // After a restart, the step that was left must not show again while the scene fades in.
     clearStep();
     textLabel.setText(text.front());
+    lockPrev();
     instructions.isVisible = false;
     if (menuBar.isVisible) toggleMenuBar();
     printLine("showing content scene base");

@@ -35,9 +35,7 @@ PauseScene::PauseScene(App& app)
     addParagraph("Don't wait longer than 20 minutes, or else you will have to start over!", 310, systemFontBold(14));
 
     buttonContinue.hide().isVisible = false;
-    buttonContinue.onEvent = [this](const Touch& touch) {
-        if (touch.phase == Phase::ended) onContinueButton();
-    };
+    buttonContinue.onRelease = [this] { onContinueButton(); };
 }
 
 void PauseScene::create(const SceneParameters& parameters) {

@@ -43,6 +43,8 @@ TEST_F(Break, CountsDownToOneAlarmThenUpAndStops) {
 
     learner.wait(2100);
     EXPECT_EQ(learner.app.stage.scheduler.idleTime(), std::nullopt);
+    learner.drag(CONTINUE, centre());
+    EXPECT_FALSE(learner.app.scenes.isChanging()) << "a press that slides off the button is abandoned";
     learner.tap(CONTINUE);
     learner.waitForScene("interactcalvincycle");
     EXPECT_FALSE(learner.mixer.isPlaying(ALARM_CHANNEL));
