@@ -1,5 +1,8 @@
 #include "art/frame/canvas.h"
 
+#include <stdexcept>
+#include <string>
+
 #include <pango/pangocairo.h>
 
 namespace zuve::art {
@@ -13,6 +16,12 @@ template <class Object>
 using Owned = std::unique_ptr<Object, decltype(&g_object_unref)>;
 
 Owned<PangoLayout> layOut(std::string_view markup, const Lettering& lettering) {
+    // Pango itself would only warn, and leave the label out of the picture.
+    const int length = static_cast<int>(markup.size());
+    if (pango_parse_markup(markup.data(), length, 0, nullptr, nullptr, nullptr, nullptr) == 0) {
+        throw std::runtime_error("the label \"" + std::string(markup) + "\" is not valid markup");
+    }
+
     const Owned<PangoContext> context(pango_font_map_create_context(pango_cairo_font_map_get_default()),
                                       g_object_unref);
     cairo_font_options_t* options = cairo_font_options_create();
@@ -30,7 +39,7 @@ Owned<PangoLayout> layOut(std::string_view markup, const Lettering& lettering) {
 
     constexpr std::array ALIGNMENTS{PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
     pango_layout_set_alignment(layout.get(), ALIGNMENTS[static_cast<std::size_t>(lettering.align)]);
-    pango_layout_set_markup(layout.get(), markup.data(), static_cast<int>(markup.size()));
+    pango_layout_set_markup(layout.get(), markup.data(), length);
     return layout;
 }
 
