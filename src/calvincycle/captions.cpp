@@ -52,8 +52,8 @@ const std::vector<std::string> LESSON_CAPTIONS{
     "Having lost a phosphate, ATP has become ADP. It returns to ATP synthase to be recharged.",
     "All six 3-PGA react in this way, so this step uses six ATP.",
     "Next, 1,3-BPG and NADPH bind to the enzyme G3P dehydrogenase.",
-    "NADPH passes a pair of electrons, with a hydrogen ion, to the first carbon of 1,3-BPG. This is the reduction.",
-    "The phosphate group that ATP supplied is set free into the stroma as inorganic phosphate.",
+    "NADPH passes a pair of electrons, with a proton (H⁺), to the first carbon of 1,3-BPG. This is the reduction.",
+    "The phosphate group that ATP supplied is set free into the stroma as inorganic phosphate (Pᵢ).",
     "What remains is glyceraldehyde 3-phosphate (G3P), a sugar with three carbon atoms.",
     "Having lost its electrons, NADPH has become NADP⁺. It returns to the light reactions to collect another pair.",
     "All six 1,3-BPG are reduced, so this step uses six NADPH and makes six G3P.",
@@ -69,7 +69,7 @@ const std::vector<std::string> LESSON_CAPTIONS{
     "The first enzyme is triose phosphate isomerase. A triose is any sugar with three carbon atoms.",
     "An isomerase turns a molecule into its isomer: the same atoms, arranged in a different way.",
     "One of the five G3P binds in the active site of the isomerase.",
-    "The enzyme shifts the carbon-oxygen double bond of G3P from the first carbon to the second",
+    "The enzyme shifts the carbon–oxygen double bond of G3P from the first carbon to the second",
     "and so turns it into its isomer, dihydroxyacetone phosphate (DHAP).",
     "Watch as a second G3P is converted in the same way. There are now two DHAP and three G3P.",
     "The enzyme aldolase joins one DHAP to one G3P.",
@@ -98,13 +98,13 @@ const std::vector<std::string> LESSON_CAPTIONS{
     // The balance
     "Now add up the cost of fixing three CO₂. Reduction used six ATP and six NADPH, and regeneration used three more "
     "ATP.",
-    "In all: 3 CO₂ + 9 ATP + 6 NADPH + 6 H⁺ + 5 H₂O → G3P + 9 ADP + 6 NADP⁺ + 8 inorganic phosphate. The ninth "
+    "In all: 3 CO₂ + 9 ATP + 6 NADPH + 6 H⁺ + 5 H₂O → G3P + 9 ADP + 6 NADP⁺ + 8 Pᵢ. The ninth "
     "phosphate is in the G3P.",
     "So each CO₂ costs three ATP and two NADPH: just what the light reactions make while releasing one O₂.",
     "A six-carbon sugar takes two G3P, so the cycle must fix six CO₂ to make one.",
     "One G3P becomes DHAP, and aldolase joins it to the other. The six-carbon product is rearranged and loses its "
     "phosphates to give glucose.",
-    "For glucose: 6 CO₂ + 18 ATP + 12 NADPH + 12 H⁺ + 12 H₂O → C₆H₁₂O₆ + 18 ADP + 12 NADP⁺ + 18 inorganic phosphate.",
+    "For glucose: 6 CO₂ + 18 ATP + 12 NADPH + 12 H⁺ + 12 H₂O → C₆H₁₂O₆ + 18 ADP + 12 NADP⁺ + 18 Pᵢ.",
     "The plant stores six-carbon sugar as starch, transports it as sucrose and builds it into cellulose for its cell "
     "walls.",
     "Add the light reactions, and ATP and NADPH cancel out. What is left is photosynthesis: 6 CO₂ + 6 H₂O → C₆H₁₂O₆ + "
@@ -157,7 +157,7 @@ const std::vector<std::string> TASK_CAPTIONS{
     "Move it, with a water molecule, into the active site of sedoheptulose bisphosphatase.",
     "Drag the sedoheptulose 7-phosphate (S7P) and the inorganic phosphate out of the enzyme.",
     "Another two-carbon piece must be moved. Tap transketolase.",
-    "Move the S7P and the last G3P into the active sites of transketolase.",
+    "Move the S7P into transketolase, and the last G3P beside it, ready to take up the two-carbon piece.",
     CUT_PIECE,
     CHOOSE_XYLULOSE,
     LOAD_EPIMERASE,
