@@ -61,11 +61,6 @@ void drawInputsAndProducts(Canvas& canvas) {
 
 }  // namespace
 
-void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing) {
-    const auto placed = canvas.at(position, scale);
-    drawing(canvas);
-}
-
 void drawChain(Canvas& canvas, const ChainLook& look) {
     const bool labelled = look.labelled;
     drawBilayer(canvas, {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = 60});

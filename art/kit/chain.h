@@ -1,11 +1,8 @@
 #pragma once
 
-#include "art/frame/picture.h"
+#include "art/frame/canvas.h"
 
 namespace zuve::art {
-
-/// Draws a thing of the kit at a place and scale.
-void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing);
 
 /// The membrane's middle is at y 0; everything lies within this box.
 inline constexpr Box CHAIN_BOUNDS{-285, -128, 285, 104};

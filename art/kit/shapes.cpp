@@ -12,6 +12,11 @@ double luminance(Colour colour) {
 
 }  // namespace
 
+void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing) {
+    const auto placed = canvas.at(position, scale);
+    drawing(canvas);
+}
+
 void drawBody(Canvas& canvas, const Path& path, Colour colour, double outline) {
     const Box box = canvas.boundsOf(path);
     canvas.fill(path, Paint::linear({box.left, box.top}, {box.left, box.bottom},

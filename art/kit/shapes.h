@@ -1,11 +1,14 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/picture.h"
 
 /// The finish that all drawings share: light from the top left, an outline in a darker shade of the fill.
 namespace zuve::art {
 
 inline constexpr double OUTLINE = 0.9;
+
+/// Draws a thing of the kit at a place and scale.
+void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing);
 
 /// A solid body: softly shaded from top to bottom, and outlined.
 void drawBody(Canvas& canvas, const Path& path, Colour colour, double outline = OUTLINE);

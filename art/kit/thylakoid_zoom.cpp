@@ -3,7 +3,6 @@
 #include "art/kit/atp_synthase.h"
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
-#include "art/kit/chain.h"
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
 #include "art/kit/photosystems.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "art/kit/chain.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/z_scheme.h"

@@ -1,5 +1,5 @@
-#include "art/kit/chain.h"
 #include "art/kit/chloroplast.h"
+#include "art/kit/shapes.h"
 #include "art/kit/thylakoid_zoom.h"
 #include "art/pictures/lightreactions/groups.h"
 

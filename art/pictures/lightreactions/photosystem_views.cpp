@@ -1,5 +1,4 @@
 #include "art/kit/bilayer.h"
-#include "art/kit/chain.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"

@@ -1,7 +1,6 @@
 #include "art/kit/atp_synthase.h"
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
-#include "art/kit/chain.h"
 #include "art/kit/controls.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
@@ -32,7 +31,8 @@ void drawTwelveProtons(Canvas& canvas) {
     drawAt(canvas, SYNTHASE, 1, [](Canvas& on) { drawAtpSynthase(on); });
 
     for (int proton = 0; proton < 12; ++proton) {
-        const Vector place = c(-196 + 12.6 * proton, proton % 2 == 0 ? 30 : 53) + c(wobble(proton), wobble(proton + 12)) * 1.2;
+        const Vector place =
+            c(-196 + 12.6 * proton, proton % 2 == 0 ? 30 : 53) + c(wobble(proton), wobble(proton + 12)) * 1.2;
         drawAt(canvas, place, 0.9, drawProton);
     }
     drawArrow(canvas, {{-42, 46}, {-14, 40}, {-3, 19}}, palette::proton, 2.2);
@@ -58,9 +58,10 @@ Pictures countingQuestionPictures() {
         {lightReactionsTestFile("Q13/base"), {629.97, 287.27}, drawTwelveProtons},
     };
     for (const std::string number : {"0", "1", "2", "3", "4", "6", "8", "12", "18", "24"}) {
-        table.push_back({lightReactionsTestFile("Q11/" + number), {40, 40}, [number](Canvas& canvas) {
-                             drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
-                         }});
+        table.push_back(
+            {lightReactionsTestFile("Q11/" + number), {40, 40}, [number](Canvas& canvas) {
+                 drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
+             }});
     }
     return table;
 }

@@ -1,4 +1,3 @@
-#include "art/kit/chain.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -52,7 +51,9 @@ Pictures quinone(const std::string& name, std::string_view label) {
 }  // namespace
 
 Pictures photosystemPartPictures() {
-    Pictures table{{lightReactionsTestFile("Q4/base"), {318, 287}, [](Canvas& canvas) { drawEnlarged(canvas, {.without = allCofactors()}); }}};
+    Pictures table{{lightReactionsTestFile("Q4/base"), {318, 287}, [](Canvas& canvas) {
+                        drawEnlarged(canvas, {.without = allCofactors()});
+                    }}};
     for (const Pictures& rows : {
              pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
              pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),

@@ -1,7 +1,6 @@
 #include "art/kit/photosystems.h"
 
 #include "art/kit/bilayer.h"
-#include "art/kit/chain.h"
 #include "art/kit/controls.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"

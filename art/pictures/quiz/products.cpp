@@ -1,4 +1,3 @@
-#include "art/kit/chain.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/quiz/cues.h"

@@ -1,4 +1,3 @@
-#include "art/kit/chain.h"
 #include "art/kit/granum.h"
 #include "art/kit/leaf.h"
 #include "art/kit/particles.h"

@@ -1,4 +1,3 @@
-#include "art/kit/chain.h"
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
 #include "art/kit/particles.h"
