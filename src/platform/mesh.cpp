@@ -20,6 +20,20 @@ struct Ring {
     double coverage;
 };
 
+/// What is left of a convex polygon on the side of a line to which `inwards` points.
+std::vector<Vector> cutAlong(const std::vector<Vector>& polygon, Vector onLine, Vector inwards) {
+    std::vector<Vector> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vector from = polygon[i];
+        const Vector to = polygon[(i + 1) % polygon.size()];
+        const double fromDepth = (from - onLine).dot(inwards);
+        const double toDepth = (to - onLine).dot(inwards);
+        if (fromDepth >= 0) kept.push_back(from);
+        if (fromDepth * toDepth < 0) kept.push_back(lerp(from, to, fromDepth / (fromDepth - toDepth)));
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Mesh::addQuad(const Transform& toPixels, const Box& box, const Box& texturePart, Colour colour) {
@@ -52,7 +66,7 @@ void Mesh::addShape(const Transform& toPixels, const Box& box, const ShapeMark& 
         }
     }
 
-    for (int i = 2; half == 0 && i < ringSize; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
+    if (half == 0) addFan(first, ringSize);
     for (int inner = first; inner + ringSize < static_cast<int>(vertices_.size()); inner += ringSize) {
         for (int i = 0; i < ringSize; ++i) {
             const int next = (i + 1) % ringSize;
@@ -61,10 +75,22 @@ void Mesh::addShape(const Transform& toPixels, const Box& box, const ShapeMark& 
     }
 }
 
-void Mesh::mapToScreen(Size screen) {
-    for (SDL_Vertex& vertex : vertices_) {
-        vertex.tex_coord = toSdl({vertex.position.x / screen.width, vertex.position.y / screen.height});
+// SDL refuses a whole mesh if one of its corners reads outside the texture, so what lies off the screen is cut away.
+void Mesh::addScreenQuad(const Transform& toPixels, const Box& box, Size screen, Colour colour) {
+    std::vector<Vector> polygon;
+    for (const Vector corner : box.corners()) polygon.push_back(toPixels(corner));
+    Vector inwards{0, 1};
+    for (const Vector corner : Box{0, 0, screen.width, screen.height}.corners()) {
+        polygon = cutAlong(polygon, corner, inwards);
+        inwards = inwards.perpCCW();
     }
+
+    const int first = static_cast<int>(vertices_.size());
+    for (const Vector point : polygon) {
+        addVertex(point, colour,
+                  {std::clamp(point.x / screen.width, 0.0, 1.0), std::clamp(point.y / screen.height, 0.0, 1.0)});
+    }
+    addFan(first, static_cast<int>(polygon.size()));
 }
 
 void Mesh::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blend) const {
@@ -76,6 +102,10 @@ void Mesh::draw(SDL_Renderer* renderer, SDL_Texture* texture, SDL_BlendMode blen
 
 void Mesh::addVertex(Vector position, Colour colour, Vector inTexture) {
     vertices_.push_back({toSdl(position), premultiplied(colour), toSdl(inTexture)});
+}
+
+void Mesh::addFan(int first, int count) {
+    for (int i = 2; i < count; ++i) indices_.insert(indices_.end(), {first, first + i - 1, first + i});
 }
 
 void Mesh::addTriangles(int first, int second, int third, int fourth) {

@@ -77,23 +77,28 @@ void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transfor
 
 // The mask goes onto a spare sheet, the picture is drawn inside it there, and the result is laid on the screen.
 void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
+    const Box mask = Box::around({}, picture.mask->size);
+    if (!picture.maskPlacement(mask).overlaps(mark.box)) return;
     if (!maskSheet_) {
         maskSheet_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            static_cast<int>(viewport_.pixels.width),
                                            static_cast<int>(viewport_.pixels.height)));
         SDL_SetTextureScaleMode(maskSheet_.get(), SDL_ScaleModeNearest);
     }
-    Mesh footprint = meshOf(fileOf(*picture.texture).bitmap(), picture.part, mark.box, toPixels, mark.colour);
     {
         const DrawingInto sheet(sdl_, maskSheet_.get());
         Mesh wiped;
         wiped.addQuad({}, toPixels(mark.box).grown(1), {}, CLEAR);
         wiped.draw(sdl_, nullptr, SDL_BLENDMODE_NONE);
-        drawPicture(*picture.mask, WHOLE, Box::around({}, picture.mask->size), toPixels * picture.maskPlacement, WHITE,
-                    SDL_BLENDMODE_NONE);
+        drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, WHITE, SDL_BLENDMODE_NONE);
         drawPicture(*picture.texture, picture.part, mark.box, toPixels, WHITE, inside());
     }
-    footprint.mapToScreen(viewport_.pixels);
+    Mesh footprint;
+    for (const Box& patch : fileOf(*picture.texture).bitmap().patches) {
+        const Box shown = patch.intersected(picture.part);
+        if (shown.isEmpty()) continue;
+        footprint.addScreenQuad(toPixels * stretching(picture.part, mark.box), shown, viewport_.pixels, mark.colour);
+    }
     footprint.draw(sdl_, maskSheet_.get());
 }
 

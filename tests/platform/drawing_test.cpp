@@ -96,6 +96,11 @@ TEST_F(Drawing, AMaskShowsOnlyWhereItIsWhite) {
     render();
     EXPECT_TRUE(isRed(130, 90));
     EXPECT_FALSE(isRed(110, 110));
+
+    image.at({0, 20}).rotation = 10;
+    render();
+    EXPECT_TRUE(isRed(20, 10)) << "although the picture reaches off the screen";
+    EXPECT_FALSE(isRed(20, 40));
 }
 
 TEST_F(Drawing, ShapesLinesAndTextLandOnTheirPlaces) {
