@@ -11,6 +11,7 @@ namespace zuve::spectrum {
 
 inline constexpr Box SLIDER_CHART = Box::around({240, 133}, {459, 269});
 inline constexpr double SLIDER_Y = 111;
+inline constexpr Vector SLIDER_START{170, SLIDER_Y};
 /// Visible light in the strip of all radiation at the top of the chart.
 inline constexpr Box VISIBLE_LIGHT = Box::around({182, 43}, {10, 20});
 /// The strip ends here: the simulation covers what lies below while the learner looks for visible light.

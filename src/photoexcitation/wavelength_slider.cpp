@@ -8,7 +8,6 @@
 namespace zuve::photoexcitation {
 namespace {
 
-constexpr Vector SLIDER_START{CX - 70, spectrum::SLIDER_Y};
 /// The slider follows a finger that is between these.
 constexpr double LEFT_LIMIT = 30;
 constexpr double RIGHT_LIMIT = 425;
@@ -26,7 +25,8 @@ constexpr double PHASE_PER_DRAW = 0.02;
 WavelengthSlider::WavelengthSlider(Group& group, Scope& owner, double alpha)
     : chart(group.addImage("photoexcitation/interact/48/content.png", spectrum::SLIDER_CHART.size(),
                            {.at = spectrum::SLIDER_CHART.centre(), .alpha = alpha})),
-      slider(group.addImage("photoexcitation/interact/48/slider.png", {13, 59}, {.at = SLIDER_START, .alpha = alpha})),
+      slider(group.addImage("photoexcitation/interact/48/slider.png", {13, 59},
+                            {.at = spectrum::SLIDER_START, .alpha = alpha})),
       group_(group),
       watchTarget_(&owner) {}
 

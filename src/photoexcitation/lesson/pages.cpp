@@ -20,12 +20,12 @@ const std::vector<Page>& pages() {
         {"A leaf turns light energy into chemical energy. It stores that energy in a sugar, G3P, which it builds from "
          "carbon dioxide and water.",
          &Plants::makeSugar, &Plants::undoMakeSugar},
-        {"This is a slice through a leaf. Most photosynthesis happens in the mesophyll, the green cells between the "
-         "leaf’s upper and lower surfaces.",
+        {"This is a slice through a leaf. Most photosynthesis happens in the mesophyll: the palisade cells and the "
+         "spongy cells in the middle.",
          &Plants::cutLeafOpen, &Plants::undoCutLeafOpen},
         {"Mesophyll cells are packed with chloroplasts, the organelles that carry out photosynthesis.",
          &Plants::pointOutChloroplasts, &Plants::undoPointOutChloroplasts},
-        {"One cell can hold dozens of chloroplasts, each only about 0.005 mm long. Let’s look inside one of them."},
+        {"A chloroplast is only about 0.005 mm long, and one cell can hold dozens. Let’s look inside one."},
 
         // 7: the chloroplast
         {"A chloroplast is wrapped in an outer membrane and an inner membrane, with the intermembrane space between "
@@ -37,7 +37,7 @@ const std::vector<Page>& pages() {
         {"and in the stroma lie the thylakoids, flattened sacs in whose membranes the light-dependent reactions take "
          "place.",
          &ChloroplastTour::pointOutThylakoid},
-        {"Thylakoids are stacked like coins. Each stack is a granum (plural: grana).",
+        {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
          &ChloroplastTour::pointOutGranum},
         {"A lamella (plural: lamellae) is a bridge of thylakoid membrane that connects one granum to another.",
          &ChloroplastTour::pointOutLamella},
@@ -83,7 +83,7 @@ const std::vector<Page>& pages() {
 
         // 28: chlorophyll
         {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
-         "magnifying glass to enlarge either part, and tap the minus sign to close it.",
+         "plus sign to enlarge either part, and the minus sign to close it again.",
          &HeadAndTail::showMolecule, &HeadAndTail::leave},
         {"The hydrocarbon tail is hydrophobic: it repels water. It anchors the molecule among the lipids of the "
          "thylakoid membrane."},
@@ -123,15 +123,16 @@ const std::vector<Page>& pages() {
          &Excitation::markOxidised, &Excitation::undoMarkOxidised},
         {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},
-        {"Pheophytin passes the electron along an electron transport chain: to the quinone QA, then to QB. Each "
-         "carrier is more electronegative than the one before, so QB attracts it most.",
+        {"Pheophytin passes the electron along a transport chain of two quinones (purple): QA on the left, then QB. "
+         "Each is more electronegative than the carrier before it, so QB pulls hardest.",
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
         {"Chlorophyll b best absorbs photons of about 450 nm (blue) and 640 nm (orange-red), and so catches light that "
          "chlorophyll a misses.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb violet and blue light, from about 400 to 500 nm. They reflect yellow, orange and red.",
+        {"Carotenoids absorb photons of about 400 to 500 nm: violet and blue light. They reflect the longer waves, "
+         "such as yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
         {"We see the light that a pigment reflects. That is why carotenoids look yellow or orange, as in carrots and "
          "autumn leaves."},

@@ -20,7 +20,8 @@ void drawColourNames(Canvas& canvas) {
         const double left = std::max(COLOUR_BANDS[i].from, SLIDER_SCALE.box.left);
         const double right = i + 1 < COLOUR_BANDS.size() ? COLOUR_BANDS[i + 1].from : SLIDER_SCALE.box.right;
         const Lettering name{.size = 9, .colour = inkOn(COLOUR_BANDS[i].colour.darker(0.05))};
-        canvas.text(COLOUR_BANDS[i].name, {(left + right) / 2, SLIDER_Y}, name);
+        const bool makesRoomForSlider = left < SLIDER_START.x && SLIDER_START.x < right;
+        canvas.text(COLOUR_BANDS[i].name, {((makesRoomForSlider ? SLIDER_START.x : left) + right) / 2, SLIDER_Y}, name);
     }
 }
 

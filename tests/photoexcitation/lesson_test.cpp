@@ -1,0 +1,354 @@
+#include <map>
+#include <set>
+
+#include "photoexcitation/lesson/learn_photoexcitation.h"
+#include "support/checks.h"
+
+namespace zuve::photoexcitation {
+namespace {
+
+using testing::Key;
+using testing::SizeIs;
+using testing::UnorderedElementsAreArray;
+
+constexpr int LAST_PAGE = 56;
+const std::string SCENE = "learnphotoexcitation";
+const std::string ZOOMED_HEAD = LESSON_ART + "16/zoom1.png";
+const std::string ZOOMED_TAIL = LESSON_ART + "16/zoom2.png";
+constexpr Vector HEAD_BUTTON = centre(-95, -120);
+constexpr Vector TAIL_BUTTON = centre(-95, 0);
+
+/// What a page shows, by the last two parts of each picture's path: how it lies, or that it never rests.
+using Screen = std::map<std::string, std::string>;
+
+class PhotoexcitationLesson : public testing::Test {
+protected:
+    PhotoexcitationLesson() { open(); }
+
+    void open(const SceneParameters& parameters = {}) {
+        learner.open("topicscene");
+        learner.open(SCENE, parameters);
+        player = playerFor(learner);
+        for (const Image* image : learner.shown<Image>()) wipedOut_[image->path()] = image->maskOffset;
+    }
+    Tavrel& lesson() const { return *learner.scene<LearnPhotoexcitation>().lesson(); }
+
+    /// Presses each arrow as soon as it is enabled, and returns as the page begins.
+    void hurryTo(int page) {
+        player->playTo(page);
+        while (player->position() > page) player->goBack();
+    }
+    void watch(int page) {
+        hurryTo(page);
+        player->waitUntilReady();
+    }
+    bool sees(const std::string& picture) const { return learner.sees(LESSON_ART + picture); }
+
+    Screen glance() const {
+        Screen screen;
+        for (const DisplayObject* object : learner.shown<DisplayObject>()) {
+            const Box box = object->contentBounds();
+            if (!object->isWithin(lesson()) || !box.overlaps({0, 0, W, H})) continue;
+            if (const auto* image = dynamic_cast<const Image*>(object)) {
+                const auto hidden = wipedOut_.find(image->path());
+                if (hidden != wipedOut_.end() && hidden->second == image->maskOffset) continue;
+                std::string& lie = screen[shortName(image->path())];
+                for (const double value : {box.left, box.top, box.width(), image->alpha * 100, image->maskOffset.x}) {
+                    lie += std::to_string(std::lround(value)) + ' ';
+                }
+            } else if (const auto* text = dynamic_cast<const Text*>(object)) {
+                screen[text->text()] = std::to_string(text->alpha);
+            } else {
+                screen["shapes and groups"] += '.';
+            }
+        }
+        return screen;
+    }
+
+    /// Lets the longest entry end, and then watches for as long as the longest loop takes.
+    Screen settledScreen() {
+        learner.app.stage.advance(10'000);
+        Screen screen = glance();
+        for (int look = 0; look < 55; ++look) {
+            learner.app.stage.advance(450);
+            Screen now = glance();
+            for (const auto& [name, lie] : now) screen.try_emplace(name);
+            for (auto& [name, lie] : screen) {
+                if (lie != now[name]) lie = "restless";
+            }
+        }
+        return screen;
+    }
+
+    std::map<int, Screen> playSlowly() {
+        std::map<int, Screen> screens{{1, settledScreen()}};
+        while (!player->isAtLast()) {
+            player->moveOn();
+            screens[player->position()] = settledScreen();
+        }
+        return screens;
+    }
+
+    Learner learner;
+    std::unique_ptr<Player> player;
+
+private:
+    static std::string shortName(const std::string& path) {
+        const std::size_t start = path.rfind('/', path.rfind('/') - 1) + 1;
+        return path.substr(start, path.size() - start - std::string_view(".png").size());
+    }
+
+    /// The mask offsets of the pictures that are built at full opacity, hidden by their masks.
+    std::map<std::string, Vector> wipedOut_;
+};
+
+TEST_F(PhotoexcitationLesson, PlaysToEndWithEachPageLockedForItsEntryAndItsCaptionInTheBox) {
+    const std::map<double, std::vector<int>> pagesByLock{
+        {0, {6, 16, 18, 26, 29, 39, 45, 47, 48, 56}},
+        {500, {19, 32, 49, 50, 51, 52}},
+        {600, {25}},
+        {1000, {5, 15, 17, 22, 27, 28, 30, 33, 34, 35, 37, 40, 41, 43, 44, 53, 54, 55}},
+        {1500, {4, 8, 9, 10, 11}},
+        {2000, {14, 42}},
+        {2500, {13}},
+        {2700, {36}},
+        {3000, {12}},
+        {3300, {3}},
+        {3500, {21}},
+        {4000, {38}},
+        {4500, {1, 2}},
+        {5500, {7, 20}},
+        {7200, {23}},
+        {8500, {46}},
+        {9070, {24}}};
+    std::map<int, double> locks;
+    for (const auto& [lock, lockedPages] : pagesByLock) {
+        for (const int page : lockedPages) locks[page] = lock;
+    }
+
+    for (const auto& [page, lock] : locks) {
+        player->playTo(page);
+        ASSERT_EQ(lesson().getStep(), page);
+        EXPECT_EQ(learner.seesClearly(PREV_ARROW), lock == 0) << page;
+        const double start = learner.system.now;
+        player->waitUntilReady();
+        EXPECT_NEAR(learner.system.now - start, lock, 20) << page;
+        EXPECT_EQ(learner.seesClearly(PREV_ARROW), page > 1) << page;
+        EXPECT_EQ(learner.sees(END_BUTTON), page == LAST_PAGE) << page;
+        EXPECT_LE(lesson().textLabel.lineCount(), 4) << page;
+        EXPECT_EQ(lesson().textLabel.fill, BLACK) << "on the pale box of page " << page;
+    }
+    player->goBack();
+    EXPECT_TRUE(learner.sees(NEXT_ARROW) && !learner.sees(END_BUTTON));
+    EXPECT_THAT(learner.usage.events, IsEmpty());
+
+    player->finish();
+    EXPECT_EQ(learner.sceneName(), "topicscene");
+    EXPECT_THAT(learner.usage.events, ElementsAre("Photo Learn_Done"));
+}
+
+TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedByPrev) {
+    const std::map<int, std::vector<std::string>> expected{
+        {3, {"41/bkg", "41/leaf", "41/G3P", "41/ray"}},
+        {6, {"41/section", "2/chloroplast highlight"}},
+        {13, {"43/closeup", "6/highlight1", "6/highlight2"}},
+        {16, {"44/membrane", "44/PSI", "44/PS2", "7/title1", "8/title2a"}},
+        {21, {"9/PS2", "9/center", "10/reactionCenter"}},
+        {22, {"11/pigments", "11/zoomWindowEleven", "11/bigCarotenoid"}},
+        {23, {"12/background11", "12/sunSpectrum", "12/visibleSpectrum", "12/dottedLine", "12/visibleSpectrumChart"}},
+        {24, {"12/background11", "13/ray", "13/magnify", "13/dot", "13/electronsStream"}},
+        {26, {"48/content", "48/slider"}},
+        {29, {"16/content", "16/zoomInButton"}},
+        {34, {"44/PS2", "10/reactionCenter", "20/pheophytin"}},
+        {37, {"56/excited", "19/el1"}},
+        {41, {"44/PS2", "19/el1", "57/highlight2"}},
+        {48, {"44/PS2", "56/wave"}},
+        {52, {"44/PS2", "44/PSI", "51/wave", "680nm", "700nm", "P680", "P700"}},
+        {56, {"28/spectrum"}}};
+
+    const auto screens = playSlowly();
+    for (const auto& [page, names] : expected) {
+        std::vector<std::string> shown;
+        for (const auto& [name, lie] : screens.at(page)) shown.push_back(name);
+        std::erase(shown, "shapes and groups");
+        EXPECT_THAT(shown, UnorderedElementsAreArray(names)) << page;
+    }
+    while (player->position() > 1) {
+        player->goBack();
+        EXPECT_EQ(settledScreen(), screens.at(player->position())) << player->position();
+    }
+    EXPECT_FALSE(learner.seesClearly(PREV_ARROW));
+}
+
+/// The parameter is the two arrows that are pressed on each page.
+class HastyLearner : public PhotoexcitationLesson, public testing::WithParamInterface<std::array<Direction, 2>> {};
+
+TEST_P(HastyLearner, EndsOnTheScreenOfThePageReached) {
+    const auto screens = playSlowly();
+    open();
+    for (const auto& [start, screen] : screens) {
+        hurryTo(start);
+        for (const Direction arrow : GetParam()) {
+            if (arrow == NEXT && !player->isAtLast()) player->moveOn();
+            if (arrow == PREV && player->position() > 1) player->goBack();
+        }
+        EXPECT_EQ(settledScreen(), screens.at(player->position())) << "from page " << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PhotoexcitationLesson, HastyLearner,
+                         testing::Values(std::array{NEXT, NEXT}, std::array{NEXT, PREV}, std::array{PREV, NEXT},
+                                         std::array{PREV, PREV}));
+
+TEST_F(PhotoexcitationLesson, PartButtonsAnswerOnceTheTourIsOverAndAChosenPartStays) {
+    const Vector granumButton = centre(137, 74);
+    watch(7);
+    learner.tap(granumButton);
+    EXPECT_FALSE(sees("3/granum.png"));
+
+    learner.wait(1000);
+    learner.drag(centre(137, 6), granumButton);
+    EXPECT_TRUE(sees("3/granum.png") && sees("3/granum_btn_d.png"));
+    EXPECT_FALSE(sees("3/lamella.png") || sees("3/thylakoid_btn_d.png"));
+
+    watch(8);
+    learner.tap(centre(137, 6));
+    EXPECT_TRUE(sees("3/granum.png") && sees("3/stroma.png"));
+    watch(12);
+    EXPECT_FALSE(sees("3/granum.png"));
+
+    hurryTo(11);
+    learner.wait(1000);
+    learner.tap(granumButton);
+    EXPECT_TRUE(sees("3/granum.png"));
+}
+
+TEST_F(PhotoexcitationLesson, TheExplorerScrollsTheTouchedPigmentBehindAWindowThatStandsStill) {
+    hurryTo(22);
+    learner.wait(700);
+    for (const auto& [x, name] : {std::pair{99.5, "11/cha"}, {100, "11/chb"}, {200, "11/bigCarotenoid"}}) {
+        learner.tap(c(x, 90));
+        EXPECT_THAT(settledScreen(), SizeIs(4)) << "the overview, the window, one pigment and the shapes";
+        const Image& pigment = learner.image(LESSON_ART + name + ".png");
+        EXPECT_EQ(pigment.y, CY + 120);
+        EXPECT_THAT(pigment.position() + pigment.maskOffset, isNear(centre(125, -21.5)));
+    }
+}
+
+TEST_F(PhotoexcitationLesson, TheSliderAndTheHandleFollowTheFingerAndStayWhereTheyAreLeft) {
+    watch(26);
+    learner.drag({170, 111}, {400, 111});
+    watch(27);
+    const Image& handle = learner.image(LESSON_ART + "15/handle.png");
+    EXPECT_THAT(handle.position(), isNear({432, 75}, 2));
+
+    learner.drag(handle.position() + c(0, 5), {100, 205});
+    EXPECT_THAT(handle.position(), isNear({355, 200}, 2));
+    EXPECT_EQ(learner.image(LESSON_ART + "15/pointer.png").y, 200);
+    learner.drag(handle.position(), {100, 240}, 2);
+    EXPECT_DOUBLE_EQ(handle.y, 220) << "the last height within its path";
+
+    hurryTo(26);
+    learner.wait(1000);
+    EXPECT_EQ(learner.image(TOPIC_ART + "48/slider.png").x, 400);
+    EXPECT_GE(learner.shown<Shape>().size(), 402);
+}
+
+TEST_F(PhotoexcitationLesson, AZoomOpensAndClosesAndLastsOverBothItsPages) {
+    watch(28);
+    learner.tap(HEAD_BUTTON);
+    learner.tap(TAIL_BUTTON);
+    watch(29);
+    watch(28);
+    EXPECT_TRUE(learner.seesClearly(ZOOMED_HEAD));
+    EXPECT_FALSE(learner.sees(ZOOMED_TAIL));
+
+    for (const bool isTailShown : {false, true, false}) {
+        learner.tap(TAIL_BUTTON);
+        learner.wait(1000);
+        EXPECT_FALSE(learner.sees(ZOOMED_HEAD));
+        EXPECT_EQ(learner.seesClearly(ZOOMED_TAIL), isTailShown);
+    }
+}
+
+TEST_F(PhotoexcitationLesson, AnArrowPressedRightAfterAZoomButtonEndsTheZoom) {
+    for (const int page : {27, 30}) {
+        watch(28);
+        learner.tap(page == 27 ? HEAD_BUTTON : TAIL_BUTTON);
+        learner.wait(200);
+        hurryTo(page);
+        EXPECT_THAT(settledScreen(), Not(Contains(Key(testing::AnyOf("16/zoom1", "16/zoom2"))))) << page;
+    }
+}
+
+TEST_F(PhotoexcitationLesson, EachPigmentMeetsOneChainOfPhotonsAndAbsorbsItsOwnTwoColours) {
+    const std::array<std::string, 6> photons{"purpleReflected", "blueAbsorbed",    "greenReflected",
+                                             "yellowReflected", "orangeReflected", "redAbsorbed"};
+    const std::map<int, std::set<std::size_t>> absorbed{{33, {1, 5}}, {43, {1, 4}}, {44, {0, 1}}};
+    for (const auto& [page, colours] : absorbed) {
+        // Page 44 is entered with a photon of page 43 in flight.
+        hurryTo(page);
+        for (std::size_t turn = 0; turn < 7; ++turn) {
+            const std::size_t colour = turn % photons.size();
+            const bool isAbsorbed = colours.contains(colour);
+            learner.wait(2800);
+            for (const std::string& photon : photons)
+                EXPECT_EQ(sees("19/" + photon + ".png"), photon == photons[colour]);
+            const Image& photon = learner.image(LESSON_ART + "19/" + photons[colour] + ".png");
+            EXPECT_EQ(photon.x > CX + 18, isAbsorbed) << "page " << page << ", photon " << colour;
+            if (turn < 6) learner.wait((isAbsorbed ? 5750 : 3253) - 2800);
+        }
+    }
+}
+
+TEST_F(PhotoexcitationLesson, AStoppedPhotonLeavesTheElectronsOfAnEarlierPageAlone) {
+    hurryTo(33);
+    learner.wait(3253 + 1300);
+    hurryTo(30);
+    learner.wait(6000);
+    EXPECT_THAT(learner.imagesOf(ELECTRON_PICTURE), SizeIs(2));
+}
+
+TEST_F(PhotoexcitationLesson, TheElectronChangesOrbitAndThenGoesDownTheChain) {
+    const auto electron = [this] { return learner.image(ELECTRON_PICTURE).position(); };
+    for (const auto& [page, radius] : {std::pair{35, 70}, {36, 108}, {35, 70}, {37, 108}}) {
+        watch(page);
+        learner.wait(100);
+        EXPECT_NEAR(electron().distance(centre(0, -25)), radius, 0.01) << page;
+    }
+    for (const auto& [page, place] : {std::pair{38, centre(-9, -55)}, {42, centre(27, -92)}, {41, centre(-9, -55)}}) {
+        watch(page);
+        EXPECT_THAT(electron(), isNear(place)) << page;
+    }
+}
+
+TEST_F(PhotoexcitationLesson, KeepsSpacedLearningOverARestartAndEndsOnTheBreak) {
+    open({.shouldPause = true});
+    watch(35);
+    learner.chooseFromMenu("menu/restart.png");
+    learner.waitForScene("refreshscene");
+    learner.waitForScene(SCENE);
+    player = playerFor(learner);
+    EXPECT_EQ(player->position(), 1);
+
+    player->finish();
+    EXPECT_EQ(learner.sceneName(), "pausescene");
+}
+
+TEST_F(PhotoexcitationLesson, DuringTheFinishingFadeTheArrowsDoNothingAndTheMenuLeadsAwayOnce) {
+    for (const auto& [button, scene] : {std::pair{"menu/x.png", "topicscene"}, {"menu/restart.png", SCENE.c_str()}}) {
+        open({.shouldPause = true});
+        watch(LAST_PAGE);
+        const Text& caption = lesson().textLabel;
+        for (const char* arrow : {END_BUTTON, END_BUTTON, PREV_ARROW}) learner.tap(arrow);
+        EXPECT_EQ(caption.text(), "");
+
+        learner.chooseFromMenu(button);
+        learner.wait(5000);
+        EXPECT_EQ(learner.sceneName(), scene);
+    }
+    EXPECT_THAT(learner.usage.events, SizeIs(2));
+}
+
+}  // namespace
+}  // namespace zuve::photoexcitation
