@@ -106,10 +106,10 @@ void drawElectromagneticSpectrum(Canvas& canvas, const Box& strip, double visibl
         left = region.right;
     }
 
-    const Box visible{visibleLeft, strip.top - 2, visibleRight, strip.bottom};
+    const Box visible{visibleLeft, strip.top, visibleRight, strip.bottom};
     canvas.fill(rectangle(visible), spectrumPaint({visibleLeft, 0}, {visibleRight, 0}));
-    canvas.stroke(rectangle(visible), palette::ink, 0.8);
-    canvas.stroke(sineWave({strip.left, strip.top - 19}, {strip.right, strip.top - 19}, 5, 3, 90), palette::mutedInk,
+    canvas.stroke(rectangle(visible), palette::ink, 1);
+    canvas.stroke(sineWave({strip.left, strip.top - 22}, {strip.right, strip.top - 22}, 5, 3, 90), palette::mutedInk,
                   0.8);
 }
 

@@ -40,7 +40,7 @@ struct VisibleBand {
 /// The colours fill the scale's box; ticks, numbers and the axis title hang below it.
 void drawVisibleBand(Canvas& canvas, const VisibleBand& options);
 
-/// The kinds of radiation in a strip, with a wave and the wavelengths of their borders in the 26 units above it.
+/// The kinds of radiation in a strip, with a wave and the wavelengths of their borders in the 28 units above it.
 /// Not to scale: visible light gets the stretch from `visibleLeft` to `visibleRight`, and needs 90 units to its left.
 void drawElectromagneticSpectrum(Canvas& canvas, const Box& strip, double visibleLeft, double visibleRight);
 

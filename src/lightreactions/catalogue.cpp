@@ -4,13 +4,13 @@
 
 namespace zuve::lightreactions {
 
-Catalogue::Catalogue(Group& group, Scope& work) : into_(group), work_(work), all_(group.children()) {
-    all_.erase(all_.begin(), all_.begin() + objectsBefore_);
+Catalogue::Catalogue(Group& group, Scope& work) : CatalogueBase(group, work) {
+    takeStock();
     cLine.yScale = 1.2;
 }
 
 void Catalogue::hideAssets() {
-    for (DisplayObject& object : all_) object.hide();
+    hideAll();
     for (DisplayObject& object : Objects{eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}) {
         object.scaled(1);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/group.h"
 #include "engine/sprite.h"
+#include "shell/catalogue_base.h"
 #include "shell/constants.h"
 #include "shell/palette.h"
 
@@ -9,14 +9,10 @@ namespace zuve::lightreactions {
 
 /// Every object that the light-reactions lesson and simulation stage their steps from; each scene has a set of its own.
 /// Constructing it loads the assets into a group, back to front in the order of the members.
-class Catalogue {
+class Catalogue : protected CatalogueBase {
     static constexpr TextStyle HEADING{systemFontBold(21)};
     static constexpr TextStyle SIDE_LABEL{.font = systemFontBold(15), .width = 200};
     static constexpr TextStyle REGION_LABEL{systemFontBold(21), palette::mutedInk};
-
-    Group& into_;
-    Scope& work_;
-    const std::size_t objectsBefore_ = into_.numChildren();
 
 public:
     /// The rotor's turns belong to `work`.
@@ -180,8 +176,6 @@ private:
     Image& addElectron() { return into_.addImage("lightreactions/learn/9/e-_1.png", {37.5, 37.75}); }
     Image& addProton() { return into_.addImage("lightreactions/learn/11/h+.png", {27, 27}); }
     Sprite& addRotor();
-
-    Objects all_;
 };
 
 }  // namespace zuve::lightreactions

@@ -14,7 +14,9 @@ constexpr double RIGHT_LIMIT = 425;
 constexpr double TARGET_REACH = 20;
 
 constexpr Vector WAVE_START{28, CY + 47};
-constexpr int DOT_COUNT = 402;
+constexpr double WAVE_WIDTH = 402.5;
+constexpr double DOT_SPACING = 1;
+constexpr int DOT_COUNT = static_cast<int>(WAVE_WIDTH / DOT_SPACING);
 constexpr double DOT_RADIUS = 2;
 constexpr double AMPLITUDE = 20;
 /// In radians. It makes the wave ripple while the slider moves.
@@ -51,6 +53,8 @@ void WavelengthSlider::setSliderTarget(double targetX, Action onReached) {
     watchTarget_.eachFrame([this, targetX, onReached = std::move(onReached)] {
         if (std::abs(slider.x - targetX) >= TARGET_REACH) return;
         detach();
+        // Near is enough for a finger, but the wave must have the wavelength that the mark names.
+        if (slider.x != targetX) slideTo(targetX);
         onReached();
     });
 }
@@ -70,12 +74,17 @@ void WavelengthSlider::moveSlider(const Touch& touch) {
         x0_ = touch.point.x - slider.x;
     } else if (touch.phase == Phase::moved && slider.isFocus() && touch.point.x > LEFT_LIMIT &&
                touch.point.x < RIGHT_LIMIT) {
-        slider.x = touch.point.x - x0_;
-        removeWave();
+        slideTo(touch.point.x - x0_);
     }
 }
 
+void WavelengthSlider::slideTo(double x) {
+    slider.x = x;
+    removeWave();
+}
+
 void WavelengthSlider::setup() {
+    phaseStep_ = radians(360) / period_ * DOT_SPACING;
     for (const auto& band : spectrum::COLOUR_BANDS) {
         if (slider.x >= band.from) dotColour_ = band.colour;
     }
@@ -84,11 +93,14 @@ void WavelengthSlider::setup() {
 void WavelengthSlider::draw() {
     if (!ellipses_) {
         ellipses_ = &group_.addGroup({.at = WAVE_START});
-        for (int dot = 0; dot < DOT_COUNT; ++dot) ellipses_->addCircle(DOT_RADIUS, dotColour_, {.at = c(dot, 0)});
+        for (int dot = 0; dot < DOT_COUNT; ++dot)
+            ellipses_->addCircle(DOT_RADIUS, dotColour_, {.at = c(dot * DOT_SPACING, 0)});
     }
     phase_ += PHASE_PER_DRAW;
+    double phase = phase_;
     for (DisplayObject& dot : ellipses_->children()) {
-        dot.y = AMPLITUDE * std::sin(phase_ + radians(360) * dot.x / period_);
+        dot.y = AMPLITUDE * std::sin(phase);
+        phase += phaseStep_;
     }
 }
 

@@ -22,8 +22,8 @@ public:
     /// Also ends a drag that is under way, and gives up a target.
     void detach();
 
-    /// `onReached` runs once, in the first frame in which the slider lies near the target, moved there or not. A later
-    /// target replaces an earlier one.
+    /// `onReached` runs once, in the first frame in which the slider lies near the target, moved there or not; the
+    /// slider then stands exactly on it. A later target replaces an earlier one.
     void setSliderTarget(double targetX, Action onReached);
     /// The target that is still to be reached.
     std::optional<double> targetX() const { return targetX_; }
@@ -34,6 +34,7 @@ public:
 
 private:
     void moveSlider(const Touch& touch);
+    void slideTo(double x);
     void setup();
     void draw();
     void removeWave();
@@ -45,6 +46,7 @@ private:
 
     double period_ = 200;
     double phase_ = 0;
+    double phaseStep_ = 0;  ///< From one dot to the next.
     Colour dotColour_ = BLACK;
     Group* ellipses_ = nullptr;  ///< The dots, while there is a wave.
 };

@@ -78,7 +78,7 @@ TEST_F(Slider, FollowsTheFingerOnlyBetweenTheLimitsAndWhileAttached) {
     EXPECT_EQ(slider.x, 395);
 }
 
-TEST_F(Slider, ReportsItsLatestTargetOnceAndThenStandsStill) {
+TEST_F(Slider, ReportsItsLatestTargetOnceAndThenStandsStillOnIt) {
     wavelength.setSliderTarget(300, note("replaced"));
     wavelength.setSliderTarget(402, note("reached"));
     grab();
@@ -93,7 +93,8 @@ TEST_F(Slider, ReportsItsLatestTargetOnceAndThenStandsStill) {
         nextFrame();
     }
     EXPECT_THAT(log, ElementsAre("reached"));
-    EXPECT_EQ(slider.x, 383);
+    EXPECT_EQ(slider.x, 402);
+    expectWave((402 + 100) * 0.4, 0.08, RED);
     EXPECT_FALSE(scope.isBusy());
 }
 

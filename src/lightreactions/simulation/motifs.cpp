@@ -106,10 +106,6 @@ void InteractLightReactions::emerge(const Objects& objects, double delay) {
     for (DisplayObject& object : objects) transitions.tween(object.hide()).fadeIn().after(delay).over(t(300));
 }
 
-void InteractLightReactions::showAll(const Objects& objects) {
-    for (DisplayObject& object : objects) object.show();
-}
-
 void InteractLightReactions::hideAll(const Objects& objects) {
     for (DisplayObject& object : objects) object.hide();
 }

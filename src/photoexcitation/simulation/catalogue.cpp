@@ -2,12 +2,12 @@
 
 namespace zuve::photoexcitation {
 
-Catalogue::Catalogue(Group& group, Scope& work) : into_(group), work_(work), all_(group.children()) {
-    all_.erase(all_.begin(), all_.begin() + objectsBefore_);
+Catalogue::Catalogue(Group& group, Scope& work) : CatalogueBase(group, work) {
+    takeStock();
 }
 
 void Catalogue::hideAssets() {
-    for (DisplayObject& object : all_) object.hide();
+    hideAll();
 }
 
 }  // namespace zuve::photoexcitation

@@ -2,17 +2,14 @@
 
 #include "photoexcitation/spectrum_landmarks.h"
 #include "photoexcitation/wavelength_slider.h"
+#include "shell/catalogue_base.h"
 
 namespace zuve::photoexcitation {
 
 /// Every object that the photoexcitation simulation stages its steps from. Constructing it loads the assets into a
 /// group, back to front in the order of the members.
-class Catalogue {
+class Catalogue : protected CatalogueBase {
     static constexpr Size ENVELOPE{327.75, 203.55};
-
-    Group& into_;
-    Scope& work_;
-    const std::size_t objectsBefore_ = into_.numChildren();
 
 public:
     /// The slider's watch for its target belongs to `work`.
@@ -125,8 +122,6 @@ private:
     Image& addThylakoid() { return addPicture("42/single.png", {66.75, 34.2}); }
     Image& addGranum() { return addPicture("42/stack.png", {56.55, 63.3}); }
     Image& addChlorophyllA() { return addPicture("50/chlorophylla.png", {119.25, 140}); }
-
-    Objects all_;
 };
 
 }  // namespace zuve::photoexcitation

@@ -32,8 +32,4 @@ void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loos
     setMovables(moves, moveOn(), rules);
 }
 
-void InteractPhotoexcitation::showAll(const Objects& objects) {
-    for (DisplayObject& object : objects) object.show();
-}
-
 }  // namespace zuve::photoexcitation

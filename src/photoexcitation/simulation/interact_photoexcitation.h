@@ -31,7 +31,6 @@ private:
     /// Shows the pieces that come before the loose ones in their places, puts the others where they wait, and asks for
     /// the loose ones to be dragged home. The step decides how those that wait come into view.
     void assemble(const Pieces& pieces, const Objects& loose, const DragRules& rules = {});
-    static void showAll(const Objects& objects);
 
     // into_the_leaf.cpp
     void choosePlants();

@@ -16,13 +16,19 @@ constexpr WavelengthScale SLIDER_SCALE{{sliderX(410), SLIDER_Y - 15, sliderX(720
 constexpr Box WAVE_WINDOW{SLIDER_SCALE.box.left - 2, 178, 435, 236};
 
 void drawColourNames(Canvas& canvas) {
+    // In nanometres: within each band, and clear of where the slider starts and of its two marks.
+    constexpr std::array<double, COLOUR_BANDS.size()> NAMED_AT{427, 468, 535, 583, 628, 667};
     for (std::size_t i = 0; i < COLOUR_BANDS.size(); ++i) {
-        const double left = std::max(COLOUR_BANDS[i].from, SLIDER_SCALE.box.left);
-        const double right = i + 1 < COLOUR_BANDS.size() ? COLOUR_BANDS[i + 1].from : SLIDER_SCALE.box.right;
         const Lettering name{.size = 9, .colour = inkOn(COLOUR_BANDS[i].colour.darker(0.05))};
-        const bool makesRoomForSlider = left < SLIDER_START.x && SLIDER_START.x < right;
-        canvas.text(COLOUR_BANDS[i].name, {((makesRoomForSlider ? SLIDER_START.x : left) + right) / 2, SLIDER_Y}, name);
+        canvas.text(COLOUR_BANDS[i].name, {sliderX(NAMED_AT[i]), SLIDER_Y}, name);
     }
+}
+
+/// Plain lettering and an arrow, since the learner must tap the band and not its name.
+void pointAtVisibleLight(Canvas& canvas) {
+    const Vector tip{VISIBLE_LIGHT.centre().x, VISIBLE_LIGHT.top - 1};
+    drawArrow(canvas, {tip + c(17, -9), tip + c(5, -9.5), tip + c(0.5, -5), tip}, palette::ink, 1.5);
+    canvas.text("Visible light", tip + c(20, -8.5), {.size = 10, .align = Align::left});
 }
 
 /// The wavelengths that the two photosystems absorb best.
@@ -47,9 +53,10 @@ void drawSliderChart(Canvas& canvas) {
     canvas.fill(funnel.close(),
                 Paint::linear(foot, {foot.x, band.top},
                               {{0, palette::mutedInk.lighter(0.65)}, {1, palette::panel.lighter(0.3)}}));
-    drawElectromagneticSpectrum(canvas, {83, STRIP_BOTTOM - 17, 466, STRIP_BOTTOM - 0.5}, VISIBLE_LIGHT.left,
+    drawElectromagneticSpectrum(canvas, {83, VISIBLE_LIGHT.top, 466, STRIP_BOTTOM - 0.5}, VISIBLE_LIGHT.left,
                                 VISIBLE_LIGHT.right);
-    canvas.text("Visible light", {foot.x, 86}, {.size = 10, .align = Align::left});
+    pointAtVisibleLight(canvas);
+    canvas.text("Visible light, spread out", {foot.x, 88}, {.size = 9, .align = Align::left});
 
     // The ticks are long, so that the slider passes above their numbers.
     drawVisibleBand(canvas, {.scale = SLIDER_SCALE, .tickLength = 13});
@@ -61,10 +68,10 @@ void drawSliderChart(Canvas& canvas) {
     canvas.stroke(line({WAVE_WINDOW.left + 6, axis}, {WAVE_WINDOW.right - 6, axis}), palette::mutedInk.withAlpha(0.45),
                   0.6, {3, 3});
     constexpr double NOTES_Y = 246;
-    drawArrow(canvas, {{62, NOTES_Y}, {46, NOTES_Y}}, NOTE.colour, 1.2);
-    canvas.text("Shorter waves, more energy", {131, NOTES_Y}, NOTE);
-    canvas.text("Longer waves, less energy", {298, NOTES_Y}, NOTE);
-    drawArrow(canvas, {{364, NOTES_Y}, {380, NOTES_Y}}, NOTE.colour, 1.2);
+    drawArrow(canvas, {{46, NOTES_Y}, {30, NOTES_Y}}, NOTE.colour, 1.2);
+    canvas.text("Shorter waves, more energy", {115, NOTES_Y}, NOTE);
+    canvas.text("Longer waves, less energy", {284, NOTES_Y}, NOTE);
+    drawArrow(canvas, {{350, NOTES_Y}, {366, NOTES_Y}}, NOTE.colour, 1.2);
 }
 
 // The energy axis is linear. The handle's path is not the true hyperbola, so wavelengths are marked on the curve

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "shell/kingdom_landmarks.h"
