@@ -111,4 +111,16 @@ Objects operator+(Objects first, const Objects& second) {
     return first;
 }
 
+void showAll(const Objects& objects) {
+    for (DisplayObject& object : objects) object.show();
+}
+
+void hideAll(const Objects& objects) {
+    for (DisplayObject& object : objects) object.hide();
+}
+
+void scaleAll(const Objects& objects, double scale) {
+    for (DisplayObject& object : objects) object.scaled(scale);
+}
+
 }  // namespace zuve

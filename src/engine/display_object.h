@@ -115,4 +115,8 @@ using Objects = std::vector<std::reference_wrapper<DisplayObject>>;
 
 Objects operator+(Objects first, const Objects& second);
 
+void showAll(const Objects& objects);
+void hideAll(const Objects& objects);
+void scaleAll(const Objects& objects, double scale);
+
 }  // namespace zuve

@@ -4,16 +4,13 @@
 
 namespace zuve::lightreactions {
 
-Catalogue::Catalogue(Group& group, Scope& work) : CatalogueBase(group, work) {
-    takeStock();
+Catalogue::Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {
     cLine.yScale = 1.2;
 }
 
 void Catalogue::hideAssets() {
-    hideAll();
-    for (DisplayObject& object : Objects{eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}) {
-        object.scaled(1);
-    }
+    CatalogueBase::hideAssets();
+    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}, 1);
 }
 
 Sprite& Catalogue::addRotor() {

@@ -8,18 +8,16 @@
 namespace zuve::lightreactions {
 
 /// Every object that the light-reactions lesson and simulation stage their steps from; each scene has a set of its own.
-/// Constructing it loads the assets into a group, back to front in the order of the members.
-class Catalogue : protected CatalogueBase {
+class Catalogue : public CatalogueBase {
     static constexpr TextStyle HEADING{systemFontBold(21)};
     static constexpr TextStyle SIDE_LABEL{.font = systemFontBold(15), .width = 200};
     static constexpr TextStyle REGION_LABEL{systemFontBold(21), palette::mutedInk};
 
 public:
     /// The rotor's turns belong to `work`.
-    Catalogue(Group& group, Scope& work);
+    Catalogue(Stage& stage, Scope& work);
 
-    /// Puts every object at opacity 0, and the electrons and the two bases that steps shrink back at scale 1.
-    /// Places, other scales, stacking and groups carry over from step to step.
+    /// Also puts the electrons, and the two bases that steps shrink, back at scale 1.
     void hideAssets();
 
     // The opening zoom

@@ -5,30 +5,26 @@
 
 namespace zuve {
 
-/// What the topics' catalogues share. A subclass's members add its objects to `into_`, back to front.
+/// The objects that a step machine stages its steps from. A subclass's members add them to `into_`, back to front, and
+/// its scene then loads them into its view.
 class CatalogueBase {
-protected:
-    /// Whatever the objects do by themselves belongs to `work`.
-    CatalogueBase(Group& group, Scope& work) : into_(group), work_(work), objectsBefore_(group.numChildren()) {}
-
-    /// Ends a subclass's constructor: all that has joined the group since is the catalogue.
-    void takeStock() {
+public:
+    void loadAssets(Group& group) {
         all_ = into_.children();
-        all_.erase(all_.begin(), all_.begin() + objectsBefore_);
+        group.insert(all_);
     }
 
-    void hideAll() {
-        for (DisplayObject& object : all_) object.hide();
-    }
-    static void showAll(const Objects& objects) {
-        for (DisplayObject& object : objects) object.show();
-    }
+    /// Puts every object at opacity 0. Places, scales, stacking and groups carry over from step to step.
+    void hideAssets() { hideAll(all_); }
 
-    Group& into_;
+protected:
+    CatalogueBase(Stage& stage, Scope& work) : into_(stage), work_(work) {}
+
+    Group into_;
+    /// Owns whatever the objects do by themselves.
     Scope& work_;
 
 private:
-    std::size_t objectsBefore_;
     Objects all_;
 };
 

@@ -6,7 +6,9 @@ namespace zuve::lightreactions {
 
 LearnLightReactions::LearnLightReactions(App& app)
     : ContentSceneBase(app, captionsOf(steps()), "interactlightreactions", "modelightreactions"),
-      Catalogue(view, work) {}
+      Catalogue(app.stage, work) {
+    loadAssets(view);
+}
 
 void LearnLightReactions::doStep() {
     ContentSceneBase::doStep();

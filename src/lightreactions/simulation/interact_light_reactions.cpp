@@ -5,7 +5,10 @@
 namespace zuve::lightreactions {
 
 InteractLightReactions::InteractLightReactions(App& app)
-    : InteractSceneBase(app, captionsOf(steps()), "testlightreactions", "modelightreactions"), Catalogue(view, work) {}
+    : InteractSceneBase(app, captionsOf(steps()), "testlightreactions", "modelightreactions"),
+      Catalogue(app.stage, work) {
+    loadAssets(view);
+}
 
 void InteractLightReactions::doStep() {
     InteractSceneBase::doStep();

@@ -150,8 +150,6 @@ private:
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
     /// Turns what has just been shown into a fade-in.
     void emerge(const Objects& objects, double delay = 0);
-    static void hideAll(const Objects& objects);
-    static void scaleAll(const Objects& objects, double scale);
 
     const Objects electrons{eOne, eOneA};
     const Objects replacementElectrons{eOneB, eOneC};

@@ -106,12 +106,4 @@ void InteractLightReactions::emerge(const Objects& objects, double delay) {
     for (DisplayObject& object : objects) transitions.tween(object.hide()).fadeIn().after(delay).over(t(300));
 }
 
-void InteractLightReactions::hideAll(const Objects& objects) {
-    for (DisplayObject& object : objects) object.hide();
-}
-
-void InteractLightReactions::scaleAll(const Objects& objects, double scale) {
-    for (DisplayObject& object : objects) object.scaled(scale);
-}
-
 }  // namespace zuve::lightreactions

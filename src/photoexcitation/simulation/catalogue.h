@@ -6,17 +6,13 @@
 
 namespace zuve::photoexcitation {
 
-/// Every object that the photoexcitation simulation stages its steps from. Constructing it loads the assets into a
-/// group, back to front in the order of the members.
-class Catalogue : protected CatalogueBase {
+/// Every object that the photoexcitation simulation stages its steps from.
+class Catalogue : public CatalogueBase {
     static constexpr Size ENVELOPE{327.75, 203.55};
 
 public:
     /// The slider's watch for its target belongs to `work`.
-    Catalogue(Group& group, Scope& work);
-
-    /// Puts every object at opacity 0. Places, scales and stacking carry over from step to step.
-    void hideAssets();
+    Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {}
 
     // From the kingdoms of life to the leaf's cells
     Image& archea = addPicture("40/archea.png", {132, 90});

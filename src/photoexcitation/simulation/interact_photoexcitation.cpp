@@ -6,7 +6,9 @@ namespace zuve::photoexcitation {
 
 InteractPhotoexcitation::InteractPhotoexcitation(App& app)
     : InteractSceneBase(app, captionsOf(steps()), "testphotoexcitation", "modephotoexcitation"),
-      Catalogue(view, work) {}
+      Catalogue(app.stage, work) {
+    loadAssets(view);
+}
 
 void InteractPhotoexcitation::doStep() {
     InteractSceneBase::doStep();
