@@ -101,7 +101,28 @@ std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector s
     return sites;
 }
 
-void drawSites(Canvas& canvas, const std::vector<Site>& sites, const PhotosystemLook& look, Colour protein) {
+Colour colourOf(Cofactor cofactor) {
+    switch (cofactor) {
+        case Cofactor::chlorophylls: return palette::chlorophyllB;
+        case Cofactor::carotenoids: return palette::carotenoid;
+        case Cofactor::specialPair: return palette::chlorophyllA;
+        case Cofactor::acceptor: return palette::acceptor;
+        case Cofactor::oec: return palette::oec;
+        case Cofactor::ironSulphur: return palette::ironSulphur;
+        default: return palette::quinone;
+    }
+}
+
+/// A pocket in the protein, tinted like the molecule that it binds. It has no hard edge, so it looks right filled too.
+void drawSocket(Canvas& canvas, const Site& site) {
+    const Colour tint = colourOf(site.cofactor);
+    drawAura(canvas, site.outline, 1.6, WHITE.withAlpha(0.8));
+    const auto within = canvas.clippedTo(site.outline);
+    canvas.fill(site.outline, tint.lighter(0.8));
+    drawAura(canvas, site.outline.moved({0.4, 0.7}), 3.2, tint.darker(0.2).withAlpha(0.85));
+}
+
+void drawSites(Canvas& canvas, const std::vector<Site>& sites, const PhotosystemLook& look) {
     for (const Site& site : sites) {
         const auto placed = canvas.at(site.position);
         if (look.highlighted.contains(site.cofactor)) {
@@ -111,8 +132,7 @@ void drawSites(Canvas& canvas, const std::vector<Site>& sites, const Photosystem
         if (!look.without.contains(site.cofactor)) {
             site.draw(canvas);
         } else if (look.sockets) {
-            canvas.fill(site.outline, protein.lighter(0.75));
-            canvas.stroke(site.outline, protein.darker(0.5), 1, {2.5, 2.5});
+            drawSocket(canvas, site);
         }
     }
 }
@@ -150,7 +170,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     sites.push_back(quinoneSite(Cofactor::qA, layout.qA, "Q<sub>A</sub>", look));
     sites.push_back(quinoneSite(Cofactor::qB, layout.qB, "Q<sub>B</sub>", look));
     sites.push_back({Cofactor::oec, layout.oec, oecOutline(), [](Canvas& on) { drawOec(on); }});
-    drawSites(canvas, sites, look, palette::psII);
+    drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSII", layout.specialPair + c(-5, 48), NAME_SIZE);
     if (labelled) {
@@ -177,17 +197,16 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor});
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "K", look));
     for (const Vector cluster : {layout.fX, layout.fA, layout.fB}) {
-        sites.push_back(
-            {Cofactor::ironSulphur, cluster, roundedRectangle(Box::around({}, {21, 20}), 5), drawIronSulphur});
+        sites.push_back({Cofactor::ironSulphur, cluster, circle({}, 11.5), drawIronSulphur});
     }
-    drawSites(canvas, sites, look, palette::psI);
+    drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSI", layout.vitaminK + c(50, 28), NAME_SIZE);
     if (look.labels == PhotosystemLabels::parts) {
         drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
         drawLabel(canvas, "Primary\nacceptor", layout.acceptorName, 11);
         drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
-        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-19, 8), 11, Align::right);
+        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-29, 21), 11, Align::right);
     }
 }
 

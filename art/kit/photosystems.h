@@ -29,7 +29,7 @@ enum class PhotosystemLabels {
 
 struct PhotosystemLook {
     Cofactors without{};
-    bool sockets = false;  ///< Whether what is left out leaves a hollow of its shape.
+    bool sockets = false;  ///< Whether what is left out leaves a pocket of its shape and tint.
     Cofactors highlighted{};
     PhotosystemLabels labels = PhotosystemLabels::none;
     bool protein = true;  ///< Without it only the cofactors are drawn, in their places: an overlay.

@@ -120,6 +120,22 @@ TEST_P(PhotoexcitationSimulationOnScreen, StartsAfreshAfterARestartFromEveryStep
     player.finish();
 }
 
+TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
+    // The membranes' pictures have a clear margin around the drawing.
+    const std::vector<std::tuple<int, const Image*, double>> pieces{{8, &scene.membraneGreenTwo, 32},
+                                                                    {10, &scene.membraneGreenOne, 11},
+                                                                    {15, &scene.waterSplittingComplex, 0},
+                                                                    {24, &scene.psTwo, 0},
+                                                                    {33, &scene.psOne, 0}};
+    const Box screen = learner.app.stage.device.visibleArea.grown(0.01);
+    for (const auto& [step, piece, margin] : pieces) {
+        goTo(step);
+        const Box drawn = piece->contentBounds().grown(-margin);
+        EXPECT_GE(drawn.left, screen.left) << step;
+        EXPECT_LE(drawn.right, screen.right) << step;
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
     const std::vector<std::pair<int, Vector>> misses{
         {1, centre(66, 55)},      // bacteria

@@ -29,6 +29,7 @@ public:
     // The chloroplast's pieces
     Image& bindOne = addPicture("42/bind1.png", {35.75, 32});
     Image& bindTwo = addPicture("42/bind2.png", {64, 28.25});
+    Image& chloroplastBase = addPicture("42/chloroplastBase.png", ENVELOPE);
     Image& membraneTwo = addPicture("42/embrane2.png", ENVELOPE);
     Image& membraneGreenOne = addPicture("42/mbraneGreen1.png", ENVELOPE);
     Image& membraneGreenTwo = addPicture("42/membran2Green.png", ENVELOPE);
@@ -42,6 +43,7 @@ public:
     Image& stackTwo = addGranum();
     Image& stackThree = addGranum();
     Image& stacksShadow = addPicture("42/stacksShadow.png", {198.3, 75});
+    /// Not the lesson's picture of the stroma, which is a yellow highlight with gaps for the grana.
     Image& stroma = addPicture("42/stroma.png", {225, 125});
 
     // The thylakoid membrane

@@ -9,6 +9,9 @@ namespace {
 constexpr Placement BUILD_GROUP{.at = centre(100, -200), .scale = 0.8};
 constexpr DragRules IN_BUILD_GROUP{.dragScale = BUILD_GROUP.scale};
 constexpr Vector BUILD_SITE = centre(-250, 80);
+/// In content units: from the waiting outer membrane to the far side of the site, with a little air.
+constexpr double BUILD_LEFT = -38;
+constexpr double BUILD_RIGHT = 440;
 
 }  // namespace
 
@@ -51,10 +54,11 @@ void InteractPhotoexcitation::placeOuterMembrane() {
 }
 
 Group& InteractPhotoexcitation::showBuildSite() {
-    Group& buildGroup = stepGroup(Objects{stroma, membraneTwo, membraneGreenOne, membraneOne, stacksShadow, bindOne,
-                                          bindTwo, membraneGreenTwo, stack, stackTwo, stackThree} +
-                                  thylakoids);
-    buildGroup.place(BUILD_GROUP);
+    Group& buildGroup =
+        stepGroup(Objects{chloroplastBase, stroma, membraneTwo, membraneGreenOne, membraneOne, stacksShadow, bindOne,
+                          bindTwo, membraneGreenTwo, stack, stackTwo, stackThree} +
+                  thylakoids);
+    buildGroup.place(BUILD_GROUP).at(BUILD_GROUP.at + shiftOntoScreen(BUILD_LEFT, BUILD_RIGHT));
     stacksShadow.at(BUILD_SITE).show();
     membraneOne.at(BUILD_SITE).show();
     membraneTwo.at(BUILD_SITE + chloroplast::INTERMEMBRANE_SPACE).show();

@@ -98,12 +98,13 @@ bool InteractPhotoexcitation::onElectronDrag(const Touch& touch) {
     printLine("TOUCH");
     printLine("not orbit excited");
     if (touch.phase == Phase::began) {
-        dragStart_ = elOne.position();
+        startX_ = elOne.x;
+        startY_ = elOne.y;
         elOne.takeFocus();
     }
     if (touch.phase != Phase::moved || !elOne.isFocus()) return true;
 
-    elOne.at(dragStart_ + touch.travel());
+    elOne.at(c(startX_, startY_) + touch.travel());
     if (elOne.position().distance(NUCLEUS) <= JUMP_DISTANCE) return true;
 
     elOne.at(NUCLEUS + c(EXCITED_ORBIT, 0)).releaseFocus();

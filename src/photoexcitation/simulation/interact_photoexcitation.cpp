@@ -29,9 +29,16 @@ void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loos
         if (std::ranges::any_of(loose, [&](const DisplayObject& other) { return &other == &object; })) {
             moves.push_back({object, piece.finalPos});
         }
-        moves.empty() ? object.at(piece.finalPos).show() : object.at(piece.start);
+        const bool isPlaced = moves.empty();
+        object.at(isPlaced ? piece.finalPos : piece.start);
+        if (isPlaced) object.show();
     }
     setMovables(moves, moveOn(), rules);
+}
+
+Vector InteractPhotoexcitation::shiftOntoScreen(double left, double right) const {
+    const Box screen = app.stage.device.visibleArea;
+    return {std::max(screen.left - left, 0.0) + std::min(screen.right - right, 0.0), 0};
 }
 
 }  // namespace zuve::photoexcitation

@@ -31,6 +31,8 @@ private:
     /// Shows the pieces that come before the loose ones in their places, puts the others where they wait, and asks for
     /// the loose ones to be dragged home. The step decides how those that wait come into view.
     void assemble(const Pieces& pieces, const Objects& loose, const DragRules& rules = {});
+    /// The sideways shift that keeps all between the two x on screen: none but on the narrower screens.
+    Vector shiftOntoScreen(double left, double right) const;
 
     // into_the_leaf.cpp
     void choosePlants();
@@ -71,6 +73,7 @@ private:
     void zoomIntoPsTwo();
     void make700Photon();
     void zoomIntoPsOne();
+    Placement besideChart(const Image& photosystem) const;
     void showChartWith(Image& photosystem);
     void makePhoton(Image& photosystem, double nanometres);
     void zoomFromChartInto(Image& photosystem);
@@ -113,7 +116,8 @@ private:
 
     double angle_ = 0;  ///< Of the electron on its orbit, in degrees.
     std::optional<Vector> stopPoint_;
-    Vector dragStart_;
+    double startX_ = 0;  ///< Where the electron stood when its drag began.
+    double startY_ = 0;
 };
 
 }  // namespace zuve::photoexcitation

@@ -22,7 +22,7 @@ inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;
     sockets.specialPair = {9, 45};
     sockets.acceptor = {-40, 16};
-    sockets.acceptorName = {-48, 41};
+    sockets.acceptorName = {3, 8};
     sockets.vitaminK = {-18, -26};
     return sockets;
 }();

@@ -3,12 +3,6 @@
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 
 namespace zuve::photoexcitation {
-namespace {
-
-/// Where the wave ends.
-constexpr Placement BESIDE_CHART{.at = centre(200, 50), .scale = 0.4};
-
-}  // namespace
 
 void InteractPhotoexcitation::findVisibleLight() {
     white.at({0, CY - 8}).show().toFront();
@@ -18,8 +12,9 @@ void InteractPhotoexcitation::findVisibleLight() {
 
     fadeIn({wavelengthGroup, psTwo, psOne});
     setTouchables({visibleTouchable}, [this] {
+        const Placement aside = besideChart(psTwo);
         transitions.tween(psOne).fadeOut().over(t(300));
-        transitions.tween(psTwo).to(BESIDE_CHART.at).toScale(BESIDE_CHART.scale).after(t(500)).over(t(1000));
+        transitions.tween(psTwo).to(aside.at).toScale(aside.scale).after(t(500)).over(t(1000));
         doStepFadeAfter(t(2000));
     });
     fadeOut = {white};
@@ -41,9 +36,16 @@ void InteractPhotoexcitation::zoomIntoPsOne() {
     zoomFromChartInto(psOne);
 }
 
+Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
+    constexpr Vector END_OF_WAVE = centre(200, 50);
+    constexpr double SCALE = 0.4;
+    const double reach = photosystem.localBounds().width() * SCALE / 2;
+    return {.at = END_OF_WAVE + shiftOntoScreen(END_OF_WAVE.x - reach, END_OF_WAVE.x + reach), .scale = SCALE};
+}
+
 void InteractPhotoexcitation::showChartWith(Image& photosystem) {
     wavelengthGroup.show();
-    photosystem.place(BESIDE_CHART).show().toFront();
+    photosystem.place(besideChart(photosystem)).show().toFront();
 }
 
 void InteractPhotoexcitation::makePhoton(Image& photosystem, double nanometres) {

@@ -49,8 +49,9 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
+    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds();
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
-                  {waterSplittingComplex, centre(210, 50), SITE + sockets.oec},
+                  {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0]},
                   {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1]},
                   {carotThree, centre(130, 80), SITE + sockets.carotenoids[2]},

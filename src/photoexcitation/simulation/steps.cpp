@@ -6,8 +6,8 @@ namespace {
 // The learner excites each photosystem in turn, in the same words.
 
 std::string makePhotonOf(const std::string& wavelength) {
-    return "This photosystem absorbs best at a wavelength of " + wavelength +
-           ". Drag the slider to the right, to the " + wavelength + " mark, to make a photon of this red light.";
+    return "This photosystem absorbs best at a wavelength of " + wavelength + ". Drag the white slider to the " +
+           wavelength + " mark to make a photon, a packet of this red light.";
 }
 
 std::string zoomInto(const std::string& photosystem) {
@@ -15,8 +15,8 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Antenna pigments pass the energy they absorb to the reaction centre: this is resonance energy transfer. Tap each "
-    "of the ten chlorophyll b molecules (light green rings).";
+    "Antenna pigments pass the energy they absorb to the reaction centre: this is resonance energy transfer. Tap all "
+    "ten chlorophyll b molecules (light green), down each side in turn.";
 constexpr const char* TAP_CAROTENOIDS =
     "Carotenoids absorb other wavelengths and pass that energy on in the same way. Tap each carotenoid (orange "
     "chains).";
@@ -24,11 +24,11 @@ constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
     "zoom in.";
 constexpr const char* TAP_RING =
-    "Electrons (e⁻) move freely around the porphyrin ring, the head of each chlorophyll a. Tap the molecule on the "
-    "left to zoom into one of its atoms.";
+    "Each chlorophyll a of the pair has a head called a porphyrin ring, over which electrons (e⁻) roam. Tap the "
+    "molecule on the left to zoom in on one of its atoms.";
 constexpr const char* RAISE_ELECTRON =
-    "Wait for the photon to strike. Then tap the blue orbit to stop the electron, and drag the electron to the outer "
-    "orbit: a higher energy level. This is photoexcitation.";
+    "Wait for the photon to strike. Tap the blue orbit to catch the electron, then drag the electron to the dashed "
+    "orbit, a higher energy level. This jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it to the primary electron acceptor (blue "
     "ring).";
@@ -44,72 +44,75 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "The leaf’s cells are packed with small green chloroplasts, the organelles of photosynthesis. Tap a "
-         "chloroplast."},
+         "Inside the leaf, the cells are packed with small green chloroplasts: the organelles, or cell parts, that "
+         "photosynthesise. Tap a chloroplast."},
 
         // 4: building a chloroplast
         {&Simulation::announceChloroplast,
          "Now build a chloroplast of your own, from the inside out. The outlines show where its parts belong. Tap the "
          "right arrow to begin."},
         {&Simulation::stackThylakoids,
-         "A granum is a stack of thylakoids. Drag these five thylakoids to the outlined stack on the left, keeping "
-         "them in the same order."},
+         "Thylakoids are flat sacs of membrane, and a stack of them is a granum. Drag these five to the outlined stack "
+         "on the left, keeping them in the same order."},
         {&Simulation::placeGrana,
-         "A chloroplast holds many grana. Drag the left-hand loose granum to the outline on the far right, and the "
-         "other to the middle outline."},
+         "A chloroplast holds many grana. Drag the nearer loose granum to the nearer empty outline, and the farther "
+         "one to the farther."},
         {&Simulation::joinGrana,
          "Lamellae are bridges of membrane that join the grana. Drag the short lamella to the upper outline and the "
          "long one to the lower."},
         {&Simulation::placeInnerMembrane,
-         "Two membranes enclose the chloroplast. Drag the inner membrane to the inner outline, around the grana."},
+         "Two membranes enclose the chloroplast. Drag the inner membrane to the outline with its name."},
         {&Simulation::placeStroma,
          "The stroma is the fluid that surrounds the grana. Drag the stroma to the space within the inner membrane."},
-        {&Simulation::placeOuterMembrane, "Drag the outer membrane to the outer outline to finish your chloroplast."},
+        {&Simulation::placeOuterMembrane,
+         "The outer membrane is the boundary with the rest of the cell. Drag it to its outline to finish your "
+         "chloroplast."},
 
         // 11: into the thylakoid membrane
         {&Simulation::zoomIntoThylakoid,
          "Light is captured in the thylakoids. Tap a thylakoid in one of the grana to zoom in on its membrane."},
         {&Simulation::zoomIntoMembrane,
-         "The thylakoid membrane holds photosystems: clusters of proteins and pigments. Tap the membrane to zoom in on "
-         "them."},
+         "The thylakoid membrane separates the stroma from the lumen, the space inside. It holds photosystems: "
+         "clusters of proteins and pigments. Tap the membrane to zoom in on them."},
         {&Simulation::choosePsTwo,
          "Photosystem II (PSII), on the left, acts before photosystem I (PSI), on the right. Tap photosystem II to "
          "zoom in and build it."},
 
         // 14: building photosystem II
         {&Simulation::placeSpecialPair,
-         "The reaction centre of PSII is a special pair of chlorophyll a molecules. Drag the pair to the outline "
-         "marked P680."},
+         "The reaction centre of PSII is a special pair of chlorophyll a molecules, called P680. Drag the pair (dark "
+         "green) to the pocket marked P680."},
         {&Simulation::placeOec,
          "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC (blue) "
          "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
-         "Carotenoids are accessory pigments of the antenna. Take them from left to right, and drag them to the narrow "
-         "outlines: lower right, upper right, lower left, upper left."},
+         "The antenna, at each side, gathers light with accessory pigments. Drag the carotenoids to the orange "
+         "pockets: flat ones to the right, upright ones to the left. Each has its own."},
         {&Simulation::placeChlorophylls,
-         "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the outline beside "
-         "it."},
+         "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the green pocket "
+         "beside it."},
         {&Simulation::placePheophytin,
-         "Pheophytin, the primary electron acceptor of PSII, takes excited electrons from P680. Drag pheophytin (blue "
-         "ring) to its outline above the special pair."},
+         "Pheophytin is the primary electron acceptor of PSII: the first molecule to take electrons from P680. Drag "
+         "pheophytin (blue ring) to the blue pocket."},
         {&Simulation::placeQuinones,
-         "Pheophytin passes the electrons to two quinones, first QA and then QB. Drag each quinone to its outline to "
-         "finish photosystem II."},
+         "Pheophytin passes the electrons to two carriers, the quinones QA and then QB. Drag each quinone (purple) to "
+         "its pocket to finish photosystem II."},
 
         // 20: building photosystem I
         {&Simulation::placePsOneAcceptor,
-         "Now finish photosystem I, whose reaction centre is P700. Its primary electron acceptor is a modified "
-         "chlorophyll. Drag this acceptor (blue ring) to the round outline."},
+         "Now build photosystem I, whose special pair is called P700. Its primary electron acceptor is a modified "
+         "chlorophyll. Drag this acceptor (blue ring) to the blue pocket."},
         {&Simulation::placeVitaminK,
-         "The primary electron acceptor hands the electrons to vitamin K. Drag vitamin K (purple) to its outline."},
+         "The primary electron acceptor hands the electrons to vitamin K, another quinone. Drag vitamin K (purple) to "
+         "its pocket."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur (Fe–S) clusters carry the electrons on, out of photosystem I. Drag FA, FB and FX to their "
-         "outlines."},
+         "Three iron–sulphur (Fe–S) clusters, FX, FA and FB, carry the electrons on and out of photosystem I. Drag "
+         "each cluster to the pocket with its name."},
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "PSI (left) absorbs best at a wavelength of 700 nm and PSII (right) at 680 nm. Both are visible light. Tap "
-         "the narrow rainbow band of visible light in the spectrum at the top."},
+         "PSI absorbs best at a wavelength of 700 nanometres (nm), and PSII at 680 nm. Both lie in visible light, a "
+         "tiny part of the spectrum. Tap the rainbow band under the arrow at the top."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
@@ -131,8 +134,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 40: the end
         {&Simulation::showWholeChain,
-         "Well done: both photosystems have turned light into excited electrons. Passed along the carriers of the "
-         "thylakoid membrane, these electrons now drive the light reactions."},
+         "Well done! Light has excited electrons in both photosystems. Carried on by plastoquinone (PQ), cytochrome "
+         "b₆f and plastocyanin (Pc), they now drive the light reactions."},
     };
     return table;
 }

@@ -1,3 +1,4 @@
+#include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
 #include "art/pictures/photoexcitation/plant_pictures.h"
 
@@ -14,22 +15,28 @@ void drawSocket(Canvas& canvas, const Path& outline) {
     canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.8, {2.5, 4});
 }
 
-void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer) {
+/// The name stands at the top, where the band is widest.
+void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer, const char* name) {
     drawSocket(canvas, envelopeBand(layer.inside, layer.outside));
+    const Box midline = canvas.boundsOf(envelopeContour((layer.inside + layer.outside) / 2));
+    canvas.text(name, {midline.centre().x, midline.top + 0.8}, {.size = 10, .colour = palette::mutedInk});
 }
 
 /// Lies under the outer membrane.
 void drawOuterTemplate(Canvas& canvas) {
     drawEnvelopeLayer(canvas, INTERMEMBRANE_LAYER);
-    drawEnvelopeSocket(canvas, OUTER_MEMBRANE_LAYER);
+    drawEnvelopeSocket(canvas, OUTER_MEMBRANE_LAYER, "Outer membrane");
 }
 
 /// Lies over the outer membrane and under the other pieces. Its two joined grana show the learner what to build.
 void drawInnerTemplate(Canvas& canvas) {
-    drawEnvelopeSocket(canvas, INNER_MEMBRANE_LAYER);
+    drawEnvelopeSocket(canvas, INNER_MEMBRANE_LAYER, "Inner membrane");
+    const auto sheet = canvas.layer();
     for (const Lamellae piece : {Lamellae::shortPiece, Lamellae::longPiece}) drawSocket(canvas, lamellaOutline(piece));
     drawBackGrana(canvas);
     drawLamellae(canvas, Lamellae::distant);
+    // The front grana's sockets lie beneath this picture while the first granum is built.
+    canvas.erase(frontGranaOutline());
 }
 
 void drawGranaSockets(Canvas& canvas) {
@@ -66,6 +73,7 @@ Picture piece(const std::string& file, Size size, Vector fromSite, const Drawing
 
 Pictures chloroplastBuildPictures() {
     return {
+        piece("chloroplastBase.png", ENVELOPE_PIECE, chloroplast::CENTRE, drawChloroplast),
         piece("embrane2.png", ENVELOPE_PIECE, chloroplast::INTERMEMBRANE_SPACE, drawOuterTemplate),
         piece("membrane1.png", ENVELOPE_PIECE, {}, drawInnerTemplate),
         piece("stacksShadow.png", {198.3, 75}, {}, drawGranaSockets),

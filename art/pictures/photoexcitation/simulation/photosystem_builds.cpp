@@ -15,7 +15,7 @@ constexpr const char* FX = "F<sub>X</sub>";
 
 /// Where look-alike pieces go to different sockets, each socket bears its piece's name.
 void nameSocket(Canvas& canvas, const char* name, Vector socket) {
-    canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::mutedInk});
+    canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::ink.lighter(0.1)});
 }
 
 landmarks::PsTwo socketsOfPsTwo() {
@@ -37,7 +37,7 @@ void drawEmptyPsTwo(Canvas& canvas) {
     nameSocket(canvas, QA, sockets.qA);
     nameSocket(canvas, QB, sockets.qB);
     // A pale complex and not a hole, since the later steps show the photosystem without this piece.
-    canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.62));
+    canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
 }
 
 void drawEmptyPsOne(Canvas& canvas) {
@@ -51,11 +51,12 @@ void drawEmptyPsOne(Canvas& canvas) {
     nameSocket(canvas, FX, sockets.fX);
 }
 
+/// Its ground hides the socket's name, which its own then stands in for.
 Drawing namedCluster(const char* name) {
     return [name](Canvas& canvas) {
-        drawBody(canvas, roundedRectangle(Box::around({}, {32, 21}), 6), palette::synthase.lighter(0.55), 0.7);
-        canvas.text(name, {8, -0.8}, {.size = 10.5});
-        const auto placed = canvas.at({-7, 0}, 0.8);
+        drawBody(canvas, circle({-0.5, 0}, 11), palette::ironSulphur.lighter(0.85), 0.5);
+        canvas.text(name, {15.3, 2}, {.size = 9.5, .halo = WHITE.withAlpha(0.8)});
+        const auto placed = canvas.at({-0.5, 0}, 0.85);
         drawIronSulphur(canvas);
     };
 }
