@@ -30,6 +30,11 @@ Mesh meshOf(const Bitmap& bitmap, const Box& part, const Box& box, const Transfo
     return mesh;
 }
 
+/// How large the whole picture comes out when the box shows a part of it.
+Size wholeInPixels(const Box& part, const Box& box, const Transform& toPixels) {
+    return {toPixels.xAxis.len() * box.width() / part.width(), toPixels.yAxis.len() * box.height() / part.height()};
+}
+
 FileTexture& fileOf(Texture& texture) {
     return static_cast<FileTexture&>(texture);
 }
@@ -77,8 +82,13 @@ void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transfor
 
 // The mask goes onto a spare sheet, the picture is drawn inside it there, and the result is laid on the screen.
 void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
+    FileTexture& file = fileOf(*picture.texture);
+    const Transform toBox = stretching(picture.part, mark.box);
     const Box mask = Box::around({}, picture.mask->size);
-    if (!picture.maskPlacement(mask).overlaps(mark.box)) return;
+    const Box shown = toBox(file.bitmap().crop).intersected(mark.box).intersected(picture.maskPlacement(mask));
+    SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(picture.part, mark.box, toPixels));
+    if (!level || shown.isEmpty()) return;
+
     if (!maskSheet_) {
         maskSheet_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            static_cast<int>(viewport_.pixels.width),
@@ -88,26 +98,25 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
     {
         const DrawingInto sheet(sdl_, maskSheet_.get());
         Mesh wiped;
-        wiped.addQuad({}, toPixels(mark.box).grown(1), {}, CLEAR);
+        wiped.addQuad({}, toPixels(shown).grown(1), {}, CLEAR);
         wiped.draw(sdl_, nullptr, SDL_BLENDMODE_NONE);
         drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, WHITE, SDL_BLENDMODE_NONE);
-        drawPicture(*picture.texture, picture.part, mark.box, toPixels, WHITE, inside());
+        const Box inTexture = stretching(toBox(file.bitmap().crop), WHOLE)(shown).intersected(WHOLE);
+        Mesh cutOut;
+        cutOut.addQuad(toPixels, shown, inTexture, WHITE);
+        cutOut.draw(sdl_, level, inside());
     }
+    // Sheet and screen may round an edge through pixel centres differently, and beyond it lies the bare white mask.
+    const double hair = 1 / (16 * toPixels.magnification());
     Mesh footprint;
-    for (const Box& patch : fileOf(*picture.texture).bitmap().patches) {
-        const Box shown = patch.intersected(picture.part);
-        if (shown.isEmpty()) continue;
-        footprint.addScreenQuad(toPixels * stretching(picture.part, mark.box), shown, viewport_.pixels, mark.colour);
-    }
+    footprint.addScreenQuad(toPixels, shown.grown(-hair), viewport_.pixels, mark.colour);
     footprint.draw(sdl_, maskSheet_.get());
 }
 
 void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, Colour colour,
                            SDL_BlendMode blend) {
     FileTexture& file = fileOf(texture);
-    const Size wholeInPixels{toPixels.xAxis.len() * box.width() / part.width(),
-                             toPixels.yAxis.len() * box.height() / part.height()};
-    if (SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels)) {
+    if (SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(part, box, toPixels))) {
         meshOf(file.bitmap(), part, box, toPixels, colour).draw(sdl_, level, blend);
     }
 }
