@@ -29,7 +29,6 @@ protected:
         learner.open("topicscene");
         learner.open(SCENE, parameters);
         player = playerFor(learner);
-        for (const Image* image : learner.shown<Image>()) wipedOut_[image->path()] = image->maskOffset;
     }
     Tavrel& lesson() const { return *learner.scene<LearnPhotoexcitation>().lesson(); }
 
@@ -50,8 +49,6 @@ protected:
             const Box box = object->contentBounds();
             if (!object->isWithin(lesson()) || !box.overlaps({0, 0, W, H})) continue;
             if (const auto* image = dynamic_cast<const Image*>(object)) {
-                const auto hidden = wipedOut_.find(image->path());
-                if (hidden != wipedOut_.end() && hidden->second == image->maskOffset) continue;
                 std::string& lie = screen[shortName(image->path())];
                 for (const double value : {box.left, box.top, box.width(), image->alpha * 100, image->maskOffset.x}) {
                     lie += std::to_string(std::lround(value)) + ' ';
@@ -97,9 +94,6 @@ private:
         const std::size_t start = path.rfind('/', path.rfind('/') - 1) + 1;
         return path.substr(start, path.size() - start - std::string_view(".png").size());
     }
-
-    /// The mask offsets of the pictures that are built at full opacity, hidden by their masks.
-    std::map<std::string, Vector> wipedOut_;
 };
 
 TEST_F(PhotoexcitationLesson, PlaysToEndWithEachPageLockedForItsEntryAndItsCaptionInTheBox) {

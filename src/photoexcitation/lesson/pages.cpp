@@ -83,7 +83,7 @@ const std::vector<Page>& pages() {
 
         // 28: chlorophyll
         {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
-         "plus sign to enlarge either part, and the minus sign to close it again.",
+         "plus sign to enlarge either part, and the minus sign to close it.",
          &HeadAndTail::showMolecule, &HeadAndTail::leave},
         {"The hydrocarbon tail is hydrophobic: it repels water. It anchors the molecule among the lipids of the "
          "thylakoid membrane."},

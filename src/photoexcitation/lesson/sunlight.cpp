@@ -30,8 +30,6 @@ Wipe Sunlight::addWiped(const std::string& name, Size size, Vector place, Vector
 }
 
 void Sunlight::showRadiation() {
-    magnify_.image.hide();
-
     explorer_.leave();
     fadeIn({spectrumBackground_});
     fadeIn({sunSpectrum_}, 2000);
@@ -47,7 +45,6 @@ void Sunlight::undoShowRadiation() {
 }
 
 void Sunlight::magnifyRay() {
-    magnify_.image.show();
     magnify_.image.maskOffset = cornerOf(magnify_.image) + c(-200, 200);
     electronsStream_.image.hide();
 
@@ -67,8 +64,6 @@ void Sunlight::undoMagnifyRay() {
 }
 
 void Sunlight::leave() {
-    magnify_.image.hide();
-
     undoMagnifyRay();
     fadeOut({spectrumBackground_});
 }
