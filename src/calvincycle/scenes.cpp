@@ -11,7 +11,7 @@ namespace {
 
 class ModeCalvinCycle : public ModeSceneBase {
 public:
-    explicit ModeCalvinCycle(App& app) : ModeSceneBase(app, "calvincycle", std::nullopt) {
+    explicit ModeCalvinCycle(App& app) : ModeSceneBase(app, "calvincycle", "Calvin Cycle", std::nullopt) {
         test.onRelease = [&app] { app.scenes.gotoScene("testcalvincycle", SCENE_FADE); };
     }
 };

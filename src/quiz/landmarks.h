@@ -14,6 +14,16 @@ inline constexpr Vector QB{50, -100};
 inline constexpr Vector PHEOPHYTIN{-15, -40};
 }  // namespace parts
 
+/// On screen: the photosystem II with four spots to tap, and the middles of their marks.
+namespace spots {
+inline constexpr Vector PICTURE = centre(0, 36);
+inline constexpr double SCALE = 0.95;
+inline constexpr Vector PHEOPHYTIN = centre(-9.1, -15.3);
+inline constexpr Vector QA = centre(-21.5, -53.2);
+inline constexpr Vector QB = centre(32.5, -53.8);
+inline constexpr Vector SPECIAL_PAIR = centre(9.5, 20.9);
+}  // namespace spots
+
 /// On screen: the picture of both photosystems, and the slots in it that take their labels.
 namespace slots {
 inline constexpr Vector PICTURE = centre(-28, 35);

@@ -43,7 +43,7 @@ TwoPictureQuestion::Option wavelength(const std::string& nanometres, double x) {
 }
 
 const auto Question003b = ask<TwoPictureQuestion>({
-    .stem = "3. Which wavelength of light does the reaction centre of photosystem II absorb best? Tap it.",
+    .stem = "3. Which wavelength of light does the reaction centre of\nphotosystem II (PSII) absorb best? Tap it.",
     .base = {file("Q3/PSII"), {140, 166}, {.at = centre(0, 60)}},
     .right = wavelength("680", -135),
     .wrong = wavelength("700", 135),
@@ -70,7 +70,7 @@ const auto Question007b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question008b = ask<ProtonCountQuestion>({
-    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair of electrons? Tap that many protons, then the arrow.",
+    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair of electrons? Tap that many, then the green arrow.",
     .right = 2,
 });
 
@@ -79,7 +79,7 @@ TwoPictureQuestion::Option bSixF(Vector position, Vector mark) {
 }
 
 const auto Question009b = ask<TwoPictureQuestion>({
-    .stem = "9. Which is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
+    .stem = "9. Which of these two electron carriers is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
     .base = {file("Q9/base"), {570, 154}, {.at = centre(0, 10)}},
     .right = bSixF(centre(20, 7), centre(20, -68)),
     .wrong = {{file("Q9/PQ"), {38, 38}, {.at = centre(-70, -25)}}, centre(-70, -68), file("Q9/highlited")},
@@ -102,29 +102,31 @@ Figure oxygenAtom(double x) {
 
 const std::vector<Figure> CHAIN_MAKING_OXYGEN{oxygenAtom(-187), oxygenAtom(-167), CHAIN, FERREDOXIN, PLASTOCYANIN};
 
+const std::string PICK_NUMBER = std::string("\nTap the number.") + WATCH_THE_ARROW;
+
 const auto Question011b = ask<NumberTileQuestion>({
-    .stem = "11. In one pass of non-cyclic electron flow, a pair of electrons is photoexcited in PSII and again in PSI. How many passes does it take to make one O₂ molecule? Tap the number.",
+    .stem = "11. In one pass of non-cyclic flow, an electron pair is photoexcited in PSII, then in PSI. How many passes make one O₂ molecule?" + PICK_NUMBER,
     .guesses = {0, 1, 2, 3, 4},
     .right = 2,
     .figures = CHAIN_MAKING_OXYGEN,
 });
 
 const auto Question012b = ask<NumberTileQuestion>({
-    .stem = "12. How many protons in all are put into the thylakoid lumen for each O₂ molecule made? Tap the number.",
+    .stem = "12. In non-cyclic electron flow, how many protons in all are added to the thylakoid lumen for each O₂ molecule made?" + PICK_NUMBER,
     .guesses = {6, 12, 18, 24},
     .right = 12,
     .figures = CHAIN_MAKING_OXYGEN,
 });
 
 const auto Question013b = ask<NumberTileQuestion>({
-    .stem = "13. Twelve protons flow through ATP synthase. How many ATP molecules does it make? Tap the number.",
+    .stem = "13. Twelve protons flow through ATP synthase. How many ATP molecules does it make?" + PICK_NUMBER,
     .guesses = {2, 3, 4, 6},
     .right = 3,
     .figures = {{file("Q13/base"), {629.97, 287.27}, {.at = centre(0, 5)}}},
 });
 
 const auto Question014b = ask<NumberTileQuestion>({
-    .stem = "14. In non-cyclic electron flow, how many NADPH molecules are made for each O₂ molecule? Tap the number.",
+    .stem = "14. In non-cyclic electron flow, how many NADPH molecules are made for each O₂ molecule?" + PICK_NUMBER,
     .guesses = {2, 4, 6, 8},
     .right = 2,
     .figures = {{lessonFile("11/h+"), {27, 27}, {.at = centre(198, -52)}},
@@ -170,7 +172,7 @@ const auto Question015b = ask<DragQuestion>({
 
 Paper lightReactionsPaper() {
     return {
-        "Light Reactions",
+        LIGHT_REACTIONS_TITLE,
         "Light",
         {Question001b, Question002b, Question003b, Question004b, Question005b, Question006b, Question007b, Question008b,
          Question009b, Question010b, Question011b, Question012b, Question013b, Question014b, Question015b}};

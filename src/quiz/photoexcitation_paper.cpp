@@ -18,8 +18,7 @@ const auto Question001a = ask<KingdomQuestion>({
     .stem = "1. Which kingdoms contain organisms that photosynthesise?\nTap every one that does.",
 });
 
-// A wrong label lights its part up just as the right one does, so the stem says how to tell them apart.
-const std::string PICK_PART = "\nTap its name. The arrow lights up when you are right.";
+const std::string PICK_PART = std::string("\nTap its name.") + WATCH_THE_ARROW;
 
 const auto Question002a = ask<ChloroplastPartQuestion>({
     .stem =
@@ -37,7 +36,7 @@ const auto Question004a = ask<ChloroplastPartQuestion>({
     .right = Part::lamella,
 });
 
-const std::string PICK_ALL = "\nTap every pigment that applies, then the arrow.";
+const std::string PICK_ALL = "\nTap the picture of every one that applies, then the arrow.";
 
 const auto Question005a = ask<PigmentQuestion>({
     .stem = "5. Which are the accessory pigments of a photosystem’s antenna?" + PICK_ALL,
@@ -45,7 +44,7 @@ const auto Question005a = ask<PigmentQuestion>({
 });
 
 const auto Question006a = ask<PigmentQuestion>({
-    .stem = "6. Which pigments can donate their excited electrons?" + PICK_ALL,
+    .stem = "6. Which pigments can donate electrons to the primary acceptor?" + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
@@ -83,8 +82,8 @@ const auto Question009a = ask<LetterButtonQuestion>({
 });
 
 const auto Question010a = ask<LetterButtonQuestion>({
-    .stem = "10. Which colour of light has the waves with the greatest energy?\nTap its letter.",
-    .options = {{"Violet"}, {"Green"}, {"Yellow"}, {"Orange"}, {"Red"}},
+    .stem = "10. Light of which wavelength carries the most energy per photon?\nTap its letter.",
+    .options = {{"Violet light, about 410 nm"}, {"Green light, about 530 nm"}, {"Yellow light, about 580 nm"}, {"Orange light, about 610 nm"}, {"Red light, about 680 nm"}},
     .right = 'a',
     .firstRow = CY - 40,
     .rowSpacing = 40,
@@ -104,14 +103,16 @@ const auto Question011a = ask<LetterButtonQuestion>({
     .rowSpacing = 45,
 });
 
+const std::string PICK_SPOT = " Tap inside its circle.";
+
 const auto Question012a = ask<HotSpotQuestion>({
-    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which component of photosystem II is oxidised? Tap the molecule.",
+    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which part of photosystem II is oxidised?" + PICK_SPOT,
     .right = Spot::specialPair,
     .scaleAnswers = 0.82,
 });
 
 const auto Question013a = ask<HotSpotQuestion>({
-    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the most electronegative?\nTap the molecule.",
+    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the most electronegative?" + PICK_SPOT,
     .right = Spot::qB,
     .scaleAnswers = 0.84,
 });
@@ -119,7 +120,7 @@ const auto Question013a = ask<HotSpotQuestion>({
 }  // namespace
 
 Paper photoexcitationPaper() {
-    return {"Photoexcitation & Pigments",
+    return {PHOTOEXCITATION_TITLE,
             "Photo",
             {Question001a, Question002a, Question003a, Question004a, Question005a, Question006a, Question007a,
              Question008a, Question009a, Question010a, Question011a, Question012a, Question013a}};

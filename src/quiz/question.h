@@ -32,6 +32,9 @@ struct Zone {
 using Zones = std::vector<Zone>;
 inline constexpr Zone ANYWHERE{};
 
+/// Ends the stem of a question in which a wrong answer looks just like the right one.
+inline constexpr const char* WATCH_THE_ARROW = " The arrow lights up when you are right.";
+
 /// A picture and its place.
 struct Figure {
     std::string path;

@@ -15,6 +15,7 @@ public:
 
 private:
     void addScoreButton(const std::string& name, Size size, const Placement& placement, const Action& action);
+    bool onScoreButtonTouch(Image& button, const Touch& touch, const Action& action) const;
     void share();
     void leave();
 

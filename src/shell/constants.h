@@ -26,6 +26,9 @@ constexpr double t(double milliseconds) {
     return milliseconds * TIME_MULT;
 }
 
+inline constexpr const char* PHOTOEXCITATION_TITLE = "Photoexcitation & Pigments";
+inline constexpr const char* LIGHT_REACTIONS_TITLE = "Light Reactions";
+
 inline constexpr int MUSIC_CHANNEL = 1;
 inline constexpr int SOUND_CHANNEL = 2;
 inline constexpr int ALARM_CHANNEL = 10;

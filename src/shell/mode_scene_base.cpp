@@ -2,9 +2,9 @@
 
 namespace zuve {
 
-ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, std::optional<std::string> category)
+ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, const std::string& title, std::optional<std::string> category)
     : SceneObject(app),
-      background(view.addImage("mode/background1.png", {W * 1.2, H * 1.2}, {.at = centre()})),
+      background(addBandedBackground({W * 1.2, H * 1.2})),
       arrow(view.addImage("mode/arrowRounded.png", {200, 180}, {.at = centre()})),
       learn(addMenuButton({"mode/learnBase.png", "mode/learnDown.png", {180, 105}}, centre(25, -55))),
       interact(addLeaveButton({"mode/interactionBase.png", "mode/interactionDown.png", {190, 105}}, centre(110, 40))),
@@ -12,6 +12,8 @@ ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, std::optional<s
       back(addMenuButton({"mode/backButton.png", "mode/backButtonOver.png", {83, 27}}, {70, 300},
                          [&app] { app.scenes.gotoScene("topicscene", SCENE_FADE); })),
       category_(std::move(category)) {
+    view.addText(title, {systemFontBold(19), WHITE}, {.at = {CX, 18 + T / 2}});
+
     learn.onRelease = [this, &app, topic] {
         reportStart("Learn");
         app.scenes.gotoScene("instructionscene", SCENE_FADE, {.topic = "learn" + topic});

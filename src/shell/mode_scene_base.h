@@ -8,7 +8,7 @@ namespace zuve {
 class ModeSceneBase : public SceneObject {
 public:
     /// `topic` ends the names of the three scenes. A topic with a `category` reports their starts as usage events.
-    ModeSceneBase(App& app, const std::string& topic, std::optional<std::string> category);
+    ModeSceneBase(App& app, const std::string& topic, const std::string& title, std::optional<std::string> category);
 
     void show(ScenePhase phase, const SceneParameters& parameters) override;
 
@@ -28,12 +28,12 @@ private:
 
 class ModePhotoexcitation : public ModeSceneBase {
 public:
-    explicit ModePhotoexcitation(App& app) : ModeSceneBase(app, "photoexcitation", "Photo") {}
+    explicit ModePhotoexcitation(App& app) : ModeSceneBase(app, "photoexcitation", PHOTOEXCITATION_TITLE, "Photo") {}
 };
 
 class ModeLightReactions : public ModeSceneBase {
 public:
-    explicit ModeLightReactions(App& app) : ModeSceneBase(app, "lightreactions", "Light") {}
+    explicit ModeLightReactions(App& app) : ModeSceneBase(app, "lightreactions", LIGHT_REACTIONS_TITLE, "Light") {}
 };
 
 }  // namespace zuve

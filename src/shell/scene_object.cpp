@@ -4,6 +4,10 @@
 
 namespace zuve {
 
+Image& SceneObject::addBandedBackground(Size size) {
+    return view.addImage("mode/background1.png", {std::max(size.width, R - L), size.height}, {.at = centre()});
+}
+
 Button& SceneObject::addMenuButton(const ButtonLook& look, Vector position, Action onRelease) {
     Button& button = addButton(view, look, position);
     button.onPress = [this] { app.G_playClick(); };

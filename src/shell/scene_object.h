@@ -30,6 +30,8 @@ public:
 protected:
     App& app;
 
+    /// Green bands above and below a pale page. On a screen wider than `size` it is stretched, so that they never end.
+    Image& addBandedBackground(Size size = FULL_SCREEN);
     /// A button that clicks when it is pressed.
     Button& addMenuButton(const ButtonLook& look, Vector position, Action onRelease = {});
     /// A button that leads to a scene with much to load, and says so for as long as it is pressed or has been released.

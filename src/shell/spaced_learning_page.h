@@ -10,7 +10,7 @@ protected:
     static constexpr Colour CLOCK_COLOUR{0.1, 0.7, 0.9};
 
     explicit SpacedLearningPage(App& app) : SceneObject(app) {
-        view.addImage("mode/background1.png", FULL_SCREEN, {.at = centre()});
+        addBandedBackground();
         view.addText("Spaced Learning", {systemFontBold(28), WHITE}, {.at = centre(0, -140)});
         view.addImage("pause/timerBlank.png", {120, 160}, {.at = {410, 150}});
     }

@@ -59,6 +59,14 @@ TEST(TestScenes, AFingerLeftOnNextDoesNotAnswerTheNextQuestion) {
     EXPECT_EQ(sitting.finalScore(), 1);
 }
 
+TEST(TestScenes, TheTapThatClosesTheHelpIsNoAnswer) {
+    Sitting sitting(PHOTO_TEST, 12);
+    sitting.chooseFromMenu("menu/i.png");
+    sitting.tap({218, 107});
+    EXPECT_FALSE(sitting.sees("menu/interfaceInstruction.png"));
+    EXPECT_EQ(sitting.finalScore(), 1);
+}
+
 TEST(TestScenes, LeavingDuringTheLastFadeNeverShowsTheScore) {
     for (const auto& [button, scene] : {std::pair{"menu/x.png", "topicscene"}, {"menu/restart.png", PHOTO_TEST}}) {
         Sitting sitting(PHOTO_TEST, 13);

@@ -35,7 +35,7 @@ public:
     }
 
     void record(const std::string& scene) {
-        learner_.open(scene, {.topic = scene == "testscorescene" ? "Photoexcitation & Pigments" : "topicscene",
+        learner_.open(scene, {.topic = scene == "testscorescene" ? PHOTOEXCITATION_TITLE : "topicscene",
                               .prevScene = "topicscene",
                               .percent = 89.2});
         if (const auto player = playerFor(learner_)) {
@@ -132,7 +132,7 @@ int run(std::vector<std::string> words) {
         scenes = OTHER_SCENES;
         scenes.insert(scenes.end(), CONTENT_SCENES.begin(), CONTENT_SCENES.end());
     }
-    platform::Graphics graphics(screen, {});
+    platform::Graphics graphics(screen, words[0]);
     for (const std::string& scene : scenes) Storyboard(graphics, fs::path(words[0]) / scene).record(scene);
     return 0;
 }

@@ -27,7 +27,7 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     drawAt(canvas, {16, 12}, 0.46, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
     drawAt(canvas, FERREDOXIN, 0.4, [](Canvas& on) { drawFerredoxin(on); });
     for (const double side : {-1, 1}) {
-        drawAt(canvas, FERREDOXIN + c(9 * side, -19), 1, drawElectron);
+        drawAt(canvas, FERREDOXIN + c(9 * side, -22), 1, drawElectron);
         const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -4), FERREDOXIN + c(88 * side, 14)};
         drawArrow(canvas, way, palette::mutedInk, 1.6);
         canvas.text("?", FERREDOXIN + c(58 * side, -16), {.size = 14, .colour = palette::mutedInk});

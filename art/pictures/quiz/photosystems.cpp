@@ -1,6 +1,7 @@
 #include "art/kit/photosystems.h"
 
 #include "art/kit/bilayer.h"
+#include "art/kit/cofactors.h"
 #include "art/kit/controls.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
@@ -14,8 +15,12 @@ namespace zuve::art {
 namespace {
 
 namespace slots = quiz::slots;
+namespace spots = quiz::spots;
 
 constexpr Size LABEL{48, 42};
+constexpr double SPOT_RADIUS = 17;
+/// The marks are shown smaller than the photosystem, and their rings must fall on its own.
+constexpr double MARK_RADIUS = SPOT_RADIUS * spots::SCALE / 0.83;
 
 Vector inPicture(Vector slot) {
     return (slot - slots::PICTURE) / slots::SCALE;
@@ -51,12 +56,37 @@ Picture label(const std::string& file, std::string_view text) {
             }};
 }
 
+/// A tap that misses costs a try, so a ring shows each place that answers.
+void drawPsTwoWithSpots(Canvas& canvas) {
+    const auto place = [](Vector spot) { return (spot - spots::PICTURE) / spots::SCALE; };
+    landmarks::PsTwo layout = landmarks::PS_TWO;
+    layout.specialPair = place(spots::SPECIAL_PAIR);
+    layout.pheophytin = place(spots::PHEOPHYTIN);
+    layout.qA = place(spots::QA);
+    layout.qB = place(spots::QB);
+
+    drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB}}, layout);
+    const auto ring = [&](Vector middle, double scale, const Drawing& molecule) {
+        canvas.fill(circle(middle, SPOT_RADIUS), WHITE);
+        canvas.stroke(circle(middle, SPOT_RADIUS), palette::mutedInk, 1, {3, 2.8});
+        drawAt(canvas, middle, scale, molecule);
+    };
+    ring(layout.specialPair, 0.7, drawSpecialPair);
+    ring(layout.pheophytin, 0.95, drawPheophytin);
+    ring(layout.qA, 0.95, [](Canvas& on) { drawQuinone(on, "Q<sub>A</sub>"); });
+    ring(layout.qB, 0.95, [](Canvas& on) { drawQuinone(on, "Q<sub>B</sub>"); });
+
+    const Lettering name{.size = 9.6, .align = Align::left, .halo = WHITE.withAlpha(0.55)};
+    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 3, 0), name);
+    canvas.text("P680", layout.specialPair + c(SPOT_RADIUS + 3, 0), name);
+}
+
 /// A ring that leaves the molecule in view, with the verdict on its shoulder.
-Drawing verdict(Size radii, Icon icon, Colour colour) {
+Drawing verdict(Icon icon, Colour colour) {
     return [=](Canvas& canvas) {
-        canvas.stroke(ellipse({}, radii), WHITE, 4);
-        canvas.stroke(ellipse({}, radii), colour, 2.6);
-        const Vector badge = c(-radii.width, radii.height) * 0.76;
+        canvas.stroke(circle({}, MARK_RADIUS), WHITE, 4);
+        canvas.stroke(circle({}, MARK_RADIUS), colour, 2.6);
+        const Vector badge = c(-1, 1) * MARK_RADIUS * 0.76;
         canvas.fill(circle(badge, 9.2), WHITE);
         drawBody(canvas, circle(badge, 8), colour, 0);
         const auto placed = canvas.at(badge, 0.5);
@@ -64,9 +94,9 @@ Drawing verdict(Size radii, Icon icon, Colour colour) {
     };
 }
 
-Pictures spotMarks(const std::string& number, Size size, Size radii) {
-    return {{photoexcitationTestFile("right" + number), size, verdict(radii, Icon::tick, palette::brand)},
-            {photoexcitationTestFile("wrong" + number), size, verdict(radii, Icon::close, palette::proton)}};
+Pictures spotMarks(const std::string& number, Size size) {
+    return {{photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::brand)},
+            {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::proton)}};
 }
 
 Picture wavelengthButton(int nanometres) {
@@ -96,15 +126,14 @@ Pictures photosystemQuestionPictures() {
         label("psI", "PSI"),
         label("p680", "P680"),
         label("p700", "P700"),
-        {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE,
-         [](Canvas& canvas) { drawPsTwo(canvas, {.labels = PhotosystemLabels::parts}); }},
+        {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
         wavelengthButton(680),
         wavelengthButton(700),
         {lightReactionsTestFile("Q3/PSII"), {140, 166}, drawNamedPsTwo},
     };
-    append(table, spotMarks("1", {57, 52}, {20, 20}));
-    append(table, spotMarks("2", {49, 51}, {17, 18}));
-    append(table, spotMarks("3", {60, 54}, {27, 22}));
+    append(table, spotMarks("1", {57, 52}));
+    append(table, spotMarks("2", {49, 51}));
+    append(table, spotMarks("3", {60, 54}));
     return table;
 }
 

@@ -11,7 +11,8 @@ void drawContainer(Canvas& canvas) {
 }
 
 void drawOxygenMolecule(Canvas& canvas) {
-    for (const double x : {-12, 12}) drawAt(canvas, {x, 0}, 1.3, drawOxygen);
+    for (const double x : {-11, 11}) drawAt(canvas, {x, -7.5}, 1.2, drawOxygen);
+    canvas.text("O₂", {0, 13.5}, {.size = 12});
 }
 
 Drawing columnHeading(std::string_view text) {
@@ -22,7 +23,7 @@ Drawing columnHeading(std::string_view text) {
 }
 
 Drawing destination(std::string_view text, double y = 0) {
-    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 9.6, .align = Align::left}); };
+    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 11.8, .align = Align::left}); };
 }
 
 }  // namespace
@@ -36,8 +37,8 @@ Pictures productQuestionPictures() {
         {file("Q15/products"), {16, 79}, columnHeading("Products")},
         {file("Q15/destination"), {16, 101}, columnHeading("Destination")},
         // A little low, to pass under the cross that marks a wrong drop.
-        {file("Q15/NADP+Answer"), {95.25, 29}, destination("Used to reduce CO₂", 3)},
-        {file("Q15/ATPAnswer"), {128.25, 14}, destination("Energy for the Calvin cycle")},
+        {file("Q15/NADP+Answer"), {95.25, 29}, destination("Reduces CO₂", 3)},
+        {file("Q15/ATPAnswer"), {128.25, 14}, destination("Fuels the Calvin cycle")},
         {file("Q15/O2Answer"), {125, 13.75}, destination("Released into the air")},
     };
 }

@@ -7,8 +7,6 @@
 namespace zuve::art {
 namespace {
 
-/// White writing and black both stand on the lower band. This green has a contrast of 4.5 to 1 with each.
-constexpr Colour FOOTER = Colour::hex(0x15865C);
 constexpr Colour HEADER = palette::brand.darker(0.25);
 constexpr Colour DIAL = palette::ink.darker(0.4);
 
@@ -20,18 +18,14 @@ void drawLeafPattern(Canvas& canvas, const std::vector<Sprig>& sprigs, double op
     }
 }
 
-void drawBackground(Canvas& canvas) {
+/// The scenes write their titles on the upper one and set their buttons on the lower.
+void drawBands(Canvas& canvas) {
     const Box frame = canvas.frame();
-    canvas.fill(rectangle(frame), Paint::linear({0, -116}, {0, 110}, {{0, WHITE}, {1, palette::stroma.lighter(0.3)}}));
-    drawLeafPattern(canvas, {{{222, 40}, 0.62, -108}, {{178, 88}, 0.5, -158}}, 0.1);
-    meltSides(canvas);
-
-    // The bands have rounded ends, for screens wide enough to show them.
-    const Path header = roundedRectangle({frame.left, frame.top - 30, frame.right, -116}, 20);
-    const Path footer = roundedRectangle({frame.left, 110, frame.right, frame.bottom + 30}, 20);
+    const Path header = rectangle({frame.left, frame.top, frame.right, -116});
+    const Path footer = rectangle({frame.left, 110, frame.right, frame.bottom});
     canvas.fill(header.moved({0, 2.5}), palette::sun);
     canvas.fill(header, Paint::linear({0, frame.top}, {0, -116}, {{0, HEADER.darker(0.2)}, {1, HEADER}}));
-    canvas.fill(footer, FOOTER);
+    canvas.fill(footer, palette::brand);
     const auto within = canvas.clippedTo(header);
     constexpr int LEAVES = 9;
     std::vector<Sprig> canopy;
@@ -42,6 +36,13 @@ void drawBackground(Canvas& canvas) {
                           62 + 30 * wobble(leaf + 40)});
     }
     drawLeafPattern(canvas, canopy, 0.2);
+}
+
+void drawBackground(Canvas& canvas) {
+    const Box frame = canvas.frame();
+    canvas.fill(rectangle(frame), Paint::linear({0, -116}, {0, 110}, {{0, WHITE}, {1, palette::stroma.lighter(0.3)}}));
+    drawLeafPattern(canvas, {{{222, 40}, 0.62, -108}, {{178, 88}, 0.5, -158}}, 0.1);
+    drawBands(canvas);
 }
 
 /// The scenes write the time on its dark dial.

@@ -1,5 +1,7 @@
 #include "quiz/families/hot_spot.h"
 
+#include "quiz/landmarks.h"
+
 namespace zuve::quiz {
 namespace {
 
@@ -14,17 +16,17 @@ struct SpotRow {
 };
 
 constexpr std::array<SpotRow, 4> SPOTS{{
-    {Spot::pheophytin, centre(-9, -15), centre(-9.1, -15.3), "2.png", {49, 51}},
-    {Spot::qA, centre(-21.5, -53.2), centre(-21.5, -53.2), "1.png", {57, 52}},
-    {Spot::qB, centre(32.5, -53.8), centre(32.5, -53.8), "1.png", {57, 52}},
-    {Spot::specialPair, centre(9.5, 20.9), centre(9.5, 20.9), "3.png", {60, 54}},
+    {Spot::pheophytin, centre(-9, -15), spots::PHEOPHYTIN, "2.png", {49, 51}},
+    {Spot::qA, spots::QA, spots::QA, "1.png", {57, 52}},
+    {Spot::qB, spots::QB, spots::QB, "1.png", {57, 52}},
+    {Spot::specialPair, spots::SPECIAL_PAIR, spots::SPECIAL_PAIR, "3.png", {60, 54}},
 }};
 
 }  // namespace
 
 HotSpotQuestion::HotSpotQuestion(Stage& stage, Scope& hostWork, const Content& content)
     : Question(stage, hostWork, content.stem) {
-    Image& psTwo = addImage("img/Dorovadoz Uzavu/20/PS2Twenty.png", {224, 248}, {.at = centre(0, 36), .scale = 0.95});
+    Image& psTwo = addImage("img/Dorovadoz Uzavu/20/PS2Twenty.png", {224, 248}, {.at = spots::PICTURE, .scale = spots::SCALE});
     onTap(psTwo, [this](Vector point) { onPSTwoToggle(point); });
 
     for (const SpotRow& row : SPOTS) {

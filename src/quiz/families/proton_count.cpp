@@ -31,12 +31,12 @@ ProtonCountQuestion::ProtonCountQuestion(Stage& stage, Scope& hostWork, const Co
 void ProtonCountQuestion::clearSelection() {
     selectedCount_ = 0;
     iconFades_.cancel();
-    for (DisplayObject& icon : protonIcons_) {
-        onFirstTap(icon.show(), [this, &icon] {
-            ++selectedCount_;
-            iconFades_.tween(icon).toAlpha(0.4).over(t(300));
-        });
-    }
+    for (DisplayObject& icon : protonIcons_) onFirstTap(icon.show(), [this, &icon] { onProtonToggle(icon); });
+}
+
+void ProtonCountQuestion::onProtonToggle(DisplayObject& icon) {
+    ++selectedCount_;
+    iconFades_.tween(icon).toAlpha(0.4).over(t(300));
 }
 
 void ProtonCountQuestion::onConfirmToggle() {

@@ -16,6 +16,7 @@ public:
 
 private:
     void clearSelection();
+    void onProtonToggle(DisplayObject& icon);
     void onConfirmToggle();
 
     const int right_;

@@ -20,11 +20,11 @@ Pictures picturesOf(const PartRow& row) {
     const auto path = [](const std::string& file) { return "img/Dorovadoz Uzavu/3/" + file + ".png"; };
     // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
     const Size face{row.buttonSize.width > 99 ? 144.0 : 90.0, 23};
+    // A chosen name is as golden as its part. Green would say "right", and in the test it may be wrong.
     Pictures pictures =
         pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
             drawPillButton(canvas, face,
-                           {.colour = pressed ? palette::brand : palette::panel,
-                            .pressed = pressed,
+                           {.colour = pressed ? palette::sun : palette::panel,
                             .label = row.name,
                             .labelSize = 12});
         });
