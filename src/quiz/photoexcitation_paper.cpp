@@ -21,8 +21,7 @@ const auto Question001a = ask<KingdomQuestion>({
 const std::string PICK_PART = std::string("\nTap its name.") + WATCH_THE_ARROW;
 
 const auto Question002a = ask<ChloroplastPartQuestion>({
-    .stem =
-        "2. Which part is the main site of the light-dependent reactions?" + PICK_PART,
+    .stem = "2. Which part is the main site of the light-dependent reactions?" + PICK_PART,
     .right = Part::thylakoid,
 });
 
@@ -83,7 +82,11 @@ const auto Question009a = ask<LetterButtonQuestion>({
 
 const auto Question010a = ask<LetterButtonQuestion>({
     .stem = "10. Light of which wavelength carries the most energy per photon?\nTap its letter.",
-    .options = {{"Violet light, about 410 nm"}, {"Green light, about 530 nm"}, {"Yellow light, about 580 nm"}, {"Orange light, about 610 nm"}, {"Red light, about 680 nm"}},
+    .options = {{"Violet light, about 410 nm"},
+                {"Green light, about 530 nm"},
+                {"Yellow light, about 580 nm"},
+                {"Orange light, about 610 nm"},
+                {"Red light, about 680 nm"}},
     .right = 'a',
     .firstRow = CY - 40,
     .rowSpacing = 40,
@@ -103,16 +106,19 @@ const auto Question011a = ask<LetterButtonQuestion>({
     .rowSpacing = 45,
 });
 
-const std::string PICK_SPOT = " Tap inside its circle.";
+const std::string PICK_SPOT = "\nTap inside its circle.";
 
 const auto Question012a = ask<HotSpotQuestion>({
-    .stem = "12. Electrons move from chlorophyll a to pheophytin. Which part of photosystem II is oxidised?" + PICK_SPOT,
+    .stem =
+        "12. Electrons move from chlorophyll a to pheophytin. Which part of photosystem II is oxidised?" + PICK_SPOT,
     .right = Spot::specialPair,
     .scaleAnswers = 0.82,
 });
 
 const auto Question013a = ask<HotSpotQuestion>({
-    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the most electronegative?" + PICK_SPOT,
+    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the "
+            "most electronegative?" +
+            PICK_SPOT,
     .right = Spot::qB,
     .scaleAnswers = 0.84,
 });

@@ -2,7 +2,8 @@
 
 namespace zuve {
 
-ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, const std::string& title, std::optional<std::string> category)
+ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, const std::string& title,
+                             std::optional<std::string> category)
     : SceneObject(app),
       background(addBandedBackground({W * 1.2, H * 1.2})),
       arrow(view.addImage("mode/arrowRounded.png", {200, 180}, {.at = centre()})),
@@ -12,6 +13,7 @@ ModeSceneBase::ModeSceneBase(App& app, const std::string& topic, const std::stri
       back(addMenuButton({"mode/backButton.png", "mode/backButtonOver.png", {83, 27}}, {70, 300},
                          [&app] { app.scenes.gotoScene("topicscene", SCENE_FADE); })),
       category_(std::move(category)) {
+    // Midway up whatever the screen shows of the upper band.
     view.addText(title, {systemFontBold(19), WHITE}, {.at = {CX, 18 + T / 2}});
 
     learn.onRelease = [this, &app, topic] {

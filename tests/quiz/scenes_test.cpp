@@ -110,6 +110,16 @@ TEST(ScoreScreen, SharesThePercentageRoundedDown) {
     EXPECT_EQ(mail.attachment, "Icon.png");
 }
 
+TEST(ScoreScreen, ItsWhiteWritingHasABandBehindItOnTheWidestScreen) {
+    Learner learner({.screen = {2560, 1080}});
+    learner.open("testscorescene");
+    const Box background = learner.image("mode/background1.png").contentBounds();
+    for (const Text* text : learner.shown<Text>()) {
+        EXPECT_EQ(text->writtenBounds().intersected(background), text->writtenBounds()) << text->text();
+    }
+    EXPECT_LT(learner.image(DONE).contentBounds().right, background.right);
+}
+
 TEST(ScoreScreen, DoneLeavesHoweverItsTouchEndsAndLocksBothButtons) {
     for (const Phase end : {Phase::ended, Phase::cancelled}) {
         Learner learner;
