@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "lightreactions/lesson/learn_light_reactions.h"
 #include "support/checks.h"
@@ -20,6 +21,8 @@ const std::string CHARGE = "lightreactions/learn/10/++.png";
 const std::string NADPH = "lightreactions/learn/21/nadph.png";
 const std::string ADP = "lightreactions/learn/23-26/adp.png";
 const std::string ATP = "lightreactions/learn/23-26/ATP.png";
+
+using Pictures = std::map<int, std::multiset<std::string>>;
 
 class LightReactionsLesson : public testing::Test {
 protected:
@@ -72,9 +75,13 @@ protected:
         return things;
     }
 
-    bool isDrawnOver(const DisplayObject& upper, const DisplayObject& lower) const {
-        const auto stack = learner.shown<DisplayObject>();
-        return upper.isShown() && std::ranges::find(stack, &upper) > std::ranges::find(stack, &lower);
+    Pictures watchAll(int lastStep = LAST_STEP) {
+        Pictures seen;
+        for (int step = 1; step <= lastStep; ++step) {
+            watch(step);
+            seen[step] = picture();
+        }
+        return seen;
     }
 
     Learner learner;
@@ -85,6 +92,7 @@ TEST_F(LightReactionsLesson, PlaysToEndWithEveryCaptionInItsBoxAndReportsDoneOnc
     ASSERT_EQ(lesson().stepCount(), LAST_STEP);
     for (int step = 1; step <= LAST_STEP; ++step) {
         player->playTo(step);
+        EXPECT_THAT(learner.console.lines(), Contains(std::to_string(step)));
         const Box caption = lesson().textLabel.contentBounds();
         EXPECT_GT(caption.top, lesson().textBox.contentBounds().top) << step;
         EXPECT_LT(caption.bottom, H) << step;
@@ -150,33 +158,35 @@ TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
 }
 
 TEST_F(LightReactionsLesson, EveryStepLooksTheSameOnTheWayBack) {
-    std::map<int, std::multiset<std::string>> forwards;
-    for (int step = 1; step < LAST_STEP; ++step) {
-        watch(step);
-        forwards[step] = picture();
-    }
+    const Pictures forwards = watchAll(LAST_STEP - 1);
     for (int step = LAST_STEP - 2; step >= 1; --step) {
         player->goBack();
         watchToEnd();
-        EXPECT_EQ(picture(), forwards[step]) << step;
+        EXPECT_EQ(picture(), forwards.at(step)) << step;
     }
     EXPECT_FALSE(learner.seesClearly(PREV_ARROW));
     EXPECT_THAT(learner.usage.events, IsEmpty());
 }
 
-TEST_F(LightReactionsLesson, EveryStepLooksTheSameAfterRestartsInTheMiddleOfZooms) {
-    std::map<int, std::multiset<std::string>> firstVisit;
-    for (const int interrupted : {21, 36, 42, 60, 74, LAST_STEP}) {
-        for (int step = 1; step < interrupted; ++step) {
-            watch(step);
-            EXPECT_EQ(picture(), firstVisit.emplace(step, picture()).first->second) << step;
-        }
+/// The steps are shared out among this many runs.
+constexpr int RESTART_RUNS = 8;
+
+class LightReactionsLessonRestart : public LightReactionsLesson, public testing::WithParamInterface<int> {};
+
+TEST_P(LightReactionsLessonRestart, LeavesEveryStepAsOnAFirstVisit) {
+    const Pictures firstVisit = watchAll();
+    for (int interrupted = LAST_STEP - GetParam(); interrupted > 0; interrupted -= RESTART_RUNS) {
+        restart();
         player->playTo(interrupted);
         learner.wait(t(1000));
         restart();
-        ASSERT_EQ(player->position(), 1);
+        for (const auto& [step, seen] : watchAll()) {
+            ASSERT_EQ(seen, firstVisit.at(step)) << "step " << step << " after a restart from " << interrupted;
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, LightReactionsLessonRestart, testing::Range(0, RESTART_RUNS));
 
 TEST_F(LightReactionsLesson, HurryingLeavesNothingBehind) {
     player->playTo(6);
@@ -201,13 +211,13 @@ TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
 
     player->playTo(42);
     player->goBack();
-    EXPECT_TRUE(isDrawnOver(lesson().ferredoxin, lesson().twentyOne));
-    EXPECT_TRUE(isDrawnOver(lesson().nadp, lesson().twentyOne));
+    EXPECT_TRUE(isDrawnOver(learner, lesson().ferredoxin, lesson().twentyOne));
+    EXPECT_TRUE(isDrawnOver(learner, lesson().nadp, lesson().twentyOne));
 
     player->playTo(74);
     learner.wait(t(9000));
-    EXPECT_TRUE(isDrawnOver(lesson().p, lesson().atpaseOne));
-    EXPECT_TRUE(isDrawnOver(lesson().adp, lesson().atpaseOne));
+    EXPECT_TRUE(isDrawnOver(learner, lesson().p, lesson().atpaseOne));
+    EXPECT_TRUE(isDrawnOver(learner, lesson().adp, lesson().atpaseOne));
 }
 
 TEST_F(LightReactionsLesson, TheRotorTurnsOnceForEachProton) {

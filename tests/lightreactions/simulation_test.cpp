@@ -87,6 +87,10 @@ TEST(Simulation, EveryTargetYieldsToOneTouchOnEveryScreen) {
         session.player.finish();
         EXPECT_EQ(session.learner.sceneName(), "topicscene");
         EXPECT_THAT(session.learner.usage.events, Contains(testing::StartsWith("Light Interaction")).Times(1));
+        const std::vector<std::string> console = session.learner.console.lines();
+        EXPECT_THAT(console, Contains("dispatching").Times(2));
+        EXPECT_THAT(console, Contains("set the touchable").Times(1));
+        EXPECT_THAT(console, Contains(std::to_string(LAST_STEP)));
     }
 }
 
@@ -145,28 +149,29 @@ TEST_P(SimulationPrev, StagesTheStepBeforeAsAtFirstAndLeadsOnAgain) {
 INSTANTIATE_TEST_SUITE_P(At, SimulationPrev, testing::Values(Moment::untouched, Moment::midTask, Moment::closing));
 
 /// The steps are shared out among this many runs.
-constexpr int RESTART_RUNS = 6;
+constexpr int RESTART_RUNS = 8;
 
 class SimulationRestart : public testing::TestWithParam<int> {};
 
-TEST_P(SimulationRestart, LeavesNothingOfTheAbandonedStepBehind) {
-    Session session;
+TEST_P(SimulationRestart, LeavesEveryStepAsOnAFirstVisit) {
     for (int abandoned = LAST_STEP - GetParam(); abandoned > 0; abandoned -= RESTART_RUNS) {
-        for (int step = 1; step < abandoned; ++step) {
-            expectAsAtFirst(session, step);
-            session.player.moveOn();
-        }
-        session.player.waitUntilReady();
+        SCOPED_TRACE(testing::Message() << "after a restart from step " << abandoned);
+        Session session;
+        session.reach(abandoned);
         session.learner.tap("menu/interfaceMainMenuButton.png");
         if (!session.scene.errands().empty() && session.learner.reach(*session.scene.errands().front().object)) {
             session.player.doOneErrand();
         }
         session.learner.chooseFromMenu("menu/restart.png");
-        session.learner.waitUntil(
-            [&] { return session.player.position() == 1 && !session.learner.app.scenes.isChanging(); });
+        session.learner.waitForScene("refreshscene");
+        session.learner.waitForScene("interactlightreactions");
+
+        for (int step = 1; step <= LAST_STEP; ++step) {
+            expectAsAtFirst(session, step);
+            session.player.moveOn();
+        }
+        EXPECT_EQ(session.learner.sceneName(), "topicscene");
     }
-    session.player.finish();
-    EXPECT_EQ(session.learner.sceneName(), "topicscene");
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, SimulationRestart, testing::Range(0, RESTART_RUNS));
@@ -227,6 +232,34 @@ TEST(Simulation, ProtonsPassOneByOneAndTwelveMakeThreeAtp) {
                 testing::AllOf(testing::SizeIs(8), testing::Each(testing::Field(&Image::y, testing::Lt(CY - 100)))));
     session.learner.wait(t(450));
     EXPECT_EQ(session.player.position(), 49);
+}
+
+TEST(Simulation, TheRotorHidesNeitherAdpNorPhosphate) {
+    Session session;
+    for (const int step : {44, 45, 46, 48, 70}) {
+        session.reach(step);
+        EXPECT_TRUE(isDrawnOver(session.learner, session.scene.adp, session.scene.atpaseOne)) << step;
+        EXPECT_TRUE(isDrawnOver(session.learner, session.scene.p, session.scene.atpaseOne)) << step;
+    }
+}
+
+TEST(Simulation, CyclicFlowTakesTheElectronsToB6fAndEndsWithThemBackInP700) {
+    Session session;
+    const InteractLightReactions& scene = session.scene;
+    session.reach(60);
+    session.player.doOneErrand();
+    session.learner.wait(t(250));
+    EXPECT_THAT(placeOf(scene.ferredoxin), isNear({placeOf(scene.bSixF).x, scene.bSixF.contentBounds().top}, 10));
+
+    session.reach(61);
+    while (!scene.errands().empty()) session.player.doOneErrand();
+    session.learner.wait(t(1200));
+    EXPECT_NEAR(placeOf(scene.ferredoxin).x, placeOf(scene.psOneA).x, 20);
+
+    for (int step = 68; step <= LAST_STEP; ++step) {
+        session.reach(step);
+        EXPECT_FALSE(session.learner.sees(scene.eOne.path())) << step;
+    }
 }
 
 TEST(Simulation, WithSpacedLearningEndLeadsThroughTheBreakToTheTest) {

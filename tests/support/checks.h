@@ -23,4 +23,7 @@ inline Vector placeOf(const DisplayObject& object) {
     return object.contentBounds().centre();
 }
 
+/// Both must be shown.
+bool isDrawnOver(const Learner& learner, const DisplayObject& upper, const DisplayObject& lower);
+
 }  // namespace zuve
