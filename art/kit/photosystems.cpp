@@ -206,7 +206,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
         drawLabel(canvas, "Primary\nacceptor", layout.acceptorName, 11);
         drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
-        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-29, 21), 11, Align::right);
+        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-31, 0), 11, Align::right);
     }
 }
 

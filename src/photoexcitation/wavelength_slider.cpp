@@ -43,18 +43,17 @@ void WavelengthSlider::detach() {
     slider.onTouch = nullptr;
     slider.releaseFocus();
     watchTarget_.cancel();
-    targetX_.reset();
 }
 
 void WavelengthSlider::setSliderTarget(double targetX, Action onReached) {
     attach();
     targetX_ = targetX;
     watchTarget_.cancel();
-    watchTarget_.eachFrame([this, targetX, onReached = std::move(onReached)] {
-        if (std::abs(slider.x - targetX) >= TARGET_REACH) return;
+    watchTarget_.eachFrame([this, onReached = std::move(onReached)] {
+        if (std::abs(slider.x - targetX_) >= TARGET_REACH) return;
         detach();
         // Near is enough for a finger, but the wave must have the wavelength that the mark names.
-        if (slider.x != targetX) slideTo(targetX);
+        if (slider.x != targetX_) slideTo(targetX_);
         onReached();
     });
 }

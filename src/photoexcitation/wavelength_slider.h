@@ -25,8 +25,9 @@ public:
     /// `onReached` runs once, in the first frame in which the slider lies near the target, moved there or not; the
     /// slider then stands exactly on it. A later target replaces an earlier one.
     void setSliderTarget(double targetX, Action onReached);
-    /// The target that is still to be reached.
-    std::optional<double> targetX() const { return targetX_; }
+    /// Whether a target is still to be reached.
+    bool sliderArmed() const { return watchTarget_.isBusy(); }
+    double targetX() const { return targetX_; }
 
     /// Shows the wave before the slider has been moved.
     void firstDraw();
@@ -41,7 +42,7 @@ private:
 
     Group& group_;
     Scope watchTarget_;
-    std::optional<double> targetX_;
+    double targetX_ = 0;
     double x0_ = 0;  ///< How far right of the slider's middle the finger holds it.
 
     double period_ = 200;

@@ -3,14 +3,14 @@
 namespace zuve::tools {
 
 bool ExcitationPlayer::isReady() const {
-    return objects_.wavelength.targetX() || canRaiseElectron() || SimulationPlayer::isReady();
+    return objects_.wavelength.sliderArmed() || canRaiseElectron() || SimulationPlayer::isReady();
 }
 
 void ExcitationPlayer::act() {
-    if (const std::optional<double> mark = objects_.wavelength.targetX()) {
+    if (objects_.wavelength.sliderArmed()) {
         const Vector slider = objects_.wavelength.slider.position();
         // The slider takes no notice of a finger as far right as the last mark, so the finger stops just short.
-        learner.drag(slider, {*mark - 10, slider.y});
+        learner.drag(slider, {objects_.wavelength.targetX() - 10, slider.y});
     } else if (canRaiseElectron()) {
         raiseElectron();
     } else {

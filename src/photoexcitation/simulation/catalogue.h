@@ -43,13 +43,10 @@ public:
     Image& stackTwo = addGranum();
     Image& stackThree = addGranum();
     Image& stacksShadow = addPicture("42/stacksShadow.png", {198.3, 75});
-    /// Not the lesson's picture of the stroma, which is a yellow highlight with gaps for the grana.
-    Image& stroma = addPicture("42/stroma.png", {225, 125});
 
     // The thylakoid membrane
     Image& one = into_.addImage("lightreactions/learn/6/1.png", {501.6, 316.8});
     Image& closeup = addPicture("43/closeup.png", {449.25, 100.25});
-    Image& two = into_.addImage("lightreactions/learn/6/2.png", {501.6, 316.8});
     Image& membrane = addPicture("44/membrane.png", {570, 120.75});
     Image& psTwo = addPicture("44/PS2.png", {224.25, 247.5});
     Image& psOne = addPicture("44/PSI.png", {262, 235.75});
@@ -74,7 +71,6 @@ public:
     Image& chBlue = addPicture("45/PSIIcomponents/chBlue.png", {28.5, 28.5});
     Image& chRed = addPicture("45/PSIIcomponents/chRed.png", {37, 30.5});
     Image& ps = addPicture("45/PSIIcomponents/PS.png", {228.25, 249});
-    Image& waterSplittingComplex = addPicture("49/h2o.png", {73.8, 62.4});
 
     // The same for photosystem I
     Image& base = addPicture("46/PSIcomponents/base.png", {267.25, 241.25});
@@ -100,9 +96,14 @@ public:
     Image& pc = addPicture("58/PC.png", {67, 66.25});
     Image& pq = addPicture("58/PQ.png", {103.5, 103.5});
 
-    // The spectrum chart, a cover for all but its top strip, and the place of visible light on that strip
+    // In front of the rest
+    /// Not the lesson's picture of the stroma, which is a yellow highlight with gaps for the grana.
+    Image& stroma = addPicture("42/stroma.png", {225, 125});
+    /// Covers all of the spectrum chart but its top strip.
     Shape& white = into_.addRectangle({1000, 208}, WHITE);
     Shape& visibleTouchable = into_.addRectangle(spectrum::VISIBLE_LIGHT.size(), BLACK);
+    Image& two = into_.addImage("lightreactions/learn/6/2.png", {501.6, 316.8});
+    Image& waterSplittingComplex = addPicture("49/h2o.png", {73.8, 62.4});
     Group& wavelengthGroup = into_.addGroup();
     WavelengthSlider wavelength{wavelengthGroup, work_};
 

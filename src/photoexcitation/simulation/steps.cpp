@@ -44,7 +44,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "Inside the leaf, the cells are packed with small green chloroplasts: the organelles, or cell parts, that "
+         "The leaf’s cells are packed with small green chloroplasts: the organelles, or cell parts, that "
          "photosynthesise. Tap a chloroplast."},
 
         // 4: building a chloroplast
