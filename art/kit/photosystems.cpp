@@ -32,7 +32,7 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
         };
         double furthest = reach(column.front(), 0);
         for (const Vector pigment : column)
-            furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 24));
+            furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 19));
         for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
         return c(side * furthest, y);
     };
@@ -75,10 +75,17 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
     for (const Path& antenna : antennae) drawSubunit(canvas, antenna, colour.mixed(palette::thylakoid, 0.1));
 }
 
+void drawLabel(Canvas& canvas, std::string_view text, Vector position, double size, Align align = Align::centre) {
+    canvas.text(text, position, {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)});
+}
+
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts ? name : "";
     return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
-            [shown](Canvas& canvas) { drawQuinone(canvas, shown); }};
+            [shown, above = look.quinoneNamesAbove](Canvas& canvas) {
+                drawQuinone(canvas, above ? "" : shown);
+                if (above) drawLabel(canvas, shown, {0, -QUINONE_RADIUS - 6}, 11);
+            }};
 }
 
 Path porphyrinOutline() {
@@ -146,10 +153,6 @@ void drawElectronPath(Canvas& canvas, const Points& carriers) {
     }
 }
 
-void drawLabel(Canvas& canvas, std::string_view text, Vector position, double size, Align align = Align::centre) {
-    canvas.text(text, position, {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)});
-}
-
 }  // namespace
 
 Cofactors allCofactors() {
@@ -160,7 +163,7 @@ Cofactors allCofactors() {
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - 25, layout.oec.y - 12,
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12,
                     palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
     }
@@ -177,8 +180,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         // Outside the complex, where the water that it splits does not cover the name.
         drawLabel(canvas, "OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), 11, Align::right);
         drawLabel(canvas, "P680", layout.specialPair + c(0, 27), 11);
-        const bool hasRoom = layout.carotenoids[2].x - layout.pheophytin.x > 95;
-        drawLabel(canvas, "Pheophytin", layout.pheophytin + (hasRoom ? c(44, 0) : c(39, 4)), hasRoom ? 10 : 9);
+        drawLabel(canvas, "Pheophytin", layout.pheophytinName, 9.5);
     }
 }
 
@@ -187,7 +189,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
                     layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
-        const Box ridge{layout.fA.x - 30, layout.fA.y - 28, layout.fB.x + 24, layout.fX.y + 15};
+        const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, layout.fX.y + 15};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
@@ -206,7 +208,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
         drawLabel(canvas, "Primary\nacceptor", layout.acceptorName, 11);
         drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
-        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-31, 0), 11, Align::right);
+        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-24, 10), 11, Align::right);
     }
 }
 

@@ -32,6 +32,7 @@ struct PhotosystemLook {
     bool sockets = false;  ///< Whether what is left out leaves a pocket of its shape and tint.
     Cofactors highlighted{};
     PhotosystemLabels labels = PhotosystemLabels::none;
+    bool quinoneNamesAbove = false;  ///< For pictures in which electrons come to rest on them.
     bool protein = true;  ///< Without it only the cofactors are drawn, in their places: an overlay.
 };
 

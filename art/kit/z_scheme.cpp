@@ -46,7 +46,7 @@ void drawPotentialAxis(Canvas& canvas) {
 }
 
 void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* name, Colour photosystem) {
-    const Box column{rest.x - 21, excited.y - 27, rest.x + 21, rest.y + 10};
+    const Box column{rest.x - 21, excited.y - 27, rest.x + 21, rest.y - 4};
     canvas.fill(roundedRectangle(column, 9), photosystem.withAlpha(0.6));
     drawArrow(canvas, {rest - c(0, 19), excited + c(0, 8)}, palette::chlorophyllA, 3);
     drawGlow(canvas, excited, 17);

@@ -11,6 +11,7 @@ namespace zuve::lightreactions {
 class Catalogue : public CatalogueBase {
     static constexpr TextStyle HEADING{systemFontBold(21)};
     static constexpr TextStyle SIDE_LABEL{.font = systemFontBold(15), .width = 200};
+    static constexpr TextStyle SIDE_NAME{systemFontBold(12), palette::mutedInk};
     static constexpr TextStyle REGION_LABEL{systemFontBold(21), palette::mutedInk};
 
 public:
@@ -19,6 +20,9 @@ public:
 
     /// Also puts the electrons, and the two bases that steps shrink, back at scale 1.
     void hideAssets();
+
+    /// Names the two sides of a membrane whose picture has no room for the lettering.
+    void nameSides(Vector stroma, Vector lumen);
 
     // The opening zoom
     Image& chloroplast = into_.addImage("photoexcitation/interact/41/chloroplast.png", {319.5, 200.5});
@@ -40,6 +44,8 @@ public:
         into_.addText("Redox Potential\n(electron volts)", SIDE_LABEL, {.at = centre(-205, -47), .rotation = 270});
     Text& lumenText = into_.addText("Lumen", SIDE_LABEL, {.at = centre(210, 80)});
     Text& stromaText = into_.addText("Stroma", SIDE_LABEL, {.at = centre(210, -130)});
+    Text& stromaName = into_.addText("Stroma", SIDE_NAME);
+    Text& lumenName = into_.addText("Lumen", SIDE_NAME);
 
     // The antenna and the reaction centre
     Image& light = into_.addImage("lightreactions/learn/9/light.png", {201.5, 254.75});
@@ -167,6 +173,7 @@ public:
 
     // Sets that are staged together, each in counting order
     const Objects pigments{chOne, chTwo, chThree, chFour, chFive, chSix, chSeven, chEight, chNine, chTen};
+    const Objects sideNames{stromaName, lumenName};
     const Objects protons{hPlus,      hPlusTwo,   hPlusThree, hPlusFour, hPlusFive,   hPlusSix,
                           hPlusSeven, hPlusEight, hPlusNine,  hPlusTen,  hPlusEleven, hPlusTwelve};
 

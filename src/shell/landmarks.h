@@ -11,6 +11,7 @@ namespace zuve::landmarks {
 struct PsTwo {
     Vector specialPair;
     Vector pheophytin;
+    Vector pheophytinName;
     Vector qA;
     Vector qB;
     Vector oec;
@@ -35,6 +36,7 @@ struct PsOne {
 inline constexpr PsTwo PS_TWO{
     .specialPair = {10, -16},
     .pheophytin = {-10, -54},
+    .pheophytinName = {34, -54},
     .qA = {-26, -95},
     .qB = {34, -95},
     .oec = {-24, 90},
@@ -47,6 +49,7 @@ inline constexpr PsTwo PS_TWO{
 inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .specialPair = {24, 22},
     .pheophytin = {12, -46},
+    .pheophytinName = {49, -57},
     .qA = {-3, -81},
     .qB = {46, -82},
     .oec = {-10, 91},
@@ -54,6 +57,9 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
                      c(99, -89), c(100, -55), c(85, -18), c(98, 19), c(98, 56)},
     .carotenoids = {c(-73, -57), c(-75, 21), c(94, -39), c(93, 3)},
 };
+
+/// How far the lesson's close-up of photosystem I is held off centre, so that its membrane crosses a wide screen.
+inline constexpr Vector PS_ONE_CLOSE_UP_SHIFT{50, 0};
 
 inline constexpr PsOne PS_ONE{
     .specialPair = {7, 45},

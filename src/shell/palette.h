@@ -42,7 +42,7 @@ inline constexpr Colour oxygen = Colour::hex(0x1E7FC2);
 
 // Products
 inline constexpr Colour atp = Colour::hex(0xF7B733);
-inline constexpr Colour phosphate = Colour::hex(0xB8430F);
+inline constexpr Colour phosphate = Colour::hex(0x14606B);
 inline constexpr Colour nadph = Colour::hex(0xA82F72);
 
 }  // namespace zuve::palette

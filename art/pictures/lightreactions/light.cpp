@@ -62,7 +62,6 @@ Pictures lightPictures() {
         {file("9/light"), {201.5, 254.75}, drawFallingLight},
         {file("9/energy"), {67, 67}, [](Canvas& canvas) { drawEnergyBurst(canvas); }},
         {"lightreactions/interact/35/rayYellow.png", RAY_SIZE, drawRedRay},
-        {"lightreactions/interact/35/sun.png", {96, 77.5}, [](Canvas& canvas) { drawSun(canvas, 28.4); }},
         {"photoexcitation/interact/48/slider.png", {13, 59}, drawSliderKnob},
     };
 }

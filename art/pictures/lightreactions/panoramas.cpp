@@ -37,25 +37,27 @@ void fnr(Canvas& canvas) {
     drawFnr(canvas);
 }
 
-/// Set low in its picture, where the complexes that the scenes lay over it cross it.
+/// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
 void drawBareMembrane(Canvas& canvas) {
-    drawBilayer(canvas, {.box = {canvas.frame().left, -20, canvas.frame().right, 48}, .fade = END_FADE});
+    const Box frame = canvas.frame();
+    const Box box{frame.left, -26, frame.right, 38};
+    drawBilayer(canvas, {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom});
 }
 
-/// The membrane dips under FNR, which sits on its stromal face. The lesson adds photosystem II and ferredoxin.
+/// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin.
 void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
     drawBilayer(canvas,
-                {.box = {-width * ANCHOR, -42, width * (1 - ANCHOR), 12}, .fade = END_FADE, .dip = {50, 175, 38}});
-    drawAt(canvas, {-229, -14}, 1, plastoquinone);
-    drawAt(canvas, {-153, -14}, 0.42, b6f);
-    drawAt(canvas, {8, -22}, 0.55, psOne);
-    drawAt(canvas, {6, 44}, 0.42, plastocyanin);
-    drawAt(canvas, {160, -46}, 0.38, fnr);
-    drawRegionName(canvas, "Stroma", {-100, -92});
-    drawRegionName(canvas, "Lumen", {72, 70});
+                {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
+    drawAt(canvas, {-224, 6}, 0.95, plastoquinone);
+    drawAt(canvas, {-148, 2}, 0.4, b6f);
+    drawAt(canvas, {6, -13}, 0.62, psOne);
+    drawAt(canvas, {6, 58}, 0.42, plastocyanin);
+    drawAt(canvas, {160, -49}, 0.36, fnr);
+    drawRegionName(canvas, "Stroma", {-120, -75}, 14);
+    drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }
 
 /// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for.
@@ -78,8 +80,9 @@ void drawSynthaseMembrane(Canvas& canvas) {
     constexpr Vector SYNTHASE{160, 0};
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     const double level = foot.centre().y;
-    drawBilayer(canvas, {.box = {canvas.frame().left, foot.top, canvas.frame().right, foot.bottom}, .fade = END_FADE});
-    canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom + 1}));
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, foot.top, frame.right, foot.bottom}, .fade = 8, .lumenDepth = frame.bottom - foot.bottom});
+    canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
     drawAt(canvas, {-196, level - 2}, 0.32, psTwo);
     drawAt(canvas, {-142, level}, 0.85, plastoquinone);
     drawAt(canvas, {-86, level}, 0.28, b6f);
@@ -88,6 +91,7 @@ void drawSynthaseMembrane(Canvas& canvas) {
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);
     canvas.text("F<sub>0</sub>", SYNTHASE + c(44, level), lettering);
+    canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
 }
 
 }  // namespace

@@ -9,8 +9,12 @@ namespace zuve::art {
 namespace {
 
 constexpr Size SUNLIT_SIZE{638.4, 403.2};
-constexpr Vector SUN{-190, -166};
-constexpr double SUN_RADIUS = 35.5;
+/// The middle of the area in which the simulation takes a tap on the sun, and the scale at which it shows the picture.
+constexpr Vector SUN_TOUCH_AREA{-190, -166};
+constexpr double SIMULATION_SCALE = 0.8;
+/// Towards that area's corner, where the lesson's menu button and the top of its screen leave the sun in sight.
+constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
+constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
 
@@ -18,22 +22,32 @@ constexpr double SUNLIT_SCALE = 0.8;
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
-    .acceptorName = {-55, 36},
+    .acceptorName = {-53, 33},
     .vitaminK = {-18, -20},
     .fX = {4, -47},
     .fA = {-8, -70},
     .fB = {22, -68},
     .ferredoxinDock = {0, -113},
     .plastocyaninDock = {0, 88},
-    .chlorophylls = {c(-87, -81), c(-84, -39), c(-98, 2), c(-87, 44), c(-91, 88),  //
+    .chlorophylls = {c(-87, -81), c(-86, -39), c(-98, 2), c(-96, 44), c(-91, 88),  //
                      c(87, -81), c(91, -41), c(86, 12), c(94, 42), c(91, 90)},
-    .carotenoids = {c(-105, -50), c(-108, 46), c(88, -15)},
+    .carotenoids = {c(-106, -50), c(-115, 46), c(88, -15)},
 };
+
+/// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider.
+constexpr landmarks::PsOne roomyPsOne() {
+    landmarks::PsOne layout = landmarks::PS_ONE;
+    layout.acceptorName = {-60, -12};
+    layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
+                           c(106, -99), c(115, -56), c(101, 2), c(116, 49), c(107, 94)};
+    return layout;
+}
 
 constexpr landmarks::PsTwo completeCloseUp() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
     layout.specialPair = {27, 14};
     layout.pheophytin = {10, -35};
+    layout.pheophytinName = {48, -33};
     layout.qA = {-10, -80};
     layout.qB = {45, -80};
     return layout;
@@ -47,12 +61,18 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
 
-/// The sun is mostly off the screen, so its beam has to show where the light comes from.
 void drawSunshine(Canvas& canvas) {
     const Colour glow = palette::sun.lighter(0.35);
-    canvas.fill(polygon({SUN + c(0, -24), {110, -128}, {-10, -70}, {-125, -60}, SUN + c(-14, 14)}),
+    canvas.fill(polygon({SUN + c(0, -17), {110, -128}, {-10, -60}, {-105, -50}, SUN + c(-12, 12)}),
                 Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
     drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
+}
+
+/// The disc alone: its rays would not fit, and the picture beneath has them.
+void drawTouchableSun(Canvas& canvas) {
+    const auto placed = canvas.at((SUN - SUN_TOUCH_AREA) * SIMULATION_SCALE, SIMULATION_SCALE);
+    const auto disc = canvas.clippedTo(circle({}, SUN_RADIUS * 0.55));
+    drawSun(canvas, SUN_RADIUS);
 }
 
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
@@ -100,13 +120,14 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
         const double origin = canvas.frame().width() * (anchor - 0.5);
         drawNamedMembrane(canvas, -68, 38, origin + 170);
         const auto placed = canvas.at({origin, 0});
-        drawPsTwo(canvas, {.without = without, .labels = PhotosystemLabels::parts}, layout);
+        drawPsTwo(canvas, {.without = without, .labels = PhotosystemLabels::parts, .quinoneNamesAbove = true}, layout);
     };
 }
 
 void drawPsOneCloseUp(Canvas& canvas) {
-    drawNamedMembrane(canvas, -56, 4, 250, 7.5);
-    const auto placed = canvas.at({155, -28}, 0.55);
+    const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
+    drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
+    const auto placed = canvas.at(c(155, -28) + shift, 0.55);
     drawPsOne(canvas, {.labels = PhotosystemLabels::parts}, PS_ONE_CLOSE_UP);
 }
 
@@ -117,6 +138,7 @@ Pictures photosystemPictures() {
     return {
         {file("7/bkg"), SUNLIT_SIZE, drawSunlitPsTwo},
         {file("7/bkgps1"), SUNLIT_SIZE, drawSunlitPsOne, 0.8},
+        {"lightreactions/interact/35/sun.png", {96, 77.5}, drawTouchableSun},
         {file("8/Bkg"), {570, 360}, [](Canvas& on) { drawAt(on, {}, 0.88, drawSunlitPsTwo); }, 0.5},
         {file("8/antenna"), {244.5, 194.25}, drawAntennaHighlight},
         {file("8/center"), {45.75, 40}, drawCentreHighlight},
@@ -131,7 +153,7 @@ Pictures photosystemPictures() {
         {file("15/15source"), {570, 360}, drawPsOneCloseUp, 1.6},
         {file("17/PSIa"),
          {267.25, 241.25},
-         [](Canvas& on) { drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}); }},
+         [](Canvas& on) { drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne()); }},
     };
 }
 

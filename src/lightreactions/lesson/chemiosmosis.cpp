@@ -31,6 +31,7 @@ void LearnLightReactions::nameSynthase() {
 
 void LearnLightReactions::nameSidesOfMembrane() {
     showWaitingSynthase();
+    for (DisplayObject& name : sideNames) name.hide();
 
     fadeIn({stromaText.toFront(), lumenText.toFront()});
     fadeOut = {stromaText, lumenText};
@@ -152,7 +153,7 @@ void LearnLightReactions::countAtp() {
     atpTwo.at(ATP_ROW[1]).show();
     atpThree.at(ATP_ROW[2]).show();
 
-    fadeOut = {baseFull, atpaseOne, hPlus, atp, atpTwo, atpThree};
+    fadeOut = Objects{baseFull, atpaseOne, hPlus, atp, atpTwo, atpThree} + sideNames;
     unlock(t(1));
 }
 
@@ -178,6 +179,7 @@ void LearnLightReactions::askForMoreAtp() {
 void LearnLightReactions::showSynthase() {
     baseFull.at(centre()).show();
     atpaseOne.at(SYNTHASE).scaled(0.25).show();
+    nameSides(centre(-130, -52), centre(205, 72));
 }
 
 Group& LearnLightReactions::zoomOnSynthase() {

@@ -17,8 +17,7 @@ constexpr Pair pairAt(double right, double down) {
 }
 
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
-constexpr Pair PAIR_RAISED = pairAt(100, -110);
-constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -100);
+constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 constexpr Pair PAIR_RETURNED = pairAt(100, 60);
@@ -49,7 +48,7 @@ void LearnLightReactions::raisePairToFerredoxin() {
     showCyclicFlow();
     showPair(cyclingElectrons, PAIR_ON_P700);
 
-    movePair(cyclingElectrons, PAIR_RAISED, t(500), t(500));
+    movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
     unlock(t(3000));
 }
 
@@ -104,7 +103,7 @@ void LearnLightReactions::repeatCycle() {
     showPairUnderWay(PAIR_ON_P700);
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
-    movePair(cyclingElectrons, PAIR_RAISED, t(500), t(500));
+    movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
     tween(plusPlus.hide()).fadeIn().after(t(3000)).over(t(300));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, {PAIR_ON_B6F.first, centre(-100, -60)}, t(4000), t(1000));
@@ -121,7 +120,7 @@ void LearnLightReactions::repeatCycle() {
 void LearnLightReactions::makeAtpFromCycle() {
     Group& cycle = stepGroup({membrane, bSixF, psOne, ferredoxin, pc});
     showCyclicFlow();
-    Group& synthase = stepGroup({baseFull, atpaseOne, adp, p, atp});
+    Group& synthase = stepGroup(Objects{baseFull, atpaseOne, adp, p, atp} + sideNames);
     synthase.hide().toBack();
     showSynthase();
     atpaseOne.setSequence("rotate");
@@ -156,7 +155,7 @@ void LearnLightReactions::sendAtpOff() {
     atp.at(ADP_SITE).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));
-    fadeOut = firstProtons + secondProtons + Objects{atp, p, atpaseOne, baseFull};
+    fadeOut = firstProtons + secondProtons + sideNames + Objects{atp, p, atpaseOne, baseFull};
     unlock(t(1));
 }
 
@@ -166,6 +165,7 @@ void LearnLightReactions::showCyclicFlow() {
     psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
     ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();
     pc.at(PC_HOME).scaled(0.7).show().toFront();
+    nameSides(centre(-205, -46), centre(-205, 60));
 }
 
 void LearnLightReactions::showPairUnderWay(Pair electronPlaces) {

@@ -12,12 +12,12 @@ constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-75, -90), centre(-65, -80)};
 constexpr Vector PQ_SITE = centre(3, -66);
-constexpr Pair PROTONS_ON_PQ{centre(-4, -51), centre(10, -51)};
+constexpr Pair PROTONS_ON_PQ{centre(-5.5, -49), centre(11.5, -49)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Vector WAY_TO_B6F{45, 60};
-constexpr Pair PAIR_ON_PQH2{centre(-3, -79), centre(10, -79)};
+constexpr Pair PAIR_ON_PQH2{centre(-5.5, -83), centre(11.5, -83)};
 constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -67)};
 constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
 
@@ -34,7 +34,7 @@ constexpr Placement ON_PS_ONE{.at = centre(-610, -155), .scale = 1.1};
 }  // namespace
 
 void LearnLightReactions::stepBackToMembrane() {
-    Group& overview = stepGroup({psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo});
+    Group& overview = stepGroup(Objects{psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo} + sideNames);
     overview.hide();
     membrane.scaled(1.18);
     showPsTwoAndB6f();
@@ -160,6 +160,7 @@ void LearnLightReactions::showPsTwoAndB6f() {
     membrane.at(centre(0, -38)).show().toBack();
     psTwo.at(centre(-100, 0)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
+    nameSides(centre(205, -84), centre(205, 22));
 }
 
 void LearnLightReactions::showMembraneView() {
@@ -180,7 +181,7 @@ Group& LearnLightReactions::showLoadedPlastoquinol(Pair electronPlaces) {
 // Ferredoxin and the pumped protons are members too, for the steps that show them.
 Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
-                             firstProtons + secondProtons + thirdProtons);
+                             firstProtons + secondProtons + thirdProtons + sideNames);
     chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();

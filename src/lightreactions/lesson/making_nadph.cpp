@@ -118,7 +118,7 @@ void LearnLightReactions::showPanorama() {
 void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
     showPair(electrons, electronPlaces);
-    for (DisplayObject& electron : electrons) electron.scaled(0.4);
+    for (DisplayObject& electron : electrons) electron.scaled(0.8);
 }
 
 Group& LearnLightReactions::showSummary() {

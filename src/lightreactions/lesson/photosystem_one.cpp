@@ -1,6 +1,7 @@
 // Inside photosystem I: light excites a second pair, which crosses to ferredoxin, and plastocyanin replaces it.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "shell/landmarks.h"
 
 namespace zuve::lightreactions {
 namespace {
@@ -96,7 +97,7 @@ void LearnLightReactions::passPairToFerredoxin() {
 
 void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronScale) {
     stepGroup({fifteen, pc, ferredoxin, eOne, eTwo}).place(CLOSE_UP).toBack();
-    fifteen.at(centre()).show();
+    fifteen.at(centre() + landmarks::PS_ONE_CLOSE_UP_SHIFT).show();
     pc.at(centre(155, 27)).scaled(0.35).show();
     ferredoxin.at(centre(155, -90)).scaled(0.3).show();
     showPair(electrons, electronPlaces);
@@ -104,7 +105,7 @@ void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronS
 }
 
 void LearnLightReactions::showFarRedLight() {
-    light.at(centre(25, -250)).show();
+    light.at(centre(25, -208)).show();
     wavelengthText.setText("700 nm");
     wavelengthText.at({CX + 25, 15}).show().toFront();
 }

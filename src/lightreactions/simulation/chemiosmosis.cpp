@@ -27,9 +27,9 @@ constexpr Vector inLumenRow(std::size_t index) {
 
 void InteractLightReactions::bringAdpAndPhosphate() {
     showSynthase(0);
-    showPair({adp, p}, {centre(0, -100), centre(-50, -140)});
+    showLooseSubstrates({centre(0, -100), centre(-50, -140)});
 
-    askForPair({adp, p}, {ADP_SITE, centre(185, -37)}, {.snapDistance = 50});
+    askForSubstrates({ADP_SITE, centre(185, -37)}, {.snapDistance = 50});
 }
 
 void InteractLightReactions::leadProtonToRotor() {
@@ -79,7 +79,7 @@ void InteractLightReactions::makeTwoMoreAtp() {
     pTwo.at(p.position()).toFront();
 
     setTouchables({atpaseOne}, [this] { runRemainingProtons(); });
-    fadeOut = protons + Objects{baseFull, atpaseOne, atp, atpTwo, atpThree, adp, p, pTwo};
+    fadeOut = protons + sideNames + Objects{baseFull, atpaseOne, atp, atpTwo, atpThree, adp, p, pTwo};
 }
 
 void InteractLightReactions::stateEquation() {
@@ -98,6 +98,7 @@ void InteractLightReactions::introduceCyclicFlow() {
 
 void InteractLightReactions::showSynthase(std::size_t protonsThrough) {
     baseFull.at(centre()).show().toBack();
+    nameSides(centre(-130, -30), centre(205, 76));
     atpaseOne.at(centre(160, 0)).scaled(spots::SYNTHASE_SCALE).show().toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {
         protons[i].get().at(i < protonsThrough ? UPPER_ROW.at(i) : inLumenRow(i)).scaled(1).show().toFront();
@@ -106,8 +107,17 @@ void InteractLightReactions::showSynthase(std::size_t protonsThrough) {
 
 void InteractLightReactions::showSubstrates(std::size_t protonsThrough) {
     showSynthase(protonsThrough);
-    showPair({adp, p}, {ADP_SITE, PHOSPHATE_WAY.at(protonsThrough)});
+    showPair({adp, p.scaled(1)}, {ADP_SITE, PHOSPHATE_WAY.at(protonsThrough)});
     view.insert(protons);
+}
+
+// At its own size the phosphate is too small for a finger to pick up.
+void InteractLightReactions::showLooseSubstrates(Pair where) {
+    showPair({adp, p.scaled(2)}, where);
+}
+
+void InteractLightReactions::askForSubstrates(Pair sites, const DragRules& rules) {
+    setMovables({{adp, sites.first}, {p, sites.second, [this] { p.scaled(1); }}}, moveOn(), rules);
 }
 
 void InteractLightReactions::askForProton(std::size_t index) {

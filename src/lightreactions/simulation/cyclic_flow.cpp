@@ -69,7 +69,7 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
     askForPair(electrons, spots::CYCLING_PAIR_ON_FERREDOXIN);
-    fadeOut = {wavelengthText, light, membrane};
+    fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
 }
 
 void InteractLightReactions::showSunlitCycle() {
@@ -80,6 +80,7 @@ void InteractLightReactions::showSunlitCycle() {
 Objects InteractLightReactions::showCyclingPsOne() {
     psOneA.at(centre(12, -18)).scaled(0.75).show().toBack();
     showMembrane();
+    nameSides(spots::STROMA_BY_PS_ONE, spots::LUMEN_BY_PS_ONE);
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();
     centerActual.at(spots::REACTION_CENTRE).show().toFront();
@@ -88,7 +89,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
 
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
-    return photosystem + showLight("700 nm");
+    return photosystem + sideNames + showLight("700 nm");
 }
 
 }  // namespace zuve::lightreactions

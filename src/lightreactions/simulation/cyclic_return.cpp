@@ -34,7 +34,7 @@ void InteractLightReactions::ferryPairToB6f() {
     shrunk.insert(carrier);
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
-    emerge(Objects{membrane, bSixF} + secondProtons, t(2000));
+    emerge(Objects{membrane, bSixF} + secondProtons + sideNames, t(2000));
     emerge({plusPlus}, t(2300));
     setMovables({{carrier, {-200, 30}}}, moveOn());
 }
@@ -104,7 +104,7 @@ void InteractLightReactions::closeCycle() {
 
 void InteractLightReactions::repeatCycle() {
     showClosedCycle();
-    showPair({adp, p}, LOOSE_SUBSTRATES);
+    showLooseSubstrates(LOOSE_SUBSTRATES);
 
     emerge(firstProtons + Objects{atpaseOne, adp, p});
     offerNext();
@@ -112,14 +112,14 @@ void InteractLightReactions::repeatCycle() {
 
 void InteractLightReactions::loadSynthase() {
     showClosedCycle();
-    showPair({adp, p}, LOOSE_SUBSTRATES);
+    showLooseSubstrates(LOOSE_SUBSTRATES);
 
-    askForPair({adp, p}, BOUND_SUBSTRATES, {.snapDistance = 40});
+    askForSubstrates(BOUND_SUBSTRATES, {.snapDistance = 40});
 }
 
 void InteractLightReactions::makeAtpFromCycle() {
     showClosedCycle();
-    showPair({adp, p}, BOUND_SUBSTRATES);
+    showPair({adp, p.scaled(1)}, BOUND_SUBSTRATES);
     atp.at(NEW_ATP).toFront();
     atpaseOne.setSequence("rotate");
 
@@ -128,6 +128,7 @@ void InteractLightReactions::makeAtpFromCycle() {
 
 void InteractLightReactions::sendAtpOff() {
     showSpentCycle();
+    hideAll(sideNames);
     showAll({txtStroma, txtThylakoid});
     atp.at(NEW_ATP).show().toFront();
 
@@ -145,6 +146,7 @@ Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     Group& shrunk = stepGroup(showCyclingPsOne());
     shrunk.place(SHRUNK).toBack();
     showMembrane(-20);
+    nameSides(centre(-208, -57), centre(-208, 10));
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
     shrunk.insert(electrons);
     showElectrons(electronPlaces);

@@ -10,7 +10,7 @@ namespace {
 constexpr Placement SHRUNK{.at = centre(-250, -120), .scale = 0.7};
 constexpr Vector QUINONE = centre(30, -30);
 constexpr Vector QUINOL_AT_B6F = centre(81, -32);
-constexpr Pair PAIR_IN_B6F = bothAt(centre(137, -39));
+constexpr Pair PAIR_IN_B6F = spots::sideBySide(centre(137, -39));
 /// In the shrunk group's coordinates.
 constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 
@@ -128,6 +128,7 @@ Objects InteractLightReactions::showPlastoquinol(Vector place) {
 
 void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlaces, Pair pumpedProtonPlaces) {
     showMembrane().scaled(0.7);
+    nameSides(centre(110, -70), centre(110, 78));
     psTwo.at(centre(-166, 0)).scaled(0.5).show().toFront();
     bSixF.at(centre()).scaled(0.5).show().toFront();
     psOne.at(centre(166, 0)).scaled(0.5).show().toFront();

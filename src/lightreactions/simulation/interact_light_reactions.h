@@ -36,6 +36,7 @@ private:
     Objects showLitPsTwo();
     void showOxidisedP680();
     Group& showWater(Pair protonPlaces, Vector oxygenPlace);
+    Group& showWholeWater();
     Group& showSpentWater();
 
     // electron_transport.cpp
@@ -94,6 +95,8 @@ private:
     void introduceCyclicFlow();
     void showSynthase(std::size_t protonsThrough);
     void showSubstrates(std::size_t protonsThrough);
+    void showLooseSubstrates(Pair where);
+    void askForSubstrates(Pair sites, const DragRules& rules);
     void askForProton(std::size_t index);
     void runRemainingProtons();
     /// ATP takes the place of ADP and a phosphate.

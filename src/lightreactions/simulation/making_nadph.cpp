@@ -112,6 +112,7 @@ void InteractLightReactions::sendNadphOff() {
 Group& InteractLightReactions::showChain(const Objects& pair) {
     showPsOne();
     showMembrane(-40).scaled(0.9, 0.75);
+    nameSides(centre(-95, -98), centre(195, 4));
     psTwo.at(centre(-150, -30)).scaled(0.4).show().toFront();
     bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
     fnr.at(centre(200, -90)).scaled(0.4).show().toFront();
@@ -126,7 +127,8 @@ void InteractLightReactions::showLoadedFnr() {
     showChain(electrons);
     showElectrons(PAIR_IN_FNR);
     showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
-    scaleAll({nadp, hPlus}, MOLECULE_SCALE);
+    nadp.scaled(MOLECULE_SCALE);
+    hPlus.scaled(1);
 }
 
 void InteractLightReactions::showYield() {

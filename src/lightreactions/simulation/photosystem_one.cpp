@@ -108,7 +108,7 @@ void InteractLightReactions::loadFerredoxin() {
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
     askForPair(electrons, spots::PAIR_ON_FERREDOXIN, SHORT_HOP);
-    fadeOut = {membrane};
+    fadeOut = Objects{membrane} + sideNames;
 }
 
 void InteractLightReactions::showSunlitPsOne() {
@@ -120,8 +120,9 @@ void InteractLightReactions::showSunlitPsOne() {
 Objects InteractLightReactions::showPsOne() {
     psOneA.at(centre(16, -15)).scaled(0.75).show().toBack();
     showMembrane();
+    nameSides(spots::STROMA_BY_PS_ONE, spots::LUMEN_BY_PS_ONE);
     pc.at(PC_DOCK).scaled(0.5).show().toFront();
-    return Objects{membrane, psOneA, pc} + showPigments();
+    return Objects{membrane, psOneA, pc} + sideNames + showPigments();
 }
 
 Objects InteractLightReactions::showLitPsOne() {

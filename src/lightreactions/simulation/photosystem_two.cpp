@@ -7,7 +7,7 @@ namespace zuve::lightreactions {
 namespace {
 
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(8, -43), centre(15, -50)};
-constexpr Pair PAIR_ON_QA = bothAt(centre(-3, -81));
+constexpr Pair PAIR_ON_QA = spots::sideBySide(centre(-3, -81));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
@@ -77,7 +77,7 @@ void InteractLightReactions::reducePheophytin() {
 
 void InteractLightReactions::bringWater() {
     showOxidisedP680();
-    Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
+    Group& water = showWholeWater();
     water.at({0, 0});
 
     emerge(water.children() + Objects{plusPlus});
@@ -86,11 +86,12 @@ void InteractLightReactions::bringWater() {
 
 void InteractLightReactions::splitWater() {
     showOxidisedP680();
-    Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
+    Group& water = showWholeWater();
     showPair(replacementElectrons, PAIR_FROM_WATER);
     hideAll(replacementElectrons);
 
     setTouchables({water}, [this] {
+        hideAll({h, hTwo});
         tween(hPlus).to(SPLIT_PROTONS.first).over(t(500));
         tween(hPlusTwo).to(SPLIT_PROTONS.second).over(t(500));
         tween(o).to(SPLIT_OXYGEN).over(t(500));
@@ -157,8 +158,16 @@ Group& InteractLightReactions::showWater(Pair protonPlaces, Vector oxygenPlace) 
     scaleAll(firstProtons, 1);
     o.at(oxygenPlace).show();
 
-    Group& water = stepGroup({hPlus, hPlusTwo, o});
+    Group& water = stepGroup({hPlus, hPlusTwo, h, hTwo, o});
     water.at(WATER_ON_OEC);
+    return water;
+}
+
+// Until the water is split, hydrogen atoms cover its protons.
+Group& InteractLightReactions::showWholeWater() {
+    Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
+    showPair({h, hTwo}, BOUND_PROTONS);
+    o.toFront();
     return water;
 }
 

@@ -15,19 +15,17 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "P680, the reaction centre of photosystem II, absorbs best at one wavelength. Tap the 680 nm ray to excite "
          "it."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "Tap each of the antenna's ten chlorophylls (green rings, five on each side) to pass its energy to the "
+         "Tap each of the antenna’s ten chlorophylls (green rings, five on each side) to pass its energy to the "
          "reaction centre."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
          "its energy."},
         {&Simulation::exciteP680,
-         "Tap P680, the dark green pair in the middle. It is oxidised: it gives up two excited electrons (e⁻)."},
+         "The energy has reached P680, the dark green pair in the middle. Tap it to excite two of its electrons (e⁻)."},
         {&Simulation::reducePheophytin,
-         "Drag each of the two excited electrons up to pheophytin, the primary electron acceptor. Gaining them reduces "
-         "it."},
+         "Drag each of the two excited electrons up to pheophytin (blue ring), the primary electron acceptor. It is reduced, and P680 is oxidised."},
         {&Simulation::bringWater,
-         "P680 (++) needs new electrons. Drag the water molecule from the lower left to the oxygen-evolving complex "
-         "(OEC)."},
+         "P680 (++) needs new electrons. Drag the water molecule (H₂O) from the lower left to the oxygen-evolving complex (OEC)."},
         {&Simulation::splitWater,
          "Tap the water molecule to split it into two protons (H⁺), two electrons and an oxygen atom. This is "
          "photolysis."},
@@ -37,7 +35,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::passPairToQa,
          "Now the excited electrons move on. Drag each electron from pheophytin up to the first quinone, QA."},
         {&Simulation::passPairToQb,
-         "Both electrons are on QA, one hiding the other. Drag each to the second quinone, QB."},
+         "Drag each of the two electrons from QA across to the second quinone, QB."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
@@ -98,7 +96,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
-         "Here is the whole chain. Drag ferredoxin (Fd), with its electrons, to the right, onto the enzyme FNR."},
+         "At the end of the chain stands FNR, the enzyme that makes NADPH. Drag ferredoxin (Fd), with its electrons, to the right, onto FNR."},
         {&Simulation::passPairIntoFnr,
          "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR."},
         {&Simulation::bringNadp,
@@ -120,8 +118,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
-         "The twelve protons will drive ATP synthase, on the right. Drag ADP to the left side of its head, F₁, and the "
-         "small phosphate (Pᵢ, marked P) to the right side."},
+         "The twelve protons will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the free phosphate (Pᵢ, the disc marked P) to the right side."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
@@ -186,8 +183,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
          "enough for one ATP. Tap the arrow to go on."},
         {&Simulation::loadSynthase,
-         "ATP synthase stands on the right. Drag ADP to the left side of its head, and the small phosphate (Pᵢ, marked "
-         "P) to the right side."},
+         "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to the right side."},
         {&Simulation::makeAtpFromCycle,
          "Tap ATP synthase to let the four protons flow back to the stroma. They turn the rotor, and ADP and Pᵢ join "
          "to form ATP."},

@@ -10,6 +10,7 @@ inline constexpr double PS_TWO_SCALE = 0.8;
 inline constexpr landmarks::PsTwo PS_TWO{
     .specialPair = {8, -13},
     .pheophytin = {-10, -45},
+    .pheophytinName = {27, -42},
     .qA = {-25, -75},
     .qB = {30, -75},
     .oec = {-19, 70},
