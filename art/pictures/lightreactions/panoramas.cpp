@@ -49,8 +49,7 @@ void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(canvas,
-                {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(canvas, {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
     drawAt(canvas, {-224, 6}, 0.95, plastoquinone);
     drawAt(canvas, {-148, 2}, 0.4, b6f);
     drawAt(canvas, {6, -13}, 0.62, psOne);
@@ -81,7 +80,9 @@ void drawSynthaseMembrane(Canvas& canvas) {
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     const double level = foot.centre().y;
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, foot.top, frame.right, foot.bottom}, .fade = 8, .lumenDepth = frame.bottom - foot.bottom});
+    drawBilayer(canvas, {.box = {frame.left, foot.top, frame.right, foot.bottom},
+                         .fade = 12,
+                         .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
     drawAt(canvas, {-196, level - 2}, 0.32, psTwo);
     drawAt(canvas, {-142, level}, 0.85, plastoquinone);

@@ -7,14 +7,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
     static const Steps<Lesson> table{
         // 1: light harvesting
         {&Lesson::zoomIntoMembrane,
-         "The light reactions take place inside the chloroplast, in the thylakoid membrane. It separates the lumen, the space inside a thylakoid, from the stroma, the fluid around it."},
+         "The light reactions take place inside the chloroplast, in the thylakoid membrane. It separates the lumen, "
+         "the space inside a thylakoid, from the stroma, the fluid around it."},
         {&Lesson::growPhotosystemTwo,
          "The reactions begin when photons, packets of light energy from the sun, strike photosystem II (PSII): a "
          "cluster of proteins and pigments set in the thylakoid membrane."},
         {&Lesson::runLightRay,
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
-         "The antenna (outlined in gold) gathers the light. Its accessory, or helper, pigments are of two kinds: chlorophyll b (green rings) and carotenoids (orange chains)."},
+         "The antenna (outlined in gold) gathers the light. Its accessory, or helper, pigments are of two kinds: "
+         "chlorophyll b (green rings) and carotenoids (orange chains)."},
         {&Lesson::pointOutReactionCentre,
          "In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules (dark "
          "green)."},
@@ -23,14 +25,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The energy hops from pigment to pigment until it reaches the reaction centre. This is called resonance "
          "energy transfer."},
         {&Lesson::nameBestWavelength,
-         "The reaction centre of photosystem II absorbs best at a wavelength of 680 nanometres (nm), which is red light. So it is named P680: P for pigment."},
+         "The reaction centre of photosystem II absorbs best at a wavelength of 680 nanometres (nm), which is red "
+         "light. So it is named P680: P for pigment."},
         {&Lesson::exciteElectronPair,
          "The energy lifts two electrons (e⁻) of the reaction centre to a higher energy level. This is "
          "photoexcitation."},
 
         // 10: water splitting
         {&Lesson::handPairToPheophytin,
-         "The excited electrons jump to pheophytin (blue), a single chlorophyll that lacks its magnesium. As the first to take them, it is the primary electron acceptor of photosystem II."},
+         "The excited electrons jump to pheophytin (blue), a single chlorophyll that lacks its magnesium. As the first "
+         "to take them, it is the primary electron acceptor of photosystem II."},
         {&Lesson::leaveP680Charged,
          "Electrons are negative. So pheophytin now carries a negative charge, and P680 is left with a positive one "
          "(++)."},
@@ -41,7 +45,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "P680 has been oxidised, and pheophytin is the first molecule to be reduced. P680 must replace its "
          "electrons before it can work again."},
         {&Lesson::pointOutOec,
-         "The new electrons come from the oxygen-evolving complex (OEC), an enzyme on the lumen side of photosystem II. At its heart is a cluster of manganese atoms."},
+         "The new electrons come from the oxygen-evolving complex (OEC), an enzyme on the lumen side of photosystem "
+         "II. At its heart is a cluster of manganese atoms."},
         {&Lesson::bringWater, "A water molecule (H₂O) from the lumen binds to the oxygen-evolving complex."},
         {&Lesson::splitWater,
          "The OEC splits the water into two protons (H⁺), two electrons and an oxygen atom. Because light drives it, "
@@ -56,11 +61,13 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The oxygen atom is left over. It waits for a second one, from the next water molecule, to form oxygen gas "
          "(O₂)."},
         {&Lesson::passPairToQuinones,
-         "Meanwhile, pheophytin passes the excited electrons on to two quinones (purple), small molecules that carry electrons: first QA, then QB."},
+         "Meanwhile, pheophytin passes the excited electrons on to two quinones (purple), small molecules that carry "
+         "electrons: first QA, then QB."},
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "The electrons now enter an electron transport chain: a series of carriers that hand them on. The first, plastoquinone (PQ), moves through the membrane to collect them."},
+         "The electrons now enter an electron transport chain: a series of carriers that hand them on. The first, "
+         "plastoquinone (PQ), moves through the membrane to collect them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
          "plastoquinol (PQH₂)."},
@@ -81,7 +88,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::carryPairToPsOne,
          "Plastocyanin carries the two electrons along the membrane to photosystem I (PSI)."},
         {&Lesson::zoomInOnPsOne,
-         "Photosystem I comes second, but was discovered first. The electrons arrive with too little energy to reach the next carrier, ferredoxin (Fd): they need a second boost from light."},
+         "Photosystem I comes second, but was discovered first. The electrons arrive with too little energy to reach "
+         "the next carrier, ferredoxin (Fd): they need a second boost from light."},
         {&Lesson::harvestLightInPsOne,
          "So photosystem I has an antenna too. Its pigments absorb photons and pass the energy to the reaction "
          "centre."},
@@ -112,7 +120,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::ferryElectronsToFnr,
          "Ferredoxin carries the electrons, one on each trip, to the enzyme FNR (ferredoxin–NADP⁺ reductase)."},
         {&Lesson::bringNadp,
-         "NADP⁺, a carrier molecule in the stroma, is the final electron acceptor of the chain. It binds to FNR together with a proton."},
+         "NADP⁺, a carrier molecule in the stroma, is the final electron acceptor of the chain. It binds to FNR "
+         "together with a proton."},
         {&Lesson::reduceNadp,
          "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Much of the light’s energy is now "
          "stored in this molecule."},
@@ -125,7 +134,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::releaseOxygen,
          "The two oxygen atoms leave as O₂. This by-product diffuses out of the leaf into the atmosphere."},
         {&Lesson::sendNadphOff,
-         "The two NADPH move off through the stroma to the Calvin cycle, the light-independent stage of photosynthesis. It uses their electrons to reduce carbon dioxide to sugar."},
+         "The two NADPH move off through the stroma to the Calvin cycle, the light-independent stage of "
+         "photosynthesis. It uses their electrons to reduce carbon dioxide to sugar."},
         {&Lesson::leaveProtonsBehind,
          "The twelve protons stay behind in the thylakoid lumen. They too are a store of energy."},
 
@@ -149,15 +159,18 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Protons flow through it from high to low concentration, and the flow powers the making of ATP. This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls towards pH 4, at which protons are 10,000 times as concentrated."},
+         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls towards pH "
+         "4, at which protons are 10,000 times as concentrated."},
         {&Lesson::bringAdpAndPhosphate,
-         "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the head of ATP synthase. Joining them takes energy."},
+         "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
+         "head of ATP synthase. Joining them takes energy."},
         {&Lesson::leadProtonToRotor, "A proton from the lumen enters the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
          "The proton turns the rotor on its way to the stroma. This changes the shape of the head, pushing Pᵢ "
          "towards ADP."},
         {&Lesson::pauseAfterFirstProton,
-         "One proton has left for the stroma, and Pᵢ is a little closer to ADP. But one proton does not supply enough energy to join them."},
+         "One proton has left for the stroma, and Pᵢ is a little closer to ADP. But one proton does not supply enough "
+         "energy to join them."},
         {&Lesson::passThreeMoreProtons,
          "Three more protons follow. Each turns the rotor further and brings Pᵢ closer to ADP."},
         {&Lesson::makeFirstAtp,
@@ -168,7 +181,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "So twelve protons make three ATP. The ATP stays in the stroma, where it supplies the energy for the Calvin "
          "cycle."},
         {&Lesson::stateEquation,
-         "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP. Of the water’s four protons, two end up in NADPH and two are left over."},
+         "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP. Splitting frees "
+         "four protons and making NADPH uses two, so 2 H⁺ are left over."},
         {&Lesson::traceNonCyclicFlow,
          "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADPH. This "
          "is non-cyclic electron flow."},
@@ -189,7 +203,9 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
          "Cytochrome b₆f uses that energy to pump two protons from the stroma into the lumen."},
-        {&Lesson::returnPairToPsOne, "Plastocyanin collects the two electrons and brings them back to photosystem I. Two more protons wait in the stroma for the next turn."},
+        {&Lesson::returnPairToPsOne,
+         "Plastocyanin collects the two electrons and brings them back to photosystem I. Two more protons wait in the "
+         "stroma for the next turn."},
         {&Lesson::closeCycle,
          "The electrons are back on P700, where they started, and cancel its charge. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
@@ -203,11 +219,14 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 76: the Z scheme
         {&Lesson::introduceZScheme,
-         "This graph, the Z scheme, follows an electron through non-cyclic flow. Redox potential is a carrier’s pull on electrons: the higher up, the weaker the pull."},
+         "This graph, the Z scheme, follows an electron through non-cyclic flow. Redox potential is a carrier’s pull "
+         "on electrons: the higher up, the weaker the pull."},
         {&Lesson::climbAtP680,
-         "In photosystem II, light of 680 nm lifts an electron of P680 to a high energy level. The star in P680* means “excited”."},
+         "In photosystem II, light of 680 nm lifts an electron of P680 to a high energy level. The star in P680* means "
+         "“excited”."},
         {&Lesson::fallToP700,
-         "It then falls through pheophytin (Pheo) and along the chain to P700, each carrier more electronegative than the last. The energy it gives up pumps the protons that make ATP."},
+         "It then falls through pheophytin (Pheo) and along the chain to P700, each carrier more electronegative than "
+         "the last. The energy it gives up pumps the protons that make ATP."},
         {&Lesson::climbAtP700, "In photosystem I, light of 700 nm lifts the electron again, higher than before."},
         {&Lesson::fallToNadp,
          "It falls once more, through ferredoxin and FNR, but keeps much of the energy it has gained."},
