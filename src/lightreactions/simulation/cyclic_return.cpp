@@ -78,7 +78,7 @@ void InteractLightReactions::loadPlastocyaninAgain() {
 }
 
 void InteractLightReactions::returnPairToPsOne() {
-    showPumpedCycle({centre(-85, 20), centre(-85, 25)});
+    showPumpedCycle({centre(-85, 20), centre(-85, 35)});
     pc.at(PC_AT_B6F);
     Group& carrier = stepGroup({pc, eOne, eOneA});
     carrier.place({.at = {90, 35}, .scale = 0.7});
