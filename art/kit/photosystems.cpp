@@ -163,8 +163,8 @@ Cofactors allCofactors() {
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12,
-                    palette::psII);
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
+                    layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
     }
 

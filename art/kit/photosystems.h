@@ -33,7 +33,7 @@ struct PhotosystemLook {
     Cofactors highlighted{};
     PhotosystemLabels labels = PhotosystemLabels::none;
     bool quinoneNamesAbove = false;  ///< For pictures in which electrons come to rest on them.
-    bool protein = true;  ///< Without it only the cofactors are drawn, in their places: an overlay.
+    bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
 };
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);

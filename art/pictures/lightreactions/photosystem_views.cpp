@@ -39,7 +39,7 @@ constexpr landmarks::PsOne roomyPsOne() {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.acceptorName = {-60, -12};
     layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
-                           c(106, -99), c(115, -56), c(101, 2), c(116, 49), c(107, 94)};
+                           c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};
     return layout;
 }
 
@@ -153,7 +153,9 @@ Pictures photosystemPictures() {
         {file("15/15source"), {570, 360}, drawPsOneCloseUp, 1.6},
         {file("17/PSIa"),
          {267.25, 241.25},
-         [](Canvas& on) { drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne()); }},
+         [](Canvas& on) {
+             drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne());
+         }},
     };
 }
 

@@ -23,9 +23,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::exciteP680,
          "The energy has reached P680, the dark green pair in the middle. Tap it to excite two of its electrons (e⁻)."},
         {&Simulation::reducePheophytin,
-         "Drag each of the two excited electrons up to pheophytin (blue ring), the primary electron acceptor. It is reduced, and P680 is oxidised."},
+         "Drag each of the two excited electrons up to pheophytin (blue ring), the primary electron acceptor. It is "
+         "reduced, and P680 is oxidised."},
         {&Simulation::bringWater,
-         "P680 (++) needs new electrons. Drag the water molecule (H₂O) from the lower left to the oxygen-evolving complex (OEC)."},
+         "P680 (++) needs new electrons. Drag the water molecule (H₂O) from the lower left to the oxygen-evolving "
+         "complex (OEC)."},
         {&Simulation::splitWater,
          "Tap the water molecule to split it into two protons (H⁺), two electrons and an oxygen atom. This is "
          "photolysis."},
@@ -34,8 +36,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag each of the two electrons from the OEC up to the ++ mark. They replace those that P680 lost."},
         {&Simulation::passPairToQa,
          "Now the excited electrons move on. Drag each electron from pheophytin up to the first quinone, QA."},
-        {&Simulation::passPairToQb,
-         "Drag each of the two electrons from QA across to the second quinone, QB."},
+        {&Simulation::passPairToQb, "Drag each of the two electrons from QA across to the second quinone, QB."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
@@ -96,7 +97,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
-         "At the end of the chain stands FNR, the enzyme that makes NADPH. Drag ferredoxin (Fd), with its electrons, to the right, onto FNR."},
+         "At the end of the chain stands FNR, the enzyme that makes NADPH. Drag ferredoxin (Fd), with its electrons, "
+         "to the right, onto FNR."},
         {&Simulation::passPairIntoFnr,
          "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR."},
         {&Simulation::bringNadp,
@@ -118,7 +120,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
-         "The twelve protons will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the free phosphate (Pᵢ, the disc marked P) to the right side."},
+         "The twelve protons will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the free "
+         "phosphate (Pᵢ, the disc marked P) to the right side."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
@@ -183,7 +186,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
          "enough for one ATP. Tap the arrow to go on."},
         {&Simulation::loadSynthase,
-         "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to the right side."},
+         "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
+         "the right side."},
         {&Simulation::makeAtpFromCycle,
          "Tap ATP synthase to let the four protons flow back to the stroma. They turn the rotor, and ADP and Pᵢ join "
          "to form ATP."},

@@ -21,7 +21,8 @@ void nameSocket(Canvas& canvas, const char* name, Vector socket) {
 landmarks::PsTwo socketsOfPsTwo() {
     landmarks::PsTwo sockets = simulation::PS_TWO;
     const auto unscale = [](Vector& place) { place = place / simulation::PS_TWO_SCALE; };
-    for (Vector* place : {&sockets.specialPair, &sockets.pheophytin, &sockets.pheophytinName, &sockets.qA, &sockets.qB, &sockets.oec}) {
+    for (Vector* place :
+         {&sockets.specialPair, &sockets.pheophytin, &sockets.pheophytinName, &sockets.qA, &sockets.qB, &sockets.oec}) {
         unscale(*place);
     }
     std::ranges::for_each(sockets.chlorophylls, unscale);
