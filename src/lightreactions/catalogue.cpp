@@ -13,11 +13,6 @@ void Catalogue::hideAssets() {
     scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}, 1);
 }
 
-void Catalogue::nameSides(Vector stroma, Vector lumen) {
-    stromaName.at(stroma).show();
-    lumenName.at(lumen).show();
-}
-
 Sprite& Catalogue::addRotor() {
     using namespace atpasesprite;
     return into_.add<Sprite>(work_, ImageSheet{PATH, CONTENT_SIZE, {FRAMES.begin(), FRAMES.end()}},

@@ -21,9 +21,6 @@ public:
     /// Also puts the electrons, and the two bases that steps shrink, back at scale 1.
     void hideAssets();
 
-    /// Names the two sides of a membrane whose picture has no room for the lettering.
-    void nameSides(Vector stroma, Vector lumen);
-
     // The opening zoom
     Image& chloroplast = into_.addImage("photoexcitation/interact/41/chloroplast.png", {319.5, 200.5});
     Image& two = into_.addImage("lightreactions/learn/6/2.png", {501.6, 316.8});

@@ -5,16 +5,13 @@
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
+using namespace synthase;
 
 constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 
 constexpr std::size_t PROTONS_PER_ROW = 6;
-constexpr std::size_t PROTONS_PER_ATP = 4;
 constexpr Vector ROTOR_FOOT = centre(160, 60);
 constexpr Vector STROMA_EXIT = centre(160, -140);
-constexpr Vector ADP_SITE = centre(110, -47);
-constexpr Vector PHOSPHATE_START = centre(185, -39);
 constexpr double PHOSPHATE_AFTER_ONE = CX + 175;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);
@@ -31,7 +28,7 @@ void LearnLightReactions::nameSynthase() {
 
 void LearnLightReactions::nameSidesOfMembrane() {
     showWaitingSynthase();
-    for (DisplayObject& name : sideNames) name.hide();
+    hideAll(sideNames);
 
     fadeIn({stromaText.toFront(), lumenText.toFront()});
     fadeOut = {stromaText, lumenText};
@@ -56,12 +53,12 @@ void LearnLightReactions::bringAdpAndPhosphate() {
     showWaitingSynthase();
 
     tween(adp).to(ADP_SITE).after(t(500)).over(t(1000));
-    tween(p).to(PHOSPHATE_START).after(t(500)).over(t(1000));
+    tween(p).to(PHOSPHATE_SITE).after(t(500)).over(t(1000));
     unlock(t(2000));
 }
 
 void LearnLightReactions::leadProtonToRotor() {
-    showLoadedSynthase(PHOSPHATE_START.x);
+    showLoadedSynthase(PHOSPHATE_SITE.x);
 
     tween(hPlus).to(ROTOR_FOOT).after(t(500)).over(t(1000));
     fadeOut = {phEight, phFour};
@@ -69,7 +66,7 @@ void LearnLightReactions::leadProtonToRotor() {
 }
 
 void LearnLightReactions::passFirstProton() {
-    showLoadedSynthase(PHOSPHATE_START.x);
+    showLoadedSynthase(PHOSPHATE_SITE.x);
     hPlus.at(ROTOR_FOOT);
     atpaseOne.setSequence("rotate");
 
@@ -106,7 +103,7 @@ void LearnLightReactions::passThreeMoreProtons() {
 void LearnLightReactions::makeFirstAtp() {
     showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
     hPlus.at(STROMA_EXIT);
-    for (DisplayObject& spent : Objects{hPlusTwo, hPlusThree, hPlusFour}) spent.hide();
+    hideAll({hPlusTwo, hPlusThree, hPlusFour});
     atp.at(ADP_SITE + c(10, 0)).hide();
 
     fadeAway({adp, p}, t(500), t(200));
@@ -130,8 +127,8 @@ void LearnLightReactions::makeTwoMoreAtp() {
                                                             {400, 12300, 170},
                                                             {300, 14300, 165},
                                                             {400, 16300, 160}}};
-    showLoadedSynthase(PHOSPHATE_START.x);
-    for (std::size_t i = 0; i < PROTONS_PER_ATP; ++i) protons[i].get().hide();
+    showLoadedSynthase(PHOSPHATE_SITE.x);
+    hideAll(fourProtons);
     atp.at(ATP_ROW[0]);
 
     for (std::size_t i = 0; i < PASSES.size(); ++i) {
@@ -141,7 +138,7 @@ void LearnLightReactions::makeTwoMoreAtp() {
     }
     turnRotor(t(3250));
     releaseAtp(atpTwo, ATP_ROW[1], t(8800));
-    after(t(9000), [this] { fadeIn({adp, p.at(PHOSPHATE_START)}); });
+    after(t(9000), [this] { fadeIn({adp, p.at(PHOSPHATE_SITE)}); });
     releaseAtp(atpThree, ATP_ROW[2], t(16800));
     unlock(t(17000));
 }
@@ -176,16 +173,15 @@ void LearnLightReactions::askForMoreAtp() {
     fadeOut = {source};
 }
 
-void LearnLightReactions::showSynthase() {
-    baseFull.at(centre()).show();
-    atpaseOne.at(SYNTHASE).scaled(0.25).show();
+void LearnLightReactions::showNamedSynthase() {
+    showSynthase();
     nameSides(centre(-130, -52), centre(205, 72));
 }
 
 Group& LearnLightReactions::zoomOnSynthase() {
     Group& zoom = stepGroup(Objects{baseFull, atpaseOne, adp, p, atp, atpTwo, atpThree} + protons);
     zoom.place(ON_SYNTHASE);
-    showSynthase();
+    showNamedSynthase();
     return zoom;
 }
 
@@ -205,17 +201,13 @@ Group& LearnLightReactions::showWaitingSynthase() {
 Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
     Group& zoom = showWaitingSynthase();
     adp.at(ADP_SITE);
-    p.at({phosphateX, PHOSPHATE_START.y});
+    p.at({phosphateX, PHOSPHATE_SITE.y});
     return zoom;
 }
 
 void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
-    tween(proton).toX(SYNTHASE.x).after(delay).over(slide);
+    tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
-}
-
-void LearnLightReactions::turnRotor(double delay) {
-    after(delay, [this] { atpaseOne.play(); });
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

@@ -5,8 +5,6 @@
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
-
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
 constexpr Vector PC_HOME = centre(100, 78);
@@ -40,7 +38,7 @@ constexpr Vector PHOSPHATE_START = centre(190, -35);
 void LearnLightReactions::introduceCyclicFlow() {
     showCyclicFlow();
 
-    fadeIn({bSixF.hide(), ferredoxin.hide(), membrane.hide(), psOne.hide()});
+    emerge({bSixF, ferredoxin, membrane, psOne});
     unlock(t(1));
 }
 
@@ -104,7 +102,7 @@ void LearnLightReactions::repeatCycle() {
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    tween(plusPlus.hide()).fadeIn().after(t(3000)).over(t(300));
+    emerge({plusPlus}, t(3000));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, {PAIR_ON_B6F.first, centre(-100, -60)}, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
@@ -120,9 +118,9 @@ void LearnLightReactions::repeatCycle() {
 void LearnLightReactions::makeAtpFromCycle() {
     Group& cycle = stepGroup({membrane, bSixF, psOne, ferredoxin, pc});
     showCyclicFlow();
-    Group& synthase = stepGroup(Objects{baseFull, atpaseOne, adp, p, atp} + sideNames);
-    synthase.hide().toBack();
-    showSynthase();
+    Group& enzyme = stepGroup(Objects{baseFull, atpaseOne, adp, p, atp} + sideNames);
+    enzyme.hide().toBack();
+    showNamedSynthase();
     atpaseOne.setSequence("rotate");
     p.at(PHOSPHATE_START).show();
     adp.at(ADP_SITE).show();
@@ -134,7 +132,7 @@ void LearnLightReactions::makeAtpFromCycle() {
     tween(membrane).toScale(1.4).after(t(500)).over(t(1000));
     tween(bSixF).toX(CX - 165).toScale(0.75).after(t(500)).over(t(1000));
     tween(cycle).fadeOut().after(t(2000)).over(t(300));
-    tween(synthase).fadeIn().after(t(2500)).over(t(300));
+    tween(enzyme).fadeIn().after(t(2500)).over(t(300));
     for (int i = 0; i < 4; ++i) {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
@@ -142,20 +140,19 @@ void LearnLightReactions::makeAtpFromCycle() {
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
-    tween(atp).fadeIn().after(t(11000)).over(t(300));
-    fadeAway({adp, p}, t(11000), t(300));
+    bond(atp, p, t(11000));
     unlock(t(11500));
 }
 
 void LearnLightReactions::sendAtpOff() {
-    showSynthase();
+    showNamedSynthase();
     atpaseOne.toFront();
     p.at({600, p.y}).show();
-    for (DisplayObject& proton : firstProtons + secondProtons) proton.at(STROMA_EXIT).show();
+    for (DisplayObject& proton : fourProtons) proton.at(STROMA_EXIT).show();
     atp.at(ADP_SITE).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));
-    fadeOut = firstProtons + secondProtons + sideNames + Objects{atp, p, atpaseOne, baseFull};
+    fadeOut = fourProtons + sideNames + Objects{atp, p, atpaseOne, baseFull};
     unlock(t(1));
 }
 

@@ -2,11 +2,12 @@
 // The first protons are those that plastoquinol carries, the second came from water, and b6f pumps the third.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
+using namespace lesson;
 
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
@@ -66,7 +67,7 @@ void LearnLightReactions::reducePlastoquinone() {
     showPair(electrons, PAIR_ON_QUINONE_SITE);
     showPair(firstProtons, {centre(-28, -132), centre(-50, -135)});
 
-    fadeIn({hPlus.hide(), hPlusTwo.hide()});
+    emerge(firstProtons);
     movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
     movePair(firstProtons, PROTONS_ON_PQ, t(2000), t(1000));
     tween(pqhTwo).fadeIn().after(t(3000)).over(t(300));
@@ -103,8 +104,7 @@ void LearnLightReactions::passPairToPlastocyanin() {
     showPair(secondProtons, WATER_PROTONS);
 
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
-    tween(psOne.hide()).fadeIn().after(t(1500)).over(t(300));
-    tween(pc.hide()).fadeIn().after(t(1500)).over(t(300));
+    emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
     movePair(electrons, PAIR_ABOVE_PC, t(2000), t(1000));
     unlock(t(4000));

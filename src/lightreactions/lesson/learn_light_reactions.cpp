@@ -6,7 +6,7 @@ namespace zuve::lightreactions {
 
 LearnLightReactions::LearnLightReactions(App& app)
     : ContentSceneBase(app, captionsOf(steps()), "interactlightreactions", "modelightreactions"),
-      Catalogue(app.stage, work) {
+      Staging(app.stage, work, oneShots, transitions) {
     loadAssets(view);
 }
 

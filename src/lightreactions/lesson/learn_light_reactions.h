@@ -1,14 +1,13 @@
 #pragma once
 
-#include "lightreactions/catalogue.h"
-#include "lightreactions/lesson/places.h"
+#include "lightreactions/staging.h"
 #include "shell/content_scene_base.h"
 #include "shell/step_table.h"
 
 namespace zuve::lightreactions {
 
 /// The light-reactions lesson. steps.cpp lists the steps with their captions; each chapter has a file of its own.
-class LearnLightReactions : public ContentSceneBase, public Catalogue {
+class LearnLightReactions : public ContentSceneBase, public Staging {
 public:
     explicit LearnLightReactions(App& app);
 
@@ -31,6 +30,7 @@ private:
     void exciteElectronPair();
     void showSunlitPhotosystem();
     void showAntenna();
+    void showLabelledAntenna();
 
     // water_splitting.cpp
     void handPairToPheophytin();
@@ -108,12 +108,11 @@ private:
     void stateEquation();
     void traceNonCyclicFlow();
     void askForMoreAtp();
-    void showSynthase();
+    void showNamedSynthase();
     Group& zoomOnSynthase();
     Group& showWaitingSynthase();
     Group& showLoadedSynthase(double phosphateX);
     void passProton(DisplayObject& proton, double delay, double slide);
-    void turnRotor(double delay);
     void releaseAtp(Image& molecule, Vector restingPlace, double delay);
 
     // cyclic_flow.cpp
@@ -151,17 +150,11 @@ private:
     std::array<Vector, 10> pigmentPlaces() const;
     void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre);
     void shakeE();
-    void movePair(const Objects& pair, Pair to, double delay, double duration);
-    void fadeAway(const Objects& objects, double delay, double duration);
 
     const Objects electrons{eOne, eTwo};
     const Objects waitingElectrons{eThree, eFour};
     const Objects replacementElectrons{eOneA, eOneB};
     const Objects cyclingElectrons{electrone, electroneTwo};
-    const Objects hydrogens{h, hTwo};
-    const Objects firstProtons{hPlus, hPlusTwo};
-    const Objects secondProtons{hPlusThree, hPlusFour};
-    const Objects thirdProtons{hPlusFive, hPlusSix};
 };
 
 }  // namespace zuve::lightreactions

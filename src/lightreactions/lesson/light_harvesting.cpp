@@ -1,20 +1,19 @@
 // From the chloroplast down to photosystem II, whose antenna gathers light for its reaction centre.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
 
+using namespace lesson;
+
 constexpr Vector SUNLIT_PICTURE = centre(7, 5);
-constexpr Vector WAVELENGTH_LABEL = centre(12, -150);
 
 }  // namespace
 
 void LearnLightReactions::zoomIntoMembrane() {
-    chloroplast.at(centre()).show();
-    one.at(centre(10, 0));
-    two.at(centre(10, 0));
-    closeup.at(centre());
+    showChloroplast();
 
     tween(chloroplast).fadeOut().after(t(2500)).over(t(200));
     tween(one).fadeIn().after(t(2500)).over(t(200));
@@ -88,16 +87,13 @@ void LearnLightReactions::passEnergyInwards() {
 }
 
 void LearnLightReactions::nameBestWavelength() {
-    showAntenna();
-    wavelengthText.setText("680 nm");
-    wavelengthText.at(WAVELENGTH_LABEL).show().toFront();
+    showLabelledAntenna();
 
     unlock(t(1000));
 }
 
 void LearnLightReactions::exciteElectronPair() {
-    showAntenna();
-    wavelengthText.at(WAVELENGTH_LABEL).show().toFront();
+    showLabelledAntenna();
     eOne.at(centre(40, 0)).show().toFront();
     eOneA.at(centre(20, 0)).show().toFront();
 
@@ -111,10 +107,15 @@ void LearnLightReactions::showSunlitPhotosystem() {
 }
 
 void LearnLightReactions::showAntenna() {
-    base.at(places::PS_TWO_CLOSE_UP).show();
+    base.at(PS_TWO_CLOSE_UP).show();
     showPigments();
     centerActual.at(centre(30, 0)).show();
-    light.at({CX + 10, -50}).scaled(0.8).show().toFront();
+    showLightOnAntenna();
+}
+
+void LearnLightReactions::showLabelledAntenna() {
+    showAntenna();
+    showWavelength("680 nm", centre(12, -150));
 }
 
 }  // namespace zuve::lightreactions

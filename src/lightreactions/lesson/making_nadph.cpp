@@ -5,8 +5,6 @@
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
-
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
 constexpr Vector FNR = centre(160, -20);
 constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
@@ -18,22 +16,16 @@ constexpr Vector SUMMARY_ORIGIN{118, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 
-/// The six of the first pass, then the six of the second.
-constexpr std::array<Vector, 12> PROTONS_GATHERED{
-    centre(-205, 90),  centre(-175, 90),  centre(-290, 90),  centre(-260, 90),  centre(-138, 60),  centre(-169, 60),
-    centre(-300, 120), centre(-270, 120), centre(-240, 120), centre(-210, 120), centre(-180, 120), centre(-150, 120),
-};
-
 }  // namespace
 
 void LearnLightReactions::ferryElectronsToFnr() {
     showWayToFnr({centre(11, -93), centre(28, -60)});
 
-    for (DisplayObject& traveller : Objects{ferredoxin, eOne}) tween(traveller).to(FNR).after(t(500)).over(t(800));
+    movePair({ferredoxin, eOne}, bothAt(FNR), t(500), t(800));
     tween(eOne).to(PAIR_ON_FNR.first).after(t(2300)).over(t(500));
     tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(3000)).over(t(800));
     tween(eTwo).to(FERREDOXIN_AT_PS_ONE).after(t(3500)).over(t(300));
-    for (DisplayObject& traveller : Objects{ferredoxin, eTwo}) tween(traveller).to(FNR).after(t(4300)).over(t(800));
+    movePair({ferredoxin, eTwo}, bothAt(FNR), t(4300), t(800));
     tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(6800)).over(t(800));
     unlock(t(8000));
 }
@@ -66,9 +58,9 @@ void LearnLightReactions::countFirstPass() {
     Group& summary = showSummary();
     summary.place({});
     nadph.at(NADP_ON_FNR);
-    for (DisplayObject& object : secondPassYield()) object.hide();
+    hideAll(secondPassYield());
 
-    for (DisplayObject& proton : firstProtons + secondProtons + thirdProtons) fadeIn({proton.hide()});
+    emerge(fourProtons + thirdProtons);
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary)
         .to(SUMMARY_ORIGIN)
@@ -82,7 +74,7 @@ void LearnLightReactions::countFirstPass() {
 void LearnLightReactions::countSecondPass() {
     showSummary().xScale = FIRST_SUMMARY_WIDTH;
 
-    for (DisplayObject& object : secondPassYield()) fadeIn({object.hide()});
+    emerge(secondPassYield());
     unlock(t(100));
 }
 
@@ -95,16 +87,15 @@ void LearnLightReactions::releaseOxygen() {
 
 void LearnLightReactions::sendNadphOff() {
     showSummary();
-    o.hide();
-    oA.hide();
+    hideAll({o, oA});
 
-    for (DisplayObject& carrier : Objects{nadph, nadph2}) tween(carrier).to(centre(-200, -400)).over(t(1500));
+    movePair({nadph, nadph2}, bothAt(centre(-200, -400)), 0, t(1500));
     unlock(t(1500));
 }
 
 void LearnLightReactions::leaveProtonsBehind() {
     Group& summary = showSummary();
-    for (DisplayObject& gone : Objects{o, oA, nadph, nadph2}) gone.hide();
+    hideAll({o, oA, nadph, nadph2});
 
     fadeOut = {summary};
     unlock(t(1000));
@@ -118,7 +109,7 @@ void LearnLightReactions::showPanorama() {
 void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
     showPair(electrons, electronPlaces);
-    for (DisplayObject& electron : electrons) electron.scaled(0.8);
+    scaleAll(electrons, 0.8);
 }
 
 Group& LearnLightReactions::showSummary() {
@@ -130,7 +121,7 @@ Group& LearnLightReactions::showSummary() {
     nadph2.at(centre(160, -175)).show();
     o.at(centre(-340, 80)).show();
     oA.at(centre(-360, 80)).scaled(o.xScale).show();
-    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(PROTONS_GATHERED.at(i)).show();
+    showGatheredProtons();
     return summary;
 }
 

@@ -87,13 +87,4 @@ void LearnLightReactions::shakeE() {
     jolt(eOneA, 20);
 }
 
-void LearnLightReactions::movePair(const Objects& pair, Pair to, double delay, double duration) {
-    tween(pair.front()).to(to.first).after(delay).over(duration);
-    tween(pair.back()).to(to.second).after(delay).over(duration);
-}
-
-void LearnLightReactions::fadeAway(const Objects& objects, double delay, double duration) {
-    for (DisplayObject& object : objects) tween(object).fadeOut().after(delay).over(duration);
-}
-
 }  // namespace zuve::lightreactions

@@ -6,8 +6,6 @@
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
-
 constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 
 /// In the close-up's coordinates.
@@ -34,8 +32,7 @@ void LearnLightReactions::shineOnP700() {
 
 void LearnLightReactions::exciteP700() {
     showPsOneCloseUp(PAIR_ON_P700);
-    eOne.hide();
-    eTwo.hide();
+    hideAll(electrons);
     showPair(replacementElectrons, PAIR_ON_PC);
     showFarRedLight();
 
@@ -101,13 +98,12 @@ void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronS
     pc.at(centre(155, 27)).scaled(0.35).show();
     ferredoxin.at(centre(155, -90)).scaled(0.3).show();
     showPair(electrons, electronPlaces);
-    for (DisplayObject& electron : electrons) electron.scaled(electronScale);
+    scaleAll(electrons, electronScale);
 }
 
 void LearnLightReactions::showFarRedLight() {
     light.at(centre(25, -208)).show();
-    wavelengthText.setText("700 nm");
-    wavelengthText.at({CX + 25, 15}).show().toFront();
+    showWavelength("700 nm", {CX + 25, 15});
 }
 
 void LearnLightReactions::showOxidisedP700(Pair electronPlaces) {

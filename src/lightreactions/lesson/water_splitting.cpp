@@ -1,11 +1,12 @@
 // Inside photosystem II: pheophytin takes the excited pair, and water is split to replace it.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
 
-using namespace places;
+using namespace lesson;
 
 constexpr Vector REACTION_CENTRE = centre(30, -20);
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(0, -50), centre(20, -70)};
@@ -84,7 +85,7 @@ void LearnLightReactions::releaseWaterProtons() {
 void LearnLightReactions::refillP680() {
     showSplitWater(PROTONS_IN_LUMEN);
 
-    movePair(electrons, {REACTION_CENTRE, REACTION_CENTRE}, t(500), t(1000));
+    movePair(electrons, bothAt(REACTION_CENTRE), t(500), t(1000));
     fadeAway({eOne, eTwo, plusPlus}, t(2200), t(200));
     unlock(t(3000));
 }

@@ -17,7 +17,7 @@ constexpr Vector FINAL_ACCEPTOR = centre(190, 0);
 void LearnLightReactions::introduceZScheme() {
     showGraph(P680);
 
-    fadeIn({units.hide()});
+    emerge({units});
     unlock(t(1));
 }
 

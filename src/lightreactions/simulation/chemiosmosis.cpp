@@ -1,19 +1,18 @@
 // Twelve protons flow back through ATP synthase, and every four make one ATP.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
 
 namespace zuve::lightreactions {
 namespace {
 
-constexpr std::size_t PROTONS_PER_ATP = 4;
+using namespace synthase;
+
 constexpr Vector PROTON_ENTRY = centre(158, 44);
 constexpr Vector PROTON_EXIT = centre(160, -62);
 constexpr std::array<Vector, PROTONS_PER_ATP> UPPER_ROW{centre(-95, -146), centre(-65, -146), centre(-45, -146),
                                                         centre(-25, -146)};
-constexpr Vector ADP_SITE = centre(110, -47);
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
-constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{centre(185, -39), centre(175, -39), centre(168, -39),
+constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(175, -39), centre(168, -39),
                                                                 centre(161, -39), centre(154, -39)};
 constexpr Vector FIRST_ATP = centre(0, -100);
 /// In plain milliseconds, like the rotor's turn that it waits for.
@@ -26,7 +25,7 @@ constexpr Vector inLumenRow(std::size_t index) {
 }  // namespace
 
 void InteractLightReactions::bringAdpAndPhosphate() {
-    showSynthase(0);
+    showProtonsAtSynthase(0);
     showLooseSubstrates({centre(0, -100), centre(-50, -140)});
 
     askForSubstrates({ADP_SITE, centre(185, -37)}, {.snapDistance = 50});
@@ -58,7 +57,7 @@ void InteractLightReactions::passThreeMoreProtons() {
 }
 
 void InteractLightReactions::releaseFirstAtp() {
-    showSynthase(PROTONS_PER_ATP);
+    showProtonsAtSynthase(PROTONS_PER_ATP);
     atp.at(centre(126, -40)).toFront();
 
     emerge({atp});
@@ -83,30 +82,34 @@ void InteractLightReactions::makeTwoMoreAtp() {
 }
 
 void InteractLightReactions::stateEquation() {
-    equation.at(centre()).scaled(0.75);
+    showEquation();
 
     emerge({equation});
     offerNext();
 }
 
 void InteractLightReactions::introduceCyclicFlow() {
-    equation.at(centre()).scaled(0.75).show();
+    showEquation();
 
     offerNext();
     fadeOut = {equation};
 }
 
-void InteractLightReactions::showSynthase(std::size_t protonsThrough) {
-    baseFull.at(centre()).show().toBack();
+void InteractLightReactions::showEquation() {
+    equation.at(centre()).scaled(0.75).show();
+}
+
+void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
+    showSynthase();
     nameSides(centre(-130, -30), centre(205, 76));
-    atpaseOne.at(centre(160, 0)).scaled(spots::SYNTHASE_SCALE).show().toFront();
+    atpaseOne.toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {
         protons[i].get().at(i < protonsThrough ? UPPER_ROW.at(i) : inLumenRow(i)).scaled(1).show().toFront();
     }
 }
 
 void InteractLightReactions::showSubstrates(std::size_t protonsThrough) {
-    showSynthase(protonsThrough);
+    showProtonsAtSynthase(protonsThrough);
     showPair({adp, p.scaled(1)}, {ADP_SITE, PHOSPHATE_WAY.at(protonsThrough)});
     view.insert(protons);
 }
@@ -136,7 +139,7 @@ void InteractLightReactions::runRemainingProtons() {
         Image& phosphate = i < PROTONS_PER_ATP ? p : pTwo;
         tween(protons[i]).to(centre(159, 67)).after(t(start)).over(t(500));
         tween(protons[i]).to(centre(159, -147)).after(t(start + 700)).over(t(500));
-        after(t(start + 900), [this] { atpaseOne.play(); });
+        turnRotor(t(start + 900));
         tween(phosphate).to(PHOSPHATE_WAY.at(i % PROTONS_PER_ATP + 1)).after(t(start + 1200));
     }
 
@@ -145,12 +148,6 @@ void InteractLightReactions::runRemainingProtons() {
     bond(atpTwo, pTwo, t(9600));
     tween(atpTwo).by({0, -50}).after(t(9600)).over(t(300));
     doStepFadeAfter(t(12000));
-}
-
-void InteractLightReactions::bond(Image& product, Image& phosphate, double delay) {
-    tween(product).fadeIn().after(delay).over(t(300));
-    tween(adp).fadeOut().after(delay).over(t(300));
-    tween(phosphate).fadeOut().after(delay).over(t(300));
 }
 
 }  // namespace zuve::lightreactions

@@ -1,10 +1,12 @@
 // Cyclic flow begins like the second half of non-cyclic flow: from light to ferredoxin.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-15, -8), centre(-25, -8)};
 constexpr Pair PAIR_ON_VITAMIN_K{centre(5, -41), centre(-11, -36)};
@@ -28,13 +30,13 @@ void InteractLightReactions::choose700ForCycle() {
 void InteractLightReactions::harvestCycleChlorophylls() {
     emerge(showLitCyclingPsOne());
 
-    askForEnergy(pigments, spots::ENERGY_TRAP);
+    askForEnergy(pigments, ENERGY_TRAP);
 }
 
 void InteractLightReactions::harvestCycleCarotenoids() {
     showLitCyclingPsOne();
 
-    askForEnergy(placeCarotenoids(3), spots::ENERGY_TRAP);
+    askForEnergy(placeCarotenoids(3), ENERGY_TRAP);
 }
 
 void InteractLightReactions::exciteP700ForCycle() {
@@ -45,7 +47,7 @@ void InteractLightReactions::exciteP700ForCycle() {
 
 void InteractLightReactions::cyclePairToAcceptor() {
     showLitCyclingPsOne();
-    showElectrons(spots::EXCITED_PAIR);
+    showElectrons(EXCITED_PAIR);
 
     askForPair(electrons, PAIR_ON_ACCEPTOR);
 }
@@ -68,7 +70,7 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     showLitCyclingPsOne();
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
-    askForPair(electrons, spots::CYCLING_PAIR_ON_FERREDOXIN);
+    askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN);
     fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
 }
 
@@ -80,10 +82,10 @@ void InteractLightReactions::showSunlitCycle() {
 Objects InteractLightReactions::showCyclingPsOne() {
     psOneA.at(centre(12, -18)).scaled(0.75).show().toBack();
     showMembrane();
-    nameSides(spots::STROMA_BY_PS_ONE, spots::LUMEN_BY_PS_ONE);
+    nameSides(STROMA_BY_PS_ONE, LUMEN_BY_PS_ONE);
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();
-    centerActual.at(spots::REACTION_CENTRE).show().toFront();
+    centerActual.at(REACTION_CENTRE).show().toFront();
     return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPigments();
 }
 

@@ -1,10 +1,12 @@
 // The electrons return to photosystem I through cytochrome b6f, and the protons they pump make ATP.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
@@ -28,7 +30,7 @@ constexpr Vector inStromaRow(std::size_t index) {
 }  // namespace
 
 void InteractLightReactions::ferryPairToB6f() {
-    Group& shrunk = showCycle(spots::CYCLING_PAIR_ON_FERREDOXIN);
+    Group& shrunk = showCycle(CYCLING_PAIR_ON_FERREDOXIN);
     shrunk.place({});
     Group& carrier = stepGroup({ferredoxin, eOneA, eOne});
     shrunk.insert(carrier);
@@ -40,15 +42,14 @@ void InteractLightReactions::ferryPairToB6f() {
 }
 
 void InteractLightReactions::sinkPairIntoB6f() {
-    showCycle(spots::CYCLING_PAIR_ON_FERREDOXIN);
+    showCycle(CYCLING_PAIR_ON_FERREDOXIN);
     stepGroup({ferredoxin, eOneA, eOne}).place({.at = {-90, 40}, .scale = SHRUNK.scale});
 
-    const Pair sunk = spots::CYCLING_PAIR_ON_FERREDOXIN + c(0, 50);
     const auto sendFerredoxinBack = [this] {
         tween(ferredoxin).to({450, 10}).over(t(1000));
         doStepFadeAfter(t(1300));
     };
-    setMovables({{eOne, sunk.first}, {eOneA, sunk.second}}, sendFerredoxinBack, LONG_REACH);
+    setMovables(movesOf(electrons, CYCLING_PAIR_ON_FERREDOXIN + c(0, 50)), sendFerredoxinBack, LONG_REACH);
 }
 
 void InteractLightReactions::runQCycleAgain() {
@@ -58,7 +59,7 @@ void InteractLightReactions::runQCycleAgain() {
 }
 
 void InteractLightReactions::pumpProtonsAgain() {
-    showCycle(PAIR_AT_B6F_EXIT);
+    showCycle(PAIR_AT_B6F_EXIT).toBack();
 
     askForPair(secondProtons, FIRST_PUMPED, LONG_REACH);
 }
@@ -88,17 +89,16 @@ void InteractLightReactions::returnPairToPsOne() {
 
 void InteractLightReactions::closeCycle() {
     constexpr Pair ABOVE_PC{centre(31, 17), centre(57, 20)};
-    showPumpedCycle(ABOVE_PC);
+    showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);
 
     emerge(electrons);
-    const Pair raised = ABOVE_PC + c(0, -20);
     const auto enterP700 = [this] {
         for (DisplayObject& electron : electrons) tween(electron).to(centre(48, -6)).fadeOut().over(t(700));
         doStepFadeAfter(t(1000));
     };
-    setMovables({{eOne, raised.first}, {eOneA, raised.second}}, enterP700, {.snapDistance = 40});
+    setMovables(movesOf(electrons, ABOVE_PC + c(0, -20)), enterP700, {.snapDistance = 40});
     fadeOut = {plusPlus};
 }
 
@@ -144,7 +144,7 @@ void InteractLightReactions::endCyclicFlow() {
 
 Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     Group& shrunk = stepGroup(showCyclingPsOne());
-    shrunk.place(SHRUNK).toBack();
+    shrunk.place(SHRUNK);
     showMembrane(-20);
     nameSides(centre(-208, -57), centre(-208, 10));
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
@@ -157,14 +157,15 @@ Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     return shrunk;
 }
 
-void InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
-    showCycle(electronPlaces);
+Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
+    Group& shrunk = showCycle(electronPlaces);
     showPair(secondProtons, FIRST_PUMPED);
+    return shrunk;
 }
 
 void InteractLightReactions::showClosedCycle() {
-    atpaseOne.at(SYNTHASE).scaled(spots::SYNTHASE_SCALE).show().toFront();
-    showPumpedCycle({});
+    showRotor(SYNTHASE).toFront();
+    showPumpedCycle({}).toBack();
     hideAll(electrons);
     showPair(firstProtons, SECOND_PUMPED);
 }
@@ -180,7 +181,7 @@ void InteractLightReactions::runCycleProtons() {
         DisplayObject& proton = fourProtons[i];
         const auto turn = static_cast<double>(i);
         tween(proton).to(SYNTHASE + c(0, 40 + 15 * turn)).over(t(700));
-        after(t(1000 + 800 * turn), [this] { atpaseOne.play(); });
+        turnRotor(t(1000 + 800 * turn));
         tween(proton).toY(inStromaRow(i).y).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
         tween(proton).toX(inStromaRow(i).x).after(t(4000)).over(t(500));

@@ -1,16 +1,18 @@
 // Plastoquinone, cytochrome b6f and plastocyanin take the electrons to photosystem I, and fill the lumen with protons.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 /// Photosystem II steps back to make room for its neighbours.
 constexpr Placement SHRUNK{.at = centre(-250, -120), .scale = 0.7};
 constexpr Vector QUINONE = centre(30, -30);
 constexpr Vector QUINOL_AT_B6F = centre(81, -32);
-constexpr Pair PAIR_IN_B6F = spots::sideBySide(centre(137, -39));
+constexpr Pair PAIR_IN_B6F = sideBySide(centre(137, -39));
 /// In the shrunk group's coordinates.
 constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 
@@ -25,7 +27,7 @@ constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 }  // namespace
 
 void InteractLightReactions::reducePlastoquinone() {
-    Group& shrunk = showPlastoquinone(spots::PAIR_ON_QB);
+    Group& shrunk = showPlastoquinone(PAIR_ON_QB);
     shrunk.place({});
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).over(t(2000));
@@ -135,7 +137,7 @@ void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlace
     pq.at(centre(-80, -10)).show().toFront();
     pc.at(pcPlace).scaled(0.4).show().toFront();
     o.at(centre(-188, 55)).show().toFront();
-    showPair({hPlusFive, hPlusSix}, {centre(-152, 80), centre(-124, 72)});
+    showPair(thirdProtons, {centre(-152, 80), centre(-124, 72)});
     showPair(secondProtons, {centre(-96, 80), centre(-68, 74)});
     showPair(firstProtons, pumpedProtonPlaces);
     scaleAll(protons, 1);

@@ -6,7 +6,7 @@ namespace zuve::lightreactions {
 
 InteractLightReactions::InteractLightReactions(App& app)
     : InteractSceneBase(app, captionsOf(steps()), "testlightreactions", "modelightreactions"),
-      Catalogue(app.stage, work) {
+      Staging(app.stage, work, oneShots, transitions) {
     loadAssets(view);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "lightreactions/catalogue.h"
-#include "lightreactions/pair.h"
+#include "lightreactions/staging.h"
 #include "shell/interact_scene_base.h"
 #include "shell/step_table.h"
 
 namespace zuve::lightreactions {
 
 /// The light-reactions simulation. steps.cpp lists the steps with their captions; each chapter has a file of its own.
-class InteractLightReactions : public InteractSceneBase, public Catalogue {
+class InteractLightReactions : public InteractSceneBase, public Staging {
 public:
     explicit InteractLightReactions(App& app);
 
@@ -93,14 +92,13 @@ private:
     void makeTwoMoreAtp();
     void stateEquation();
     void introduceCyclicFlow();
-    void showSynthase(std::size_t protonsThrough);
+    void showEquation();
+    void showProtonsAtSynthase(std::size_t protonsThrough);
     void showSubstrates(std::size_t protonsThrough);
     void showLooseSubstrates(Pair where);
     void askForSubstrates(Pair sites, const DragRules& rules);
     void askForProton(std::size_t index);
     void runRemainingProtons();
-    /// ATP takes the place of ADP and a phosphate.
-    void bond(Image& product, Image& phosphate, double delay);
 
     // cyclic_flow.cpp
     void shineForCycle();
@@ -131,7 +129,7 @@ private:
     void sendAtpOff();
     void endCyclicFlow();
     Group& showCycle(Pair electronPlaces);
-    void showPumpedCycle(Pair electronPlaces);
+    Group& showPumpedCycle(Pair electronPlaces);
     void showClosedCycle();
     void showSpentCycle();
     void runCycleProtons();
@@ -149,16 +147,13 @@ private:
     /// The first few of them, as invisible touch areas over those in the photosystem's picture.
     Objects placeCarotenoids(std::size_t count);
     void askForExcitation();
+    void releaseElectrons();
     void showElectrons(Pair where);
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
-    /// Turns what has just been shown into a fade-in.
-    void emerge(const Objects& objects, double delay = 0);
+    static Moves movesOf(const Objects& pair, Pair to);
 
     const Objects electrons{eOne, eOneA};
     const Objects replacementElectrons{eOneB, eOneC};
-    const Objects firstProtons{hPlus, hPlusTwo};
-    const Objects secondProtons{hPlusThree, hPlusFour};
-    const Objects fourProtons = firstProtons + secondProtons;
 };
 
 }  // namespace zuve::lightreactions

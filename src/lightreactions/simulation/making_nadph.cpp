@@ -1,10 +1,12 @@
 // Ferredoxin takes the electrons to FNR, which makes NADPH; a second pass doubles the yield.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 /// Photosystem I steps back into the whole chain.
 constexpr Placement SHRUNK{.at = {150, 30}, .scale = 0.7};
@@ -18,18 +20,13 @@ constexpr Vector NADPH_SITE = centre(200, -110);
 constexpr Vector RELEASED_NADPH = centre(120, -140);
 constexpr double MOLECULE_SCALE = 0.5;
 
-/// In counting order, in a group as small as the shrunk one.
-constexpr std::array LUMEN_PROTONS{centre(-205, 90),  centre(-175, 90),  centre(-290, 90),  centre(-260, 90),
-                                   centre(-138, 60),  centre(-169, 60),  centre(-300, 120), centre(-270, 120),
-                                   centre(-240, 120), centre(-210, 120), centre(-180, 120), centre(-150, 120)};
-
 }  // namespace
 
 void InteractLightReactions::carryPairToFnr() {
     const Objects pair{eOneA, eOneB};
     Group& shrunk = showChain(pair);
     shrunk.place({});
-    showPair(pair, spots::PAIR_ON_FERREDOXIN);
+    showPair(pair, PAIR_ON_FERREDOXIN);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
 
@@ -52,7 +49,7 @@ void InteractLightReactions::bringNadp() {
     nadp.at(centre(0, -150));
     hPlus.at(centre(70, -150));
 
-    tween(ferredoxin).to(spots::FERREDOXIN_DOCK).after(t(500)).over(t(700));
+    tween(ferredoxin).to(FERREDOXIN_DOCK).after(t(500)).over(t(700));
     emerge({nadp, hPlus});
     askForPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
 }
@@ -63,7 +60,7 @@ void InteractLightReactions::reduceNadp() {
 
     setTouchables({fnr}, [this] {
         for (DisplayObject& electron : electrons) tween(electron).to(centre(188, -105)).fadeOut().over(t(600));
-        for (DisplayObject& part : Objects{nadp, hPlus}) transitions.tween(part).fadeOut().after(t(600)).over(t(300));
+        fadeAway({nadp, hPlus}, t(600), t(300));
         emerge({nadph}, t(600));
         doStepFadeAfter(t(800));
     });
@@ -116,7 +113,7 @@ Group& InteractLightReactions::showChain(const Objects& pair) {
     psTwo.at(centre(-150, -30)).scaled(0.4).show().toFront();
     bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
     fnr.at(centre(200, -90)).scaled(0.4).show().toFront();
-    ferredoxin.at(spots::FERREDOXIN_DOCK).scaled(0.5).show();
+    ferredoxin.at(FERREDOXIN_DOCK).scaled(0.5).show();
 
     Group& shrunk = stepGroup(Objects{psOneA} + pigments + Objects{ferredoxin, pc} + pair);
     shrunk.place(SHRUNK);
@@ -135,7 +132,7 @@ void InteractLightReactions::showYield() {
     showChain({});
     showPair({nadph, nadph2}, {centre(200, -125), RELEASED_NADPH});
     scaleAll({nadph, nadph2}, MOLECULE_SCALE);
-    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(LUMEN_PROTONS.at(i)).scaled(1).show();
+    showGatheredProtons();
     stepGroup(protons).place({.at = {100, 30}, .scale = SHRUNK.scale});
 }
 

@@ -2,10 +2,12 @@
 
 #include "engine/console.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 /// Down the left column, then down the right.
 constexpr std::array PIGMENTS{centre(-55, -90), centre(-55, -50), centre(-70, -20), centre(-50, 10), centre(-60, 50),
@@ -25,9 +27,8 @@ DisplayObject& InteractLightReactions::showMembrane(double belowCentre) {
 }
 
 Objects InteractLightReactions::showLight(const std::string& wavelength) {
-    light.at({CX + 10, -50}).scaled(0.8).show().toFront();
-    wavelengthText.setText(wavelength);
-    wavelengthText.at(centre(7, -143)).show().toFront();
+    showLightOnAntenna();
+    showWavelength(wavelength, centre(7, -143));
     energy.at({CX, T - 40}).show().toFront();
     return {light, wavelengthText, energy};
 }
@@ -82,14 +83,19 @@ Objects InteractLightReactions::placeCarotenoids(std::size_t count) {
 }
 
 void InteractLightReactions::askForExcitation() {
-    centerActual.at(spots::REACTION_CENTRE + c(1, 0));
-    showElectrons(spots::EXCITED_PAIR);
+    centerActual.at(REACTION_CENTRE + c(1, 0));
+    showElectrons(EXCITED_PAIR);
     hideAll(electrons);
 
-    setTouchables({centerActual}, moveOn(t(1000)), [this](DisplayObject& /*tapped*/) {
+    setTouchables({centerActual}, [this] {
         printLine("dispatching");
-        for (DisplayObject& electron : electrons) tween(electron).fadeIn().over(t(500));
+        releaseElectrons();
     });
+}
+
+void InteractLightReactions::releaseElectrons() {
+    for (DisplayObject& electron : electrons) tween(electron).fadeIn().over(t(500));
+    doStepFadeAfter(t(1000));
 }
 
 void InteractLightReactions::showElectrons(Pair where) {
@@ -98,12 +104,11 @@ void InteractLightReactions::showElectrons(Pair where) {
 }
 
 void InteractLightReactions::askForPair(const Objects& pair, Pair to, const DragRules& rules) {
-    setMovables({{pair.front(), to.first}, {pair.back(), to.second}}, moveOn(), rules);
+    setMovables(movesOf(pair, to), moveOn(), rules);
 }
 
-// These fades end with the step: a quick learner must not have them run on over the next picture.
-void InteractLightReactions::emerge(const Objects& objects, double delay) {
-    for (DisplayObject& object : objects) transitions.tween(object.hide()).fadeIn().after(delay).over(t(300));
+Moves InteractLightReactions::movesOf(const Objects& pair, Pair to) {
+    return {{pair.front(), to.first}, {pair.back(), to.second}};
 }
 
 }  // namespace zuve::lightreactions

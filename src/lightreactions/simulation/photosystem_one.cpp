@@ -2,10 +2,12 @@
 
 #include "engine/console.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using namespace simulation;
 
 constexpr Vector PC_DOCK = centre(16, 50);
 constexpr Pair PAIR_ON_PC = Pair{c(10, -10), c(-10, 10)} + PC_DOCK;
@@ -54,10 +56,7 @@ void InteractLightReactions::exciteP700() {
 
     emerge(replacementElectrons);
     printLine("set the touchable");
-    setTouchables({centerActual}, [this] {
-        for (DisplayObject& electron : electrons) tween(electron).fadeIn().over(t(500));
-        doStepFadeAfter(t(1000));
-    });
+    setTouchables({centerActual}, [this] { releaseElectrons(); });
 }
 
 void InteractLightReactions::passPairToAcceptor() {
@@ -99,15 +98,15 @@ void InteractLightReactions::dockFerredoxin() {
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
     emerge({ferredoxin});
-    setMovables({{ferredoxin, spots::FERREDOXIN_DOCK}}, moveOn(), SHORT_HOP);
+    setMovables({{ferredoxin, FERREDOXIN_DOCK}}, moveOn(), SHORT_HOP);
 }
 
 void InteractLightReactions::loadFerredoxin() {
     showPsOne();
-    ferredoxin.at(spots::FERREDOXIN_DOCK).scaled(0.5).show().toFront();
+    ferredoxin.at(FERREDOXIN_DOCK).scaled(0.5).show().toFront();
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
-    askForPair(electrons, spots::PAIR_ON_FERREDOXIN, SHORT_HOP);
+    askForPair(electrons, PAIR_ON_FERREDOXIN, SHORT_HOP);
     fadeOut = Objects{membrane} + sideNames;
 }
 
@@ -120,7 +119,7 @@ void InteractLightReactions::showSunlitPsOne() {
 Objects InteractLightReactions::showPsOne() {
     psOneA.at(centre(16, -15)).scaled(0.75).show().toBack();
     showMembrane();
-    nameSides(spots::STROMA_BY_PS_ONE, spots::LUMEN_BY_PS_ONE);
+    nameSides(STROMA_BY_PS_ONE, LUMEN_BY_PS_ONE);
     pc.at(PC_DOCK).scaled(0.5).show().toFront();
     return Objects{membrane, psOneA, pc} + sideNames + showPigments();
 }

@@ -1,13 +1,15 @@
 // Light excites photosystem II, which passes two electrons on and replaces them from water.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
-#include "lightreactions/simulation/spots.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
 
+using namespace simulation;
+
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(8, -43), centre(15, -50)};
-constexpr Pair PAIR_ON_QA = spots::sideBySide(centre(-3, -81));
+constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -81));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
@@ -21,10 +23,7 @@ constexpr Vector INTO_LUMEN{100, 0};
 }  // namespace
 
 void InteractLightReactions::zoomIntoMembrane() {
-    chloroplast.at(centre()).show();
-    one.at(centre(10, 0));
-    two.at(centre(10, 0));
-    closeup.at(centre());
+    showChloroplast();
 
     setTouchables({chloroplast}, [this] {
         tween(chloroplast).fadeOut().after(t(500)).over(t(200));
@@ -53,13 +52,13 @@ void InteractLightReactions::choose680() {
 void InteractLightReactions::harvestPsTwoChlorophylls() {
     emerge(showLitPsTwo());
 
-    askForEnergy(pigments, spots::ENERGY_TRAP);
+    askForEnergy(pigments, ENERGY_TRAP);
 }
 
 void InteractLightReactions::harvestPsTwoCarotenoids() {
     showLitPsTwo();
 
-    askForEnergy(placeCarotenoids(4), spots::ENERGY_TRAP);
+    askForEnergy(placeCarotenoids(4), ENERGY_TRAP);
 }
 
 void InteractLightReactions::exciteP680() {
@@ -70,7 +69,7 @@ void InteractLightReactions::exciteP680() {
 
 void InteractLightReactions::reducePheophytin() {
     showLitPsTwo();
-    showElectrons(spots::EXCITED_PAIR);
+    showElectrons(EXCITED_PAIR);
 
     askForPair(electrons, PAIR_ON_PHEOPHYTIN);
 }
@@ -91,9 +90,8 @@ void InteractLightReactions::splitWater() {
     hideAll(replacementElectrons);
 
     setTouchables({water}, [this] {
-        hideAll({h, hTwo});
-        tween(hPlus).to(SPLIT_PROTONS.first).over(t(500));
-        tween(hPlusTwo).to(SPLIT_PROTONS.second).over(t(500));
+        hideAll(hydrogens);
+        movePair(firstProtons, SPLIT_PROTONS, 0, t(500));
         tween(o).to(SPLIT_OXYGEN).over(t(500));
         fadeIn(replacementElectrons);
         doStepFadeAfter(t(1000));
@@ -110,12 +108,11 @@ void InteractLightReactions::releaseWaterProtons() {
 }
 
 void InteractLightReactions::refillP680() {
-    constexpr Vector CHARGE = centre(30, -2);
     showOxidisedP680();
     showSpentWater();
     showPair(replacementElectrons, PAIR_FROM_WATER);
 
-    setMovables({{eOneB, CHARGE}, {eOneC, CHARGE}}, moveOn(t(1000)));
+    setMovables(movesOf(replacementElectrons, bothAt(centre(30, -2))), moveOn(t(1000)));
     fadeOut = {eOneB, eOneC, plusPlus};
 }
 
@@ -132,13 +129,13 @@ void InteractLightReactions::passPairToQb() {
     showSpentWater();
     showElectrons(PAIR_ON_QA);
 
-    askForPair(electrons, spots::PAIR_ON_QB);
+    askForPair(electrons, PAIR_ON_QB);
 }
 
 Objects InteractLightReactions::showPsTwo() {
     // The oxygen-evolving complex hangs over the rim of the caption box.
     base.at(centre()).show().toFront();
-    centerActual.at(spots::REACTION_CENTRE).show().toFront();
+    centerActual.at(REACTION_CENTRE).show().toFront();
     return Objects{base, centerActual} + showPigments();
 }
 
@@ -166,7 +163,7 @@ Group& InteractLightReactions::showWater(Pair protonPlaces, Vector oxygenPlace) 
 // Until the water is split, hydrogen atoms cover its protons.
 Group& InteractLightReactions::showWholeWater() {
     Group& water = showWater(BOUND_PROTONS, BOUND_OXYGEN);
-    showPair({h, hTwo}, BOUND_PROTONS);
+    showPair(hydrogens, BOUND_PROTONS);
     o.toFront();
     return water;
 }

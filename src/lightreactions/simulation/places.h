@@ -4,7 +4,7 @@
 #include "shell/constants.h"
 
 /// The places at which one chapter of the simulation hands its picture over to the next.
-namespace zuve::lightreactions::spots {
+namespace zuve::lightreactions::simulation {
 
 /// Of either photosystem, in the close-ups that share their pigments' places.
 inline constexpr Vector REACTION_CENTRE = centre(18, 14);
@@ -26,6 +26,4 @@ inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 
 inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-4, -116), centre(25, -112)};
 
-inline constexpr double SYNTHASE_SCALE = 0.25;
-
-}  // namespace zuve::lightreactions::spots
+}  // namespace zuve::lightreactions::simulation
