@@ -13,6 +13,7 @@
 int main(int /*argc*/, char** /*argv*/) try {
     using namespace zuve;
 
+    platform::shareOneHeap();
     const Settings settings = buildSettings();
     const std::filesystem::path documents = platform::documentsFolder(settings.packageId);
     platform::Graphics graphics(settings.storeTitle, documents);

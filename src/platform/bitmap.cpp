@@ -16,6 +16,10 @@ std::span<SDL_Color> rowOf(const SDL_Surface& surface, int y) {
             static_cast<std::size_t>(surface.w)};
 }
 
+Box boxOf(const SDL_Surface& surface) {
+    return {0, 0, static_cast<double>(surface.w), static_cast<double>(surface.h)};
+}
+
 void premultiply(SDL_Surface& surface, TextureUse use) {
     for (int y = 0; y < surface.h; ++y) {
         for (SDL_Color& pixel : rowOf(surface, y)) {
@@ -26,48 +30,48 @@ void premultiply(SDL_Surface& surface, TextureUse use) {
     }
 }
 
-/// Looks a little beyond the cell, since filtering spreads a pixel over its neighbours.
-bool showsAnything(const SDL_Surface& surface, const Box& cell) {
-    const Box near = cell.grown(2).intersected({0, 0, static_cast<double>(surface.w), static_cast<double>(surface.h)});
-    for (int y = static_cast<int>(near.top); y < near.bottom; ++y) {
-        const auto pixels =
-            rowOf(surface, y).subspan(static_cast<std::size_t>(near.left), static_cast<std::size_t>(near.width()));
-        if (std::ranges::any_of(pixels, [](SDL_Color pixel) { return pixel.a != 0; })) return true;
+/// The cell as a patch, or none if it is empty. Looks a little beyond it, since filtering spreads each pixel.
+std::optional<Patch> patchOf(const SDL_Surface& surface, const Box& cell) {
+    const SDL_Rect near = toSdl(cell.grown(4).intersected(boxOf(surface)));
+    Uint8 any = 0;
+    Uint8 all = 255;
+    for (int y = near.y; y < near.y + near.h; ++y) {
+        for (const SDL_Color& pixel : rowOf(surface, y).subspan(near.x, near.w)) {
+            any |= pixel.a;
+            all &= pixel.a;
+        }
     }
-    return false;
+    return any == 0 ? std::nullopt : std::optional(Patch{cell, all == 255});
 }
 
-/// Joins the box to one directly above it that is just as wide, or adds it.
-void addPatch(std::vector<Box>& patches, const Box& run) {
-    const auto above = std::ranges::find_if(patches, [&](const Box& patch) {
-        return patch.bottom == run.top && patch.left == run.left && patch.right == run.right;
+/// Joins the patch to one of its kind with which it makes a rectangle, or adds it.
+void join(std::vector<Patch>& patches, const Patch& added) {
+    const auto neighbour = std::ranges::find_if(patches, [&](const Patch& patch) {
+        const Box& box = patch.box;
+        const bool isLeft = box.right == added.box.left && box.top == added.box.top && box.bottom == added.box.bottom;
+        const bool isAbove = box.bottom == added.box.top && box.left == added.box.left && box.right == added.box.right;
+        return patch.isOpaque == added.isOpaque && (isLeft || isAbove);
     });
-    if (above == patches.end()) return patches.push_back(run);
-    above->bottom = run.bottom;
+    if (neighbour == patches.end()) return patches.push_back(added);
+    neighbour->box = neighbour->box.united(added.box);
 }
 
 /// In pixels.
-std::vector<Box> findPatches(const SDL_Surface& surface) {
-    const Box whole{0, 0, static_cast<double>(surface.w), static_cast<double>(surface.h)};
-    std::vector<Box> patches;
+std::vector<Patch> findPatches(const SDL_Surface& surface) {
+    std::vector<Patch> patches;
     for (int top = 0; top < surface.h; top += CELL) {
-        std::optional<Box> run;
-        for (int left = 0; left < surface.w + CELL; left += CELL) {
-            const Box cell = Box{0, 0, CELL, CELL}.moved(c(left, top)).intersected(whole);
-            if (!cell.isEmpty() && showsAnything(surface, cell)) {
-                run = run.value_or(cell).united(cell);
-            } else if (run) {
-                addPatch(patches, *run);
-                run.reset();
-            }
+        std::vector<Patch> row;
+        for (int left = 0; left < surface.w; left += CELL) {
+            const Box cell = Box{0, 0, CELL, CELL}.moved(c(left, top)).intersected(boxOf(surface));
+            if (const auto patch = patchOf(surface, cell)) join(row, *patch);
         }
+        for (const Patch& run : row) join(patches, run);
     }
     return patches;
 }
 
 OwnedSurface cropped(OwnedSurface surface, const Box& box) {
-    const SDL_Rect part{static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
-                        static_cast<int>(box.height())};
+    const SDL_Rect part = toSdl(box);
     if (part.w == surface->w && part.h == surface->h) return surface;
     OwnedSurface result(SDL_CreateRGBSurfaceWithFormat(0, part.w, part.h, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
@@ -88,11 +92,11 @@ Bitmap decode(const std::filesystem::path& file, TextureUse use) {
     Bitmap bitmap{.patches = findPatches(*surface)};
     if (bitmap.patches.empty()) return bitmap;
 
-    Box crop = bitmap.patches.front();
+    Box crop = bitmap.patches.front().box;
     const Transform toFractions = Transform::placing({}, {1.0 / surface->w, 1.0 / surface->h});
-    for (Box& patch : bitmap.patches) {
-        crop = crop.united(patch);
-        patch = toFractions(patch);
+    for (Patch& patch : bitmap.patches) {
+        crop = crop.united(patch.box);
+        patch.box = toFractions(patch.box);
     }
     bitmap.crop = toFractions(crop);
     bitmap.pixels = cropped(std::move(surface), crop);

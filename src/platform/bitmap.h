@@ -8,11 +8,16 @@
 
 namespace zuve::platform {
 
+struct Patch {
+    Box box;
+    bool isOpaque;
+};
+
 /// A decoded picture without its transparent margins. Boxes are in fractions of the whole picture.
 struct Bitmap {
-    OwnedSurface pixels;       ///< Premultiplied RGBA; none if the picture shows nothing.
-    Box crop;                  ///< Where the pixels lie.
-    std::vector<Box> patches;  ///< Between them they hold everything that shows, and little else.
+    OwnedSurface pixels;         ///< Premultiplied RGBA; none if the picture shows nothing.
+    Box crop;                    ///< Where the pixels lie.
+    std::vector<Patch> patches;  ///< Between them they hold everything that shows, and little else.
     std::string error;
 };
 

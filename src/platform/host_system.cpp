@@ -63,6 +63,15 @@ void HostSystem::requestExit() {
     SDL_PushEvent(&quit);
 }
 
+void shareOneHeap() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 256 * MEGABYTE);
+#endif
+}
+
 std::filesystem::path assetsFolder() {
     return takePath(SDL_GetBasePath()) / "assets";
 }

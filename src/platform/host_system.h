@@ -19,6 +19,11 @@ public:
     void requestExit() override;
 };
 
+/// Has all threads share one heap that keeps what is freed. A texture then reuses the memory of a decoded picture,
+/// which is several times faster than touching fresh pages, and no decoder sits on memory of its own. Before any thread
+/// starts.
+void shareOneHeap();
+
 /// "assets" beside the running program.
 std::filesystem::path assetsFolder();
 /// The user's own folder for this app, made if need be. Empty if it cannot be.

@@ -38,6 +38,7 @@ void FileTexture::Decoding::finish() {
     std::call_once(once, [this] {
         bitmap = decode(file, use);
         if (bitmap.pixels) bytes = static_cast<std::size_t>(bitmap.pixels->pitch) * bitmap.pixels->h;
+        isDone = true;
     });
 }
 
@@ -52,7 +53,9 @@ FileTexture::FileTexture(std::filesystem::path file, TextureUse use, Workers& wo
 
 void FileTexture::upload(SDL_Renderer* renderer) {
     decoding_->finish();
-    if (!bitmap().error.empty()) printLine("Cannot read the picture ", path, ": ", bitmap().error);
+    if (const std::string error = std::exchange(decoding_->bitmap.error, {}); !error.empty()) {
+        printLine("Cannot read the picture ", path, ": ", error);
+    }
     const OwnedSurface pixels = std::move(decoding_->bitmap.pixels);
     if (!pixels) return;
     levels_.emplace_back(
@@ -100,10 +103,20 @@ std::shared_ptr<Texture> PictureFiles::load(const std::string& path, TextureUse 
     return texture;
 }
 
-void PictureFiles::finishLoading(SDL_Renderer* renderer) {
-    for (const auto& loading : std::exchange(unfinished_, {})) {
-        if (const auto texture = loading.lock()) texture->upload(renderer);
-    }
+bool PictureFiles::isDecoding() const {
+    return std::ranges::any_of(unfinished_, [](const auto& loading) {
+        const auto texture = loading.lock();
+        return texture && !texture->isDecoded();
+    });
+}
+
+void PictureFiles::uploadDecoded(SDL_Renderer* renderer) {
+    std::erase_if(unfinished_, [&](const auto& loading) {
+        const auto texture = loading.lock();
+        if (texture && !texture->isDecoded()) return false;
+        if (texture) texture->upload(renderer);
+        return true;
+    });
 }
 
 std::size_t PictureFiles::bytesInUse() const {

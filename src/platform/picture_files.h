@@ -13,7 +13,9 @@ class FileTexture : public Texture {
 public:
     FileTexture(std::filesystem::path file, TextureUse use, Workers& workers);
 
-    /// Waits for the decoding and hands the pixels to the renderer. Once, before any other call.
+    bool isDecoded() const { return decoding_->isDone; }
+    /// Waits for the decoding, or does it here if no worker has begun, and hands the pixels to the renderer.
+    /// Does nothing the second time. `bitmap` and `levelFor` need it done.
     void upload(SDL_Renderer* renderer);
     const Bitmap& bitmap() const { return decoding_->bitmap; }
     /// The cropped pixels, halved as often as suits showing the whole picture this many screen pixels wide and high.
@@ -25,6 +27,7 @@ private:
         std::filesystem::path file;
         TextureUse use;
         std::once_flag once;
+        std::atomic<bool> isDone = false;
         std::atomic<std::size_t> bytes = 0;
         Bitmap bitmap;
 
@@ -44,8 +47,9 @@ public:
     std::size_t bytesInUse() const override;
     void saveToDocuments(const std::string& path, const std::string& fileName) override;
 
-    /// Makes every picture loaded so far ready to draw, so that no step has to wait for one in mid-animation.
-    void finishLoading(SDL_Renderer* renderer);
+    bool isDecoding() const;
+    /// Uploads what has been decoded, shown or not, so that no step has to wait for a picture in mid-animation.
+    void uploadDecoded(SDL_Renderer* renderer);
 
 private:
     std::filesystem::path assets_;

@@ -1,5 +1,6 @@
 #include "platform/renderer.h"
 
+#include <span>
 #include <utility>
 
 namespace zuve::platform {
@@ -19,24 +20,15 @@ SDL_BlendMode inside() {
                                       SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
 }
 
-/// The patches of a picture's part, laid over the box that shows the part.
-Mesh meshOf(const Bitmap& bitmap, const Box& part, const Box& box, const Transform& toPixels, Colour colour) {
-    Mesh mesh;
-    for (const Box& patch : bitmap.patches) {
-        const Box shown = patch.intersected(part);
-        if (shown.isEmpty()) continue;
-        mesh.addQuad(toPixels * stretching(part, box), shown, stretching(bitmap.crop, WHOLE)(shown), colour);
-    }
-    return mesh;
-}
-
 /// How large the whole picture comes out when the box shows a part of it.
 Size wholeInPixels(const Box& part, const Box& box, const Transform& toPixels) {
     return {toPixels.xAxis.len() * box.width() / part.width(), toPixels.yAxis.len() * box.height() / part.height()};
 }
 
-FileTexture& fileOf(Texture& texture) {
-    return static_cast<FileTexture&>(texture);
+FileTexture& uploaded(Texture& texture, SDL_Renderer* renderer) {
+    auto& file = static_cast<FileTexture&>(texture);
+    file.upload(renderer);
+    return file;
 }
 
 }  // namespace
@@ -46,7 +38,7 @@ void Renderer::draw(const DrawList& list) {
         viewport_ = now;
         maskSheet_.reset();
     }
-    pictures_.finishLoading(sdl_);
+    pictures_.uploadDecoded(sdl_);
     earlierLines_ = std::exchange(lines_, {});
 
     const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value * 255)); };
@@ -55,7 +47,11 @@ void Renderer::draw(const DrawList& list) {
     SDL_RenderClear(sdl_);
 
     const Box screen = viewport_.visibleArea();
-    for (const Mark& mark : list.marks) {
+    // A backdrop in the background's own colour would fill the whole screen to change nothing.
+    const auto isBackdrop = [&](const Mark& mark) {
+        return std::holds_alternative<ShapeMark>(mark.what) && mark.colour == list.background;
+    };
+    for (const Mark& mark : std::span(std::ranges::find_if_not(list.marks, isBackdrop), list.marks.end())) {
         if (!mark.toContent.isInvertible() || !mark.toContent(mark.box).overlaps(screen)) continue;
         std::visit([&](const auto& what) { draw(mark, what, viewport_.toPixels() * mark.toContent); }, mark.what);
     }
@@ -82,7 +78,7 @@ void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transfor
 
 // The mask goes onto a spare sheet, the picture is drawn inside it there, and the result is laid on the screen.
 void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
-    FileTexture& file = fileOf(*picture.texture);
+    FileTexture& file = uploaded(*picture.texture, sdl_);
     const Transform toBox = stretching(picture.part, mark.box);
     const Box mask = Box::around({}, picture.mask->size);
     const Box shown = toBox(file.bitmap().crop).intersected(mark.box).intersected(picture.maskPlacement(mask));
@@ -97,10 +93,12 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
     }
     {
         const DrawingInto sheet(sdl_, maskSheet_.get());
-        Mesh wiped;
-        wiped.addQuad({}, toPixels(shown).grown(1), {}, CLEAR);
-        wiped.draw(sdl_, nullptr, SDL_BLENDMODE_NONE);
-        drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, WHITE, SDL_BLENDMODE_NONE);
+        const SDL_Rect area = toSdl(toPixels(shown).grown(2));
+        SDL_RenderSetClipRect(sdl_, &area);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &area);
+        drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, WHITE);
         const Box inTexture = stretching(toBox(file.bitmap().crop), WHOLE)(shown).intersected(WHOLE);
         Mesh cutOut;
         cutOut.addQuad(toPixels, shown, inTexture, WHITE);
@@ -113,12 +111,23 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
     footprint.draw(sdl_, maskSheet_.get());
 }
 
-void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, Colour colour,
-                           SDL_BlendMode blend) {
-    FileTexture& file = fileOf(texture);
-    if (SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(part, box, toPixels))) {
-        meshOf(file.bitmap(), part, box, toPixels, colour).draw(sdl_, level, blend);
+void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels,
+                           Colour colour) {
+    FileTexture& file = uploaded(texture, sdl_);
+    SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(part, box, toPixels));
+    if (!level) return;
+
+    // What is opaque needs no blending, and spares the renderer whatever lies beneath it.
+    Mesh solid;
+    Mesh blended;
+    for (const Patch& patch : file.bitmap().patches) {
+        const Box shown = patch.box.intersected(part);
+        if (shown.isEmpty()) continue;
+        Mesh& mesh = patch.isOpaque && colour.alpha == 1 ? solid : blended;
+        mesh.addQuad(toPixels * stretching(part, box), shown, stretching(file.bitmap().crop, WHOLE)(shown), colour);
     }
+    solid.draw(sdl_, level, SDL_BLENDMODE_NONE);
+    blended.draw(sdl_, level);
 }
 
 void Renderer::draw(const Mark& mark, const TextMark& text, const Transform& toPixels) {

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/geometry.h"
+
 namespace zuve::platform {
 
 template <auto release>
@@ -20,6 +22,12 @@ using Owned = std::unique_ptr<Object, Releaser<release>>;
 
 using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 using OwnedTexture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+/// For a box in pixels; fractions are dropped.
+inline SDL_Rect toSdl(const Box& box) {
+    return {static_cast<int>(box.left), static_cast<int>(box.top), static_cast<int>(box.width()),
+            static_cast<int>(box.height())};
+}
 
 /// Every texture holds colours multiplied by their alpha, so that filtering puts no dark fringe on a soft edge.
 inline SDL_BlendMode premultipliedOver() {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "bench/measuring.h"
+#include "platform/host_system.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ bool runApart(void (*measure)()) {
 
 int main() {
     using namespace zuve::tools;
+    zuve::platform::shareOneHeap();
     return runApart(measureBareSdl) && runApart(measureRealApp) && runApart(measureScenes) ? 0 : 1;
 }

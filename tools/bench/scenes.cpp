@@ -29,6 +29,7 @@ public:
         draw(learner_.app.stage.drawList());
         const Stopwatch opening;
         learner_.open(scene, {.topic = "topicscene", .prevScene = "topicscene"});
+        waitForDecoders();
         draw(learner_.app.stage.drawList());
         openTimes_.push_back(opening.milliseconds());
 
@@ -58,8 +59,13 @@ private:
         waitForLastPixel(graphics_.window);
     }
 
+    void waitForDecoders() const {
+        while (graphics_.pictures.isDecoding()) SDL_Delay(1);
+    }
+
     /// Times frames spread evenly over those that differed since the last call.
     void sampleFilm() {
+        waitForDecoders();  // They have had seconds of the film's time, but none of ours.
         const std::size_t count = std::min(FRAMES_A_STEP, film_.size());
         for (std::size_t i = 0; i < count; ++i) {
             const Stopwatch drawing;

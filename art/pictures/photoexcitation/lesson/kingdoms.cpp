@@ -28,7 +28,8 @@ Pictures kingdomPictures() {
         pieceAt(kingdoms::PROTISTA, folder + "protistaGreen.png", {114, 119}, green(Kingdom::protists)),
         {"img/Dorovadoz Uzavu/1/maskOne.png",
          {256, 608},
-         [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); }},
+         [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); },
+         0.1},
     };
 }
 
