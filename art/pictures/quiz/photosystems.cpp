@@ -94,9 +94,12 @@ Drawing verdict(Icon icon, Colour colour) {
     };
 }
 
-Pictures spotMarks(const std::string& number, Size size) {
-    return {{photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::brand)},
-            {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::proton)}};
+Picture rightMark(const std::string& number, Size size) {
+    return {photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::brand)};
+}
+
+Picture wrongMark(const std::string& number, Size size) {
+    return {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::proton)};
 }
 
 Picture wavelengthButton(int nanometres) {
@@ -120,7 +123,7 @@ void drawNamedPsTwo(Canvas& canvas) {
 }  // namespace
 
 Pictures photosystemQuestionPictures() {
-    Pictures table{
+    return {
         {photoexcitationTestFile("PSI&II"), {458, 257}, drawPhotosystemsToLabel},
         label("psII", "PSII"),
         label("psI", "PSI"),
@@ -130,11 +133,12 @@ Pictures photosystemQuestionPictures() {
         wavelengthButton(680),
         wavelengthButton(700),
         {lightReactionsTestFile("Q3/PSII"), {140, 166}, drawNamedPsTwo},
+        rightMark("1", {57, 52}),
+        wrongMark("1", {57, 52}),
+        wrongMark("2", {49, 51}),  // Pheophytin is the answer to neither question.
+        rightMark("3", {60, 54}),
+        wrongMark("3", {60, 54}),
     };
-    append(table, spotMarks("1", {57, 52}));
-    append(table, spotMarks("2", {49, 51}));
-    append(table, spotMarks("3", {60, 54}));
-    return table;
 }
 
 }  // namespace zuve::art
