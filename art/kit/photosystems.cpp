@@ -160,6 +160,12 @@ Cofactors allCofactors() {
     return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};
 }
 
+PhotosystemLook highlightAlone(Cofactor cofactor) {
+    Cofactors others = allCofactors();
+    others.erase(cofactor);
+    return {.without = others, .highlighted = {cofactor}, .protein = false};
+}
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {

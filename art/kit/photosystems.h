@@ -36,6 +36,9 @@ struct PhotosystemLook {
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
 };
 
+/// An overlay that lights up one kind of cofactor.
+PhotosystemLook highlightAlone(Cofactor cofactor);
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/bezier.h"
 #include "engine/colour.h"
 #include "engine/geometry.h"
 
@@ -36,8 +37,8 @@ inline constexpr std::array<ColourBand, 6> COLOUR_BANDS{{{"Violet", 10, Colour::
                                                          {"Red", 371, Colour::hex(0xC52C28)}}};
 
 inline constexpr Box ENERGY_CHART = Box::around({240, 138}, {436.5, 248.32});
-/// The control points of the cubic Bezier curve along which the handle runs, from violet down to red.
-inline constexpr std::array<Vector, 4> ENERGY_CURVE{{{450, -25}, {445, -10}, {440, 215}, {275, 231}}};
+/// The curve along which the handle runs, from violet down to red.
+inline constexpr Bezier ENERGY_CURVE{{450, -25}, {445, -10}, {440, 215}, {275, 231}};
 inline constexpr double ENERGY_POINTER_X = 238.9;
 
 }  // namespace zuve::spectrum

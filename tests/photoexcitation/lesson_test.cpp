@@ -155,8 +155,8 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {29, {"16/content", "16/zoomInButton"}},
         {34, {"44/PS2", "10/reactionCenter", "20/pheophytin"}},
         {37, {"56/excited", "19/el1"}},
-        {41, {"44/PS2", "19/el1", "57/highlight2"}},
-        {48, {"44/PS2", "56/wave"}},
+        {41, {"44/PS2", "20/carrierNames", "19/el1", "57/highlight2"}},
+        {48, {"44/PS2", "20/energyPaths", "56/wave"}},
         {52, {"44/PS2", "44/PSI", "51/wave", "680nm", "700nm", "P680", "P700"}},
         {56, {"28/spectrum"}}};
 
@@ -313,6 +313,29 @@ TEST_F(PhotoexcitationLesson, TheElectronChangesOrbitAndThenGoesDownTheChain) {
     for (const auto& [page, place] : {std::pair{38, centre(-9, -55)}, {42, centre(27, -92)}, {41, centre(-9, -55)}}) {
         watch(page);
         EXPECT_THAT(electron(), isNear(place)) << page;
+    }
+}
+
+TEST_F(PhotoexcitationLesson, APhotonMeetsTheUprightElectronAndGoesNoFurther) {
+    const std::string photon = TOPIC_ART + "56/wave.png";
+    for (const auto& [page, arrival] : {std::pair{36, 1500}, {38, 3000}}) {
+        hurryTo(page);
+        learner.wait(arrival);
+        const Vector hit = learner.image(photon).position();
+        learner.wait(400);
+        EXPECT_THAT(learner.image(ELECTRON_PICTURE).position(), isNear(hit, 15)) << page;
+        EXPECT_EQ(learner.image(ELECTRON_PICTURE).rotation, 0) << page;
+        EXPECT_FALSE(learner.sees(photon)) << page;
+    }
+}
+
+TEST_F(PhotoexcitationLesson, ACarotenoidKeepsItsElectronOnItsChain) {
+    hurryTo(44);
+    learner.wait(3300);
+    for (int look = 0; look < 16; ++look) {
+        learner.wait(150);
+        const Vector fromMiddle = learner.image(ELECTRON_PICTURE).position() - pigments::CAROTENOID_MIDDLE;
+        EXPECT_NEAR(fromMiddle.cross(polar(1, pigments::CAROTENOID_ANGLE)), 0, 1);
     }
 }
 

@@ -15,12 +15,4 @@ Pictures thylakoidPictures();
 Pictures plantChoicePictures();
 Pictures chloroplastBuildPictures();
 
-/// The picture of one piece of a larger drawing, to be put at `centre` in that drawing.
-inline Picture pieceAt(Vector centre, const std::string& path, Size size, const Drawing& draw) {
-    return {path, size, [=](Canvas& canvas) {
-                const auto inPlace = canvas.at(-centre);
-                draw(canvas);
-            }};
-}
-
 }  // namespace zuve::art

@@ -5,8 +5,14 @@ namespace {
 
 using Light = PhotonLoop::Light;
 
+/// A carotenoid has no great ring: its delocalised electrons run up and down its chain.
+Vector onChain(Vector point) {
+    const Vector along = polar(1, pigments::CAROTENOID_ANGLE);
+    return pigments::CAROTENOID_MIDDLE + along * along.dot(point - pigments::CAROTENOID_MIDDLE);
+}
+
 constexpr PhotonLoop::Pigment CHLOROPHYLL_B{.absorbs = {Light::blue, Light::orange}, .ringY = CY + 1.6};
-constexpr PhotonLoop::Pigment CAROTENOID{.absorbs = {Light::violet, Light::blue}};
+constexpr PhotonLoop::Pigment CAROTENOID{.absorbs = {Light::violet, Light::blue}, .molecule = onChain};
 
 /// The chlorophylls down the left antenna and down the right one, and then the carotenoids.
 constexpr std::array ANTENNA{centre(-68, -92), centre(-66, -64), centre(-76, -34), centre(-64, 4), centre(-68, 41),
@@ -58,6 +64,7 @@ void AccessoryPigments::passEnergyInwards() {
     tween(leftWave_).to(centre(-20, -30)).over(1500);
     tween(rightWave_).to(centre(20, -30)).over(1500);
     fadeIn({psTwo_});
+    fadeIn({energyPaths_}, 1000);
     double start = 1000;
     for (std::size_t pigment = 0; pigment < ANTENNA.size(); ++pigment) {
         start += 500;
@@ -78,7 +85,7 @@ void AccessoryPigments::leave() {
     leftWave_.hide();
     rightWave_.hide();
 
-    fadeOut({psTwo_});
+    fadeOut({psTwo_, energyPaths_});
 }
 
 void AccessoryPigments::putChlorophyllBAway() {

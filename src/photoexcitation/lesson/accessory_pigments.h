@@ -17,7 +17,7 @@ public:
     void undoPassEnergyInwards();
 
     void leave();
-    void comeBack() { fadeIn({psTwo_, leftWave_, rightWave_}); }
+    void comeBack() { fadeIn({psTwo_, energyPaths_, leftWave_, rightWave_}); }
 
 private:
     void putChlorophyllBAway();
@@ -30,7 +30,9 @@ private:
     Image& leftWave_ = excitation_.orbitWave();
     Image& rightWave_ = excitation_.waveFourtyFour();
 
-    Image& bigCarotenoid2_ = addUnderlay(LESSON_ART + "11/bigCarotenoid2.png", {115.65, 225}, {.at = centre(110, -27)});
+    Image& bigCarotenoid2_ = addUnderlay(LESSON_ART + "11/bigCarotenoid2.png", pigments::CAROTENOID_PICTURE.size(),
+                                         {.at = pigments::CAROTENOID_PICTURE.centre()});
+    Image& energyPaths_ = addPicture(LESSON_ART + "20/energyPaths.png", pigments::PS_TWO_NOTES);
     Objects energyIcons_;
 };
 

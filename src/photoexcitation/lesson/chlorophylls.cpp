@@ -12,8 +12,8 @@ constexpr PhotonLoop::Pigment CHLOROPHYLL_A{.absorbs = {Light::blue, Light::red}
 void Chlorophylls::shakeElectrons() {
     headAndTail_.leave();
     fadeIn(chlorophyllA() + chlorophyllB());
-    keepJiggling(photonLoop_.electronOne(), ELECTRON_HOME);
-    keepJiggling(elTwo_, ELECTRON_HOME + c(LEFT - RIGHT, 0));
+    keepJiggling(photonLoop_.electronOne(), onRing);
+    keepJiggling(elTwo_, [](Vector point) { return point + c(LEFT - RIGHT, 0); });
     unlock(1000);
 }
 
@@ -54,12 +54,9 @@ void Chlorophylls::leave() {
     fadeOut(chlorophyllA());
 }
 
-void Chlorophylls::keepJiggling(Image& electron, Vector home) {
-    const auto pass = [this, &electron, home] {
-        electron.at(home);
-        jiggle(page.loops, electron);
-    };
-    electron.at(home);
+void Chlorophylls::keepJiggling(Image& electron, Molecule molecule) {
+    const auto pass = [this, &electron, molecule] { jiggle(page.loops, electron, molecule); };
+    electron.at(molecule(ELECTRON_HOME));
 
     tween(electron).fadeIn().after(500).over(100).then([this, pass] { page.loops.loop(JIGGLE_TIME, pass); });
 }

@@ -31,7 +31,7 @@ private:
 
     Objects chlorophyllA() const { return {chlorophyllaMolecule_, chlorophyllaLabel_}; }
     Objects electrons() const { return {photonLoop_.electronOne(), elTwo_}; }
-    void keepJiggling(Image& electron, Vector home);
+    void keepJiggling(Image& electron, Molecule molecule);
     void flash(Image& highlight);
 
     HeadAndTail& headAndTail_;

@@ -60,8 +60,8 @@ void ChloroplastTour::showMembraneCloseUp() {
 
     fadeOut(zoomPictures(), 500);
     tween(closeup_).fadeIn().toScale(1).after(500);
-    keepBlinking(highlightOneEight_, 500);
-    keepBlinking(highlightTwoEight_, 2500);
+    page.loops.after(500, [this] { blinkHighlightOne(); });
+    page.loops.after(2500, [this] { blinkHighlightTwo(); });
     unlock(2500);
 }
 
@@ -98,9 +98,8 @@ void ChloroplastTour::putChloroplastAway() {
     fadeOut(chloroplastAndButtons());
 }
 
-void ChloroplastTour::keepBlinking(Image& highlight, double delay) {
-    const auto run = [this, &highlight] { blinkTwice(page.loops, highlight, 500); };
-    page.loops.after(delay, [this, run] { page.loops.loop(4000, run); });
+void ChloroplastTour::keepBlinking(Image& highlight) {
+    page.loops.loop(4000, [this, &highlight] { blinkTwice(page.loops, highlight, 500); });
 }
 
 }  // namespace zuve::photoexcitation

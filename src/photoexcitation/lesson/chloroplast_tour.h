@@ -44,7 +44,9 @@ private:
     void armPartButtons();
     void disarmPartButtons();
     void putChloroplastAway();
-    void keepBlinking(Image& highlight, double delay);
+    void blinkHighlightOne() { keepBlinking(highlightOneEight_); }
+    void blinkHighlightTwo() { keepBlinking(highlightTwoEight_); }
+    void keepBlinking(Image& highlight);
 
     Plants& plants_;
     /// A part is still lit when its page unlocks, and fades on the next page if the learner is quick.

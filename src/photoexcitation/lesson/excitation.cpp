@@ -3,9 +3,12 @@
 namespace zuve::photoexcitation {
 namespace {
 
-constexpr double GROUND_ORBIT = 70;
-constexpr double HIGHER_ORBIT = 108;
+// The radii of the ground orbit and of the higher one.
+constexpr double ELE_RADIUS_RIGHT_ONE = 70;
+constexpr double ELE_RADIUS_RIGHT_TWO = 108;
 constexpr double DEGREES_A_FRAME = 3;
+/// How far the electron gets while a photon is on its way to meet it.
+constexpr double PHOTON_LEAD = 90 * DEGREES_A_FRAME;
 
 // The electron's stops in photosystem II.
 constexpr Vector SPECIAL_PAIR = centre(10, -25);
@@ -42,7 +45,7 @@ void Excitation::undoPointOutPheophytin() {
 }
 
 void Excitation::showGroundState() {
-    doElectronTurn(GROUND_ORBIT);
+    doElectronTurn();
     fadeOut(labelledPsTwo());
     fadeIn({orbitNormal_, elThirtyThree_});
     unlock(1000);
@@ -59,20 +62,20 @@ void Excitation::liftElectron() {
 
 void Excitation::launchPhoton() {
     constexpr Vector FLIGHT{325, 410};
-    const Vector target = NUCLEUS + polar(GROUND_ORBIT, eleAngle_ + 130);
+    const Vector target = NUCLEUS + polar(ELE_RADIUS_RIGHT_ONE, eleAngle_ + PHOTON_LEAD);
     orbitWave_.at(elThirtyThree_.position() - FLIGHT).show();
 
     tween(orbitWave_).to(target).over(1500).then([this] { turning_.cancel(); });
     tween(orbitWave_).to(target + FLIGHT).after(1500).over(1500);
+    absorb(orbitWave_, 1500);
     for (const double pulse : {1500, 1900, 2300}) {
         tween(elThirtyThree_).toScale(1.5).after(pulse).over(200);
         tween(elThirtyThree_).toScale(1).after(pulse + 200).over(200);
     }
     after(2700, [this] {
-        orbitWave_.hide();
         orbitNormal_.hide();
         orbitExcited_.show();
-        doElectronTurn(HIGHER_ORBIT);
+        doElectronTurnTwo();
     });
     unlock(2700);
 }
@@ -80,7 +83,7 @@ void Excitation::launchPhoton() {
 void Excitation::dropElectron() {
     orbitNormal_.show();
     orbitExcited_.hide();
-    doElectronTurn(GROUND_ORBIT);
+    doElectronTurn();
 }
 
 void Excitation::handElectronOver() {
@@ -91,8 +94,9 @@ void Excitation::handElectronOver() {
 
     fadeOut({orbitExcited_});
     tween(elThirtyThree_).fadeOut().after(1).then([this] { turning_.cancel(); });
-    fadeIn({psTwoTwenty_});
+    fadeIn({psTwoTwenty_, carrierNames_});
     tween(waveTwentyTwo_).to(SPECIAL_PAIR + FLIGHT).after(500).over(5000);
+    absorb(waveTwentyTwo_, 3000);
     fadeIn({elTwentyTwo_}, 3000);
     tween(elTwentyTwo_).to(PHEOPHYTIN).after(3500);
     unlock(4000);
@@ -101,7 +105,7 @@ void Excitation::handElectronOver() {
 void Excitation::undoHandElectronOver() {
     leave();
     fadeIn({orbitExcited_, elThirtyThree_});
-    after(1000, [this] { doElectronTurn(HIGHER_ORBIT); });
+    after(1000, [this] { doElectronTurnTwo(); });
 }
 
 void Excitation::markOxidised() {
@@ -136,14 +140,26 @@ void Excitation::undoPassElectronAlong() {
 
 void Excitation::comeBack() {
     undoPassElectronAlong();
-    fadeIn({elTwentyTwo_, psTwoTwenty_});
+    fadeIn({elTwentyTwo_, psTwoTwenty_, carrierNames_});
 }
 
-void Excitation::doElectronTurn(double radius) {
+// A photon that gives its energy to an electron is no more: it must not be seen to fly on.
+void Excitation::absorb(Image& photon, double arrival) {
+    tween(photon).fadeOut().after(arrival - 150).over(250);
+}
+
+void Excitation::doElectronTurn() {
+    keepCircling(ELE_RADIUS_RIGHT_ONE);
+}
+
+void Excitation::doElectronTurnTwo() {
+    keepCircling(ELE_RADIUS_RIGHT_TWO);
+}
+
+void Excitation::keepCircling(double radius) {
     turning_.cancel();
     turning_.eachFrame([this, radius] {
         elThirtyThree_.at(NUCLEUS + polar(radius, eleAngle_));
-        elThirtyThree_.rotation = eleAngle_ + 180;
         eleAngle_ += DEGREES_A_FRAME;
     });
 }

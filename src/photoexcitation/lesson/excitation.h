@@ -26,7 +26,7 @@ public:
     void passElectronAlong();
     void undoPassElectronAlong();
 
-    void leave() { fadeOut({waveTwentyTwo_, elTwentyTwo_, psTwoTwenty_}); }
+    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_}); }
     void comeBack();
 
     /// The next chapter shines these two photons into this photosystem.
@@ -41,8 +41,11 @@ private:
     Image& addWave(double rotation = 0);
     Objects labelledPsTwo() const { return {psTwoTwenty_, reactionCenter_, pheophytin_}; }
 
-    void doElectronTurn(double radius);
+    void doElectronTurn();
+    void doElectronTurnTwo();
+    void keepCircling(double radius);
     void launchPhoton();
+    void absorb(Image& photon, double arrival);
 
     Chlorophylls& chlorophylls_;
     Image& reactionCenter_;
@@ -54,13 +57,16 @@ private:
     Image& orbitNormal_ = addAtom("normal");
     Image& orbitWave_ = addWave();
     Image& waveTwentyTwo_ = addWave(-45);
-    Image& elTwentyTwo_ = addPicture(ELECTRON_PICTURE, {40, 40}, {});
+    /// Small enough for the carrier that holds it to show round it.
+    Image& elTwentyTwo_ = addPicture(ELECTRON_PICTURE, {40, 40}, {.scale = 0.5});
     Image& reactionCenterHighlight_ =
         addPicture(TOPIC_ART + "57/highlight1.png", {67.5, 62}, {.at = centre(8.5, -23.5), .scale = 0.85});
     Image& primaryElectronHighlight_ =
         addPicture(TOPIC_ART + "57/highlight2.png", {58.5, 59.25}, {.at = centre(-8.5, -56), .scale = 0.85});
     Image& waveFourtyFour_ = addWave();
-    Image& psTwoTwenty_ = addPicture(TOPIC_ART + "44/PS2.png", {224, 248}, {.at = centre(0, -10), .scale = 0.85});
+    Image& psTwoTwenty_ = addPicture(TOPIC_ART + "44/PS2.png", {224, 248},
+                                     {.at = pigments::PS_TWO_PLACE, .scale = pigments::PS_TWO_SCALE});
+    Image& carrierNames_ = addPicture(LESSON_ART + "20/carrierNames.png", pigments::PS_TWO_NOTES);
     Image& pheophytin_ =
         addPicture(LESSON_ART + "20/pheophytin.png", {227.5, 27.25}, {.at = centre(114, -48), .scale = 0.9});
     Image& elThirtyThree_ = addPicture(ELECTRON_PICTURE, {40, 40}, {.at = NUCLEUS});

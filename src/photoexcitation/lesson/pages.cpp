@@ -28,14 +28,14 @@ const std::vector<Page>& pages() {
         {"A chloroplast is only about 0.005 mm long, and one cell can hold dozens. Let’s look inside one."},
 
         // 7: the chloroplast
-        {"A chloroplast is wrapped in an outer membrane and an inner membrane, with the intermembrane space between "
-         "them. After the tour, tap any name to see that part.",
+        {"A chloroplast is wrapped in an outer and an inner membrane, with the intermembrane space between them. Watch "
+         "each light up, then tap any name to see that part.",
          &ChloroplastTour::tourEnvelope, &ChloroplastTour::undoTourEnvelope},
-        {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions of photosynthesis "
-         "make sugar",
+        {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions make sugar from "
+         "carbon dioxide",
          &ChloroplastTour::pointOutStroma},
-        {"and in the stroma lie the thylakoids, flattened sacs in whose membranes the light-dependent reactions take "
-         "place.",
+        {"and in the stroma lie the thylakoids: flat sacs, each with a space inside called the lumen, in whose "
+         "membranes the light-dependent reactions capture light energy.",
          &ChloroplastTour::pointOutThylakoid},
         {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
          &ChloroplastTour::pointOutGranum},
@@ -55,16 +55,17 @@ const std::vector<Page>& pages() {
          "them.",
          &Photosystems::abbreviatePsOne, &Photosystems::undoAbbreviatePsOne},
         {"It is called photosystem I because it was the first to be discovered."},
-        {"Both photosystems hold several kinds of pigment: chlorophyll a, chlorophyll b and carotenoids. Here is "
-         "photosystem II, close up.",
+        {"Both photosystems hold three kinds of pigment, seen here in photosystem II: chlorophyll a (dark green), "
+         "chlorophyll b (light green) and carotenoids (orange).",
          &Photosystems::openPsTwo, &Photosystems::undoOpenPsTwo},
-        {"The pigments around the edge form the antenna, which gathers light. Chlorophyll b and the carotenoids are "
-         "the antenna’s accessory pigments.",
+        {"The pigments around the edge form the antenna, which gathers light. Its chlorophyll b and carotenoids are "
+         "called accessory pigments, because they help chlorophyll a.",
          &Photosystems::pointOutAntenna, &Photosystems::undoPointOutAntenna},
-        {"In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules.",
+        {"In the middle of the photosystem lies its reaction centre, where the gathered energy is put to work. It is a "
+         "special pair of chlorophyll a molecules.",
          &Photosystems::pointOutReactionCentre, &Photosystems::undoPointOutReactionCentre},
-        {"A pigment is a molecule that absorbs certain wavelengths of the sun’s radiation. Slide your finger over the "
-         "three pigments to see them enlarged.",
+        {"A pigment absorbs some colours, or wavelengths, of sunlight and reflects the rest. Slide your finger over "
+         "these three to enlarge them. Each unlettered corner is a carbon atom.",
          &PigmentExplorer::explorePigments, &PigmentExplorer::undoExplorePigments},
 
         // 23: light
@@ -73,20 +74,20 @@ const std::vector<Page>& pages() {
          &Sunlight::showRadiation, &Sunlight::undoShowRadiation},
         {"Light comes in tiny packets of energy called photons, which travel as waves.", &Sunlight::magnifyRay,
          &Sunlight::undoMagnifyRay},
-        {"Wavelength is the distance from one crest of a wave to the next, measured in nanometres (nm). Drag the "
-         "slider to see how it changes with the colour.",
+        {"Wavelength is the distance from one crest of a wave to the next. It is measured in nanometres (nm), "
+         "millionths of a millimetre. Drag the slider to see it change with the colour.",
          &Wavelengths::stretchWave, &Wavelengths::undoStretchWave},
         {"The shorter the wavelength, the more waves pass each second and the more energy each photon carries."},
-        {"Violet light has the shortest waves and the greatest energy; red has the longest waves and the least. Drag "
-         "the handle up and down the curve to compare the colours.",
+        {"Violet light has the shortest waves and the most energy per photon; red has the longest waves and the least. "
+         "Drag the round handle along the curve to compare the colours.",
          &Wavelengths::followEnergyCurve, &Wavelengths::undoFollowEnergyCurve},
 
         // 28: chlorophyll
         {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
          "plus sign to enlarge either part, and the minus sign to close it.",
          &HeadAndTail::showMolecule, &HeadAndTail::leave},
-        {"The hydrocarbon tail is hydrophobic: it repels water. It anchors the molecule among the lipids of the "
-         "thylakoid membrane."},
+        {"The tail is a hydrocarbon, made only of carbon and hydrogen, so it is hydrophobic: it repels water. It "
+         "anchors the molecule among the lipids of the thylakoid membrane."},
         {"The head is a porphyrin ring around a magnesium ion (Mg). Some of its electrons (e⁻) are delocalised: they "
          "belong to no single atom and move freely around the ring.",
          &Chlorophylls::shakeElectrons, &Chlorophylls::undoShakeElectrons},
@@ -94,18 +95,18 @@ const std::vector<Page>& pages() {
         {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
-        {"Chlorophyll a best absorbs photons of about 430 nm (blue) and 660 nm (red), which excite its electrons. It "
-         "reflects much of the rest, above all green.",
+        {"Chlorophyll a absorbs best near 430 nm (deep blue) and near 660 nm (red). It absorbs other colours less "
+         "well: some of the violet is reflected, and most of the green, yellow and orange.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation
-        {"Only the chlorophyll a of the reaction centre can donate electrons to the primary electron acceptor close "
-         "by. In photosystem II that acceptor is pheophytin.",
+        {"Only the chlorophyll a of the reaction centre can donate electrons. The molecule that first takes them is "
+         "the primary electron acceptor. In photosystem II it is pheophytin.",
          &Excitation::pointOutPheophytin, &Excitation::undoPointOutPheophytin},
-        {"How is an electron set free? Picture a single atom. Its outer electrons normally stay at their lowest energy "
-         "level, the ground state.",
+        {"How is an electron set free? Picture a single atom. Its outer electrons normally stay at the lowest energy "
+         "level open to them, the ground state.",
          &Excitation::showGroundState, &Excitation::undoShowGroundState},
-        {"When a photon brings the atom just the right amount of energy, an electron jumps to a higher energy level: "
+        {"When an electron absorbs a photon with just the right amount of energy, it jumps to a higher energy level: "
          "the excited state.",
          &Excitation::liftElectron, &Excitation::dropElectron},
         {"This is photoexcitation. In a photosystem it lifts delocalised electrons of chlorophyll a to so high an "
@@ -123,13 +124,13 @@ const std::vector<Page>& pages() {
          &Excitation::markOxidised, &Excitation::undoMarkOxidised},
         {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},
-        {"Pheophytin passes the electron along a transport chain of two quinones (purple): QA on the left, then QB. "
-         "Each is more electronegative than the carrier before it, so QB pulls hardest.",
+        {"The electron moves along a transport chain: from pheophytin to two carriers called quinones, QA and then QB. "
+         "Each is more electronegative than the last, so QB pulls hardest.",
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
-        {"Chlorophyll b best absorbs photons of about 450 nm (blue) and 640 nm (orange-red), and so catches light that "
-         "chlorophyll a misses.",
+        {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), so it catches light that "
+         "chlorophyll a misses. It too reflects most of the green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
         {"Carotenoids absorb photons of about 400 to 500 nm: violet and blue light. They reflect the longer waves, "
          "such as yellow, orange and red.",
@@ -141,13 +142,15 @@ const std::vector<Page>& pages() {
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
         {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
          "another, until the energy reaches the special pair."},
-        {"So the pigments work together. The antenna gathers light of many wavelengths, and the reaction centre uses "
-         "the energy to give up electrons."},
+        {"So the pigments work together. The antenna gathers light of many colours, and its energy goes to excite the "
+         "electrons of the reaction centre."},
 
         // 49: the two reaction centres
-        {"The reaction centre of photosystem II absorbs best at a wavelength of 680 nm, which is red light.",
+        {"The protein around a pigment shifts the wavelength that it absorbs. The chlorophyll a in the reaction centre "
+         "of photosystem II absorbs best at 680 nm, which is red light.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
-        {"That is why the reaction centre of photosystem II is named P680. The P stands for pigment.",
+        {"That is why the reaction centre of photosystem II, the dark green special pair, is named P680. The P stands "
+         "for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
         {"The reaction centre of photosystem I is also a special pair of chlorophyll a, but it absorbs best at a "
          "slightly longer wavelength: 700 nm.",
@@ -160,8 +163,8 @@ const std::vector<Page>& pages() {
         {"From there the electron moves along the transport chain of photosystem I: first to vitamin K, then through "
          "three iron–sulphur clusters.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
-        {"Each pigment has its own absorption spectrum. Together they absorb much of the visible light. Green is "
-         "absorbed least, which is why leaves look green.",
+        {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together the three take in much of "
+         "the visible light, but little green, so leaves look green.",
          &ReactionCentres::showSpectra, &ReactionCentres::undoShowSpectra},
         {"The energy that the pigments capture, carried off by excited electrons, drives all the rest of "
          "photosynthesis. Tap End to finish the lesson."},

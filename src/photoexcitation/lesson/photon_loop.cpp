@@ -29,9 +29,9 @@ constexpr std::array<Move, 12> JIGGLE_PATH{{{centre(115, 15), 100},
 
 }  // namespace
 
-void jiggle(Scope& scope, Image& electron, double delay) {
+void jiggle(Scope& scope, Image& electron, Molecule molecule, double delay) {
     for (const Move& move : JIGGLE_PATH) {
-        scope.tween(electron).by(move.to - ELECTRON_HOME).after(delay).over(move.time);
+        scope.tween(electron).to(molecule(move.to)).after(delay).over(move.time);
         delay += move.time;
     }
 }
@@ -74,18 +74,22 @@ void PhotonLoop::glowPhotonCircle(const Photon& photon) {
         running_.tween(photonCircle_).fadeOut().over(250);
         running_.tween(photon.picture).fadeIn().after(100).over(250);
         running_.tween(photon.picture).to(PIGMENT_EDGE).after(600).over(700);
-        std::ranges::count(pigment_.absorbs, photon.light) > 0 ? flyAbsorbedPhoton(photon) : flyReflectedPhoton(photon);
+        if (std::ranges::count(pigment_.absorbs, photon.light) > 0) {
+            flyAbsorbedPhoton(photon);
+        } else {
+            flyReflectedPhoton(photon);
+        }
     });
 }
 
 void PhotonLoop::flyReflectedPhoton(const Photon& photon) {
     running_.tween(photon.picture).toRotation(PHOTON_HEADING + 120).after(1301).over(1);
-    running_.tween(photon.picture).to(centre(-129.5, 80)).after(1302).over(700);
+    running_.tween(photon.picture).to(pigments::EYE).after(1302).over(700);
     running_.tween(photon.picture).fadeOut().after(1503).then([this] { finishPhoton(); });
 }
 
 void PhotonLoop::flyAbsorbedPhoton(const Photon& photon) {
-    electronOne_.at(ELECTRON_HOME);
+    electronOne_.at(pigment_.molecule(ELECTRON_HOME));
 
     running_.tween(photon.picture).to(centre(75, 10)).after(1300);
     running_.tween(photon.picture).fadeOut().after(1500).over(300);
@@ -94,7 +98,7 @@ void PhotonLoop::flyAbsorbedPhoton(const Photon& photon) {
         running_.tween(*photon.excited).fadeIn().after(1400).over(400);
     }
     running_.tween(electronOne_).fadeIn().after(1900).over(100);
-    jiggle(running_, electronOne_, 2300);
+    jiggle(running_, electronOne_, pigment_.molecule, 2300);
     running_.after(2300 + JIGGLE_TIME, [this] { finishPhoton(); });
 }
 

@@ -1,18 +1,26 @@
 #pragma once
 
 #include "photoexcitation/lesson/chapter.h"
+#include "photoexcitation/pigment_landmarks.h"
 #include "shell/scene_object.h"
 
 namespace zuve::photoexcitation {
 
 inline const std::string ELECTRON_PICTURE = LESSON_ART + "19/el1.png";
 
-/// Where an electron rests on the molecule that the photons fly at.
-inline constexpr Vector ELECTRON_HOME = centre(127, 17);
 inline constexpr double JIGGLE_TIME = 2200;
 
-/// Shakes an electron once round its molecule and back to where it stands.
-void jiggle(Scope& scope, Image& electron, double delay = 0);
+/// Takes a point of the ring that the photons fly at to its place on the molecule that an electron belongs to.
+using Molecule = Vector (*)(Vector);
+constexpr Vector onRing(Vector point) {
+    return point;
+}
+
+/// Where an electron rests on that ring.
+inline constexpr Vector ELECTRON_HOME = centre(127, 17);
+
+/// Shakes an electron once round its molecule and back home.
+void jiggle(Scope& scope, Image& electron, Molecule molecule, double delay = 0);
 
 /// Photons of six colours leave the sun in turn, for ever. A pigment absorbs two of them and reflects the others.
 class PhotonLoop : Chapter {
@@ -23,6 +31,7 @@ public:
         std::array<Light, 2> absorbs;
         /// The height of the ring that glows with the absorbed light, if the pigment has a ring.
         std::optional<double> ringY;
+        Molecule molecule = onRing;
     };
 
     explicit PhotonLoop(PageContext& context) : Chapter(context) {}
@@ -60,8 +69,9 @@ private:
     Image& excitedBlue_ = addExcited("excitedBlue");
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
-    Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {.at = ELECTRON_HOME});
-    Shape& photonCircle_ = page.lesson.addCircle(53, Colour::hex(0x808080), {.at = {78.5, 69}, .alpha = 0});
+    Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    Shape& photonCircle_ =
+        page.lesson.addCircle(pigments::SUN_RADIUS, Colour::hex(0x808080), {.at = pigments::SUN, .alpha = 0});
     const std::array<Photon, 6> photons_{{
         {Light::violet, addPhoton("purpleReflected"), Colour::hex(0x7800F2)},
         {Light::blue, addPhoton("blueAbsorbed"), Colour::hex(0x2470B7), &excitedBlue_},

@@ -3,6 +3,7 @@
 namespace zuve::photoexcitation {
 namespace {
 
+const std::string PIGMENT_MASK = LESSON_ART + "11/zoomWindowElevenMask.png";
 constexpr double MAGNIFICATION = 2.4;
 // Where the columns of chlorophyll b and of the carotenoid begin.
 constexpr double SECOND_COLUMN = 100;
@@ -12,7 +13,7 @@ constexpr double THIRD_COLUMN = 200;
 
 Image& PigmentExplorer::addEnlarged(const std::string& name, double x) {
     Image& picture = addPicture(LESSON_ART + "11/" + name + ".png", {257, 500}, {.at = {x, CY}});
-    return masked(picture, LESSON_ART + "11/zoomWindowElevenMask.png", WINDOW - picture.position());
+    return masked(picture, PIGMENT_MASK, WINDOW - picture.position());
 }
 
 void PigmentExplorer::explorePigments() {

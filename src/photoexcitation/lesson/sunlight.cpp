@@ -3,6 +3,9 @@
 namespace zuve::photoexcitation {
 namespace {
 
+const std::string SPECTRUM_MASK = LESSON_ART + "1/mask.png";
+const std::string MAGNIFY_MASK = LESSON_ART + "13/magnifyMask.png";
+
 // A stream of photons slides one way and its mask the other, so that it passes under a lens that stands still.
 constexpr Vector STREAM_WAY{447, 257};
 constexpr Vector STREAM_MASK_WAY{-445, -257};
@@ -16,12 +19,12 @@ Vector cornerOf(const Image& picture) {
 
 Wipe Sunlight::addSpectrumPiece(const std::string& name, Size size, Vector place) {
     Image& piece = addPicture(LESSON_ART + "12/" + name + ".png", size, {.at = place});
-    return Wipe(masked(piece, LESSON_ART + "1/mask.png", cornerOf(piece) - c(100, 100), -237));
+    return Wipe(masked(piece, SPECTRUM_MASK, cornerOf(piece) - c(100, 100), -237));
 }
 
 Wipe Sunlight::addStream() {
     Image& stream = addPicture(LESSON_ART + "13/electronsStream.png", {338, 208}, {.at = centre(-84, -197)});
-    return Wipe(masked(stream, LESSON_ART + "13/magnifyMask.png", cornerOf(stream) + c(50, 17), 135));
+    return Wipe(masked(stream, MAGNIFY_MASK, cornerOf(stream) + c(50, 17), 135));
 }
 
 Wipe Sunlight::addWiped(const std::string& name, Size size, Vector place, Vector maskFromCorner, double maskRotation) {

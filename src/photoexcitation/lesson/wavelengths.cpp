@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/bezier.h"
-
 namespace zuve::photoexcitation {
 namespace {
 
 /// The energy curve at every hundredth of its parameter, from the top down.
 const std::vector<Vector>& handlePath() {
-    using spectrum::ENERGY_CURVE;
-    static const auto path = Bezier{ENERGY_CURVE[0], ENERGY_CURVE[1], ENERGY_CURVE[2], ENERGY_CURVE[3]}.points(100);
+    static const auto path = spectrum::ENERGY_CURVE.points(100);
     return path;
 }
 
@@ -66,7 +63,7 @@ void Wavelengths::leave() {
 void Wavelengths::bringSlider() {
     wavelength_.attach();
 
-    fadeIn({wavelength_.chart, wavelength_.slider});
+    fadeIn({contentEighteen_, wavelength_.slider});
     after(500, [this] { wavelength_.firstDraw(); });
 }
 
@@ -74,7 +71,7 @@ void Wavelengths::putSliderAway() {
     wavelength_.detach();
     wavelength_.clearWave();
 
-    fadeOut({wavelength_.chart, wavelength_.slider});
+    fadeOut({contentEighteen_, wavelength_.slider});
 }
 
 void Wavelengths::moveHandle(const Touch& touch) {

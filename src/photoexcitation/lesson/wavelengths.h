@@ -28,6 +28,7 @@ private:
     Sunlight& sunlight_;
 
     WavelengthSlider wavelength_{page.lesson, page.work, 0};
+    Image& contentEighteen_ = wavelength_.chart;
     Image& curveChart_ = addPicture(LESSON_ART + "15/contentnew.png", spectrum::ENERGY_CHART);
     Image& curveHandle_ = addPicture(LESSON_ART + "15/handle.png", {29, 29}, {.at = {0, HANDLE_START}});
     Image& curvePointer_ =

@@ -3,33 +3,49 @@
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/photoexcitation/lesson/excitation.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
 namespace {
 
+using pigments::SUN;
+using pigments::SUN_RADIUS;
+
 constexpr Box SKY = Box::around({240, 160}, {570, 360});
 constexpr Vector PIGMENT{340, 152};
 
-// The lesson flashes each photon's colour over the sun's disc.
-constexpr Vector SUN{78.5, 69};
-constexpr double SUN_DISC = 53;
-
-/// A pale sun, against which a photon of any colour shows.
-void drawPaleSun(Canvas& canvas) {
-    constexpr int RAYS = 24;
+/// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
+void drawGlare(Canvas& canvas) {
+    constexpr int BEAMS = 18;
     const auto placed = canvas.at(SUN);
-    drawGlow(canvas, {}, 2.1 * SUN_DISC, palette::sun.withAlpha(0.8));
-    for (int ray = 0; ray < RAYS; ++ray) {
-        const double direction = 360.0 * ray / RAYS;
-        const double reach = SUN_DISC + (ray % 2 == 0 ? 21 : 13);
-        canvas.fill(polygon({polar(SUN_DISC, direction - 6), polar(reach, direction), polar(SUN_DISC, direction + 6)}),
-                    palette::sun);
+    const Colour beam = palette::sun.lighter(0.35);
+    for (int i = 0; i < BEAMS; ++i) {
+        const double direction = 360.0 * i / BEAMS + 2;
+        const double reach = SUN_RADIUS * (i % 2 == 0 ? 2.7 : 2.1);
+        canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
+                    Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
     }
-    const Path disc = circle({}, SUN_DISC - 0.6);
-    canvas.fill(disc, Paint::radial({}, SUN_DISC,
-                                    {{0, WHITE}, {0.65, palette::sun.lighter(0.75)}, {1, palette::sun.lighter(0.3)}}));
-    canvas.stroke(disc, palette::sun.mixed(palette::carotenoid, 0.3), 1.2);
+    const double halo = 1.7 * SUN_RADIUS;
+    canvas.fill(circle({}, halo),
+                Paint::radial({}, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}}));
+    canvas.text("Sunlight", {0, SUN_RADIUS + 20}, {.size = 11});
+}
+
+/// The reflected photons end here.
+void drawEye(Canvas& canvas) {
+    const auto placed = canvas.at(pigments::EYE + c(-14, 2));
+    Path lids;
+    lids.moveTo({-17, 0}).curveTo({-8, -13}, {8, -13}, {17, 0}).curveTo({8, 11}, {-8, 11}, {-17, 0}).close();
+    canvas.fill(lids, WHITE);
+    {
+        constexpr Vector GAZE{3, -1.5};
+        const auto behindTheLids = canvas.clippedTo(lids);
+        drawBall(canvas, GAZE, 7.5, palette::ironSulphur.darker(0.15));
+        canvas.fill(circle(GAZE, 3.4), palette::ink);
+        canvas.fill(circle(GAZE - c(2, 2), 1.3), WHITE);
+    }
+    canvas.stroke(lids, palette::ink, 1.3);
+    canvas.text("Reflected\nlight", {-22, -1}, {.size = 9.5, .align = Align::right});
 }
 
 void drawDaylight(Canvas& canvas) {
@@ -42,22 +58,16 @@ void drawDaylight(Canvas& canvas) {
         Paint::linear(SUN, PIGMENT,
                       {{0, palette::sun.lighter(0.6).withAlpha(0.8)}, {1, palette::sun.lighter(0.8).withAlpha(0)}}));
     drawGlow(canvas, PIGMENT, 135, WHITE);
-    drawPaleSun(canvas);
+    drawGlare(canvas);
+    drawEye(canvas);
     drawVisibleBand(canvas,
-                    {.scale = {{170, 219, 262, 227}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
+                    {.scale = {{172, 222, 262, 230}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
     canvas.keep(Paint::linear({SKY.left, 0}, {SKY.right, 0}, {{0, CLEAR}, {0.06, BLACK}, {0.94, BLACK}, {1, CLEAR}}));
 }
 
-/// It points along the x axis. The redder the light, the longer its waves are drawn.
+/// It points along the x axis.
 Drawing photon(double nanometres) {
-    return [nanometres](Canvas& canvas) {
-        drawPhoton(canvas, {.from = {-27, 0},
-                            .to = {33.5, 0},
-                            .colour = wavelengthColour(nanometres).darker(0.16),
-                            .wavelength = std::lerp(9, 19, (nanometres - VIOLET_END) / (RED_END - VIOLET_END)),
-                            .amplitude = 7,
-                            .width = 2.4});
-    };
+    return [nanometres](Canvas& canvas) { drawPhoton(canvas, photonOf(nanometres, {-27, 0}, {33.5, 0})); };
 }
 
 /// To the right of the menu button and above the caption.
@@ -69,11 +79,20 @@ void drawSpectra(Canvas& canvas) {
 
 }  // namespace
 
+Photon photonOf(double nanometres, Vector from, Vector to) {
+    return {.from = from,
+            .to = to,
+            .colour = wavelengthColour(nanometres).darker(0.16),
+            .wavelength = std::lerp(9, 19, (nanometres - VIOLET_END) / (RED_END - VIOLET_END)),
+            .amplitude = 7,
+            .width = 2.4};
+}
+
 Pictures absorptionPictures() {
     const std::string folder = "img/Dorovadoz Uzavu/";
     constexpr Size PHOTON{69, 42};
     return {pictureAt(folder + "19/background18.png", SKY, drawDaylight),
-            {folder + "19/purpleReflected.png", PHOTON, photon(410)},
+            {folder + "19/purpleReflected.png", PHOTON, photon(VIOLET_LIGHT)},
             {folder + "19/blueAbsorbed.png", PHOTON, photon(BLUE_LIGHT)},
             {folder + "19/greenReflected.png", PHOTON, photon(530)},
             {folder + "19/yellowReflected.png", PHOTON, photon(580)},

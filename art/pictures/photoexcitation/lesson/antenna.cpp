@@ -22,16 +22,17 @@ void drawInPlace(Canvas& canvas, const PhotosystemLook& look) {
 void drawOpenPhotosystem(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawInPlace(canvas, {});
-    drawRegionName(canvas, "Stroma", {420, 74});
-    drawRegionName(canvas, "Lumen", {420, 193});
+    drawRegionName(canvas, "Stroma", {430, 78});
+    drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
+    for (const auto& [name, antenna] : {std::pair{c(124, 72), c(172, 70)}, {c(376, 56), c(333, 58)}}) {
+        canvas.text("Antenna", name, {.size = 11});
+        drawLeader(canvas, name + (antenna - name).scale(26), antenna);
+    }
 }
 
 Drawing highlightOf(Cofactor pigments) {
-    Cofactors others = allCofactors();
-    others.erase(pigments);
-    return
-        [=](Canvas& canvas) { drawInPlace(canvas, {.without = others, .highlighted = {pigments}, .protein = false}); };
+    return [=](Canvas& canvas) { drawInPlace(canvas, highlightAlone(pigments)); };
 }
 
 /// A name on a tag of the pigment's colour, with an arrow through the points to the pigment.

@@ -24,15 +24,14 @@ Pictures picturesOf(const PartRow& row) {
     Pictures pictures =
         pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
             drawPillButton(canvas, face,
-                           {.colour = pressed ? palette::sun : palette::panel,
-                            .label = row.name,
-                            .labelSize = 12});
+                           {.colour = pressed ? palette::sun : palette::panel, .label = row.name, .labelSize = 12});
         });
 
     const Drawing highlight = [part = row.part](Canvas& canvas) { drawChloroplastHighlight(canvas, part); };
-    pictures.push_back(row.part == ChloroplastPart::stroma ? pieceAt(chloroplast::STROMA - chloroplast::CENTRE,
-                                                                     path(row.overlay), {225, 125}, highlight)
-                                                           : Picture{path(row.overlay), CHLOROPLAST_SIZE, highlight});
+    const Box extent = row.part == ChloroplastPart::stroma
+                           ? Box::around(chloroplast::STROMA - chloroplast::CENTRE, {225, 125})
+                           : Box::around({}, CHLOROPLAST_SIZE);
+    pictures.push_back(pictureAt(path(row.overlay), extent, highlight));
     return pictures;
 }
 

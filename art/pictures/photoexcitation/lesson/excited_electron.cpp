@@ -4,17 +4,16 @@
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/photoexcitation/lesson/excitation.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
 
 namespace zuve::art {
 namespace {
 
 using landmarks::PS_ONE;
 
-/// The lesson shows it both 15 and 40 across: the disc is big enough for the one and small enough for the other.
+/// The lesson shows it as little as 15 across, so the disc fills most of the picture.
 void drawGlowingElectron(Canvas& canvas) {
     drawGlow(canvas, {}, canvas.frame().right);
-    const auto enlarged = canvas.at({}, 1.5);
+    const auto enlarged = canvas.at({}, 1.75);
     drawElectron(canvas);
 }
 
@@ -39,23 +38,26 @@ Drawing redPhoton(double tail, double tip) {
     };
 }
 
-/// A ring round a molecule, with the charge that losing or gaining the electron has left on it.
-Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour) {
+/// A ring round a molecule, with the charge and the state that losing or gaining the electron has left it in.
+Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour, const char* state, double stateY) {
     return [=](Canvas& canvas) {
         drawHighlight(canvas, ring);
         canvas.fill(circle(badge, 7.5), WHITE);
         canvas.stroke(circle(badge, 7.5), colour, 1.3);
         canvas.text(sign, badge - c(0, 1.2), {.size = 15, .colour = colour});
+        canvas.text(state, {0, stateY}, {.size = 11, .colour = colour.darker(0.2), .halo = WHITE});
     };
 }
 
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem.
-Drawing carrier(Cofactor cofactor, const char* name, Vector nameStart) {
-    Cofactors others = allCofactors();
-    others.erase(cofactor);
+Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
     return [=](Canvas& canvas) {
-        drawPsOne(canvas, {.without = others, .highlighted = {cofactor}, .protein = false});
-        canvas.text(name, nameStart, {.size = 8.8, .align = Align::left, .halo = WHITE});
+        drawPsOne(canvas, highlightAlone(cofactor));
+        const Lettering lettering{.size = 8.8};
+        const Path tag = roundedRectangle(Box::around(namePlace, {canvas.textWidth(name, lettering) + 4, 12.5}), 4);
+        canvas.fill(tag, WHITE);
+        canvas.stroke(tag, palette::sun.darker(0.2), 0.8);
+        canvas.text(name, namePlace, lettering);
     };
 }
 
@@ -74,14 +76,16 @@ Pictures excitedElectronPictures() {
         {interact + "51/wave.png", {90, 111}, redPhoton(0.72, 0.98), 1.25},
         {interact + "57/highlight1.png",
          {67.5, 62},
-         charged(ellipse({}, {26, 19}, 20), {24, -14}, "+", palette::proton)},
-        {interact + "57/highlight2.png", {58.5, 59.25}, charged(circle({}, 19), {20, -13}, "−", palette::acceptor)},
+         charged(ellipse({}, {25, 17}, 20), {24, -14}, "+", palette::proton, "Oxidised", 25.3)},
+        {interact + "57/highlight2.png",
+         {58.5, 59.25},
+         charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22)},
         pictureAt(folder + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
-                  carrier(Cofactor::acceptor, "Primary\nacceptor", PS_ONE.acceptor + c(-20.4, -28))),
+                  carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23))),
         pictureAt(folder + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
-                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-24, -23))),
+                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21))),
         pictureAt(folder + "27/F.png", Box::around({19, -81}, {103.5, 72}),
-                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {-26, -106})),
+                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106})),
     };
 }
 

@@ -19,13 +19,15 @@ Drawing green(Kingdom kingdom) {
 Pictures kingdomPictures() {
     const std::string folder = "photoexcitation/interact/40/";
     return {
-        pieceAt(kingdoms::THREE_GROUPS, folder + "3groups.png", {246, 150}, drawCrownKingdoms),
-        pieceAt(kingdoms::ARCHAEA, folder + "archea.png", {132, 90}, plain(Kingdom::archaea)),
-        pieceAt(kingdoms::BACTERIA, folder + "bacteria.png", {132, 90}, plain(Kingdom::bacteria)),
-        pieceAt(kingdoms::PROTISTA, folder + "protista.png", {71, 118}, plain(Kingdom::protists)),
-        pieceAt(kingdoms::PLANTAE_GREEN, folder + "plantaeGreen.png", {114, 116}, green(Kingdom::plants)),
-        pieceAt(kingdoms::BACTERIA_GREEN, folder + "bacteriaGreen.png", {133, 119}, green(Kingdom::bacteria)),
-        pieceAt(kingdoms::PROTISTA, folder + "protistaGreen.png", {114, 119}, green(Kingdom::protists)),
+        pictureAt(folder + "3groups.png", Box::around(kingdoms::THREE_GROUPS, {246, 150}), drawCrownKingdoms),
+        pictureAt(folder + "archea.png", Box::around(kingdoms::ARCHAEA, {132, 90}), plain(Kingdom::archaea)),
+        pictureAt(folder + "bacteria.png", Box::around(kingdoms::BACTERIA, {132, 90}), plain(Kingdom::bacteria)),
+        pictureAt(folder + "protista.png", Box::around(kingdoms::PROTISTA, {71, 118}), plain(Kingdom::protists)),
+        pictureAt(folder + "plantaeGreen.png", Box::around(kingdoms::PLANTAE_GREEN, {114, 116}),
+                  green(Kingdom::plants)),
+        pictureAt(folder + "bacteriaGreen.png", Box::around(kingdoms::BACTERIA_GREEN, {133, 119}),
+                  green(Kingdom::bacteria)),
+        pictureAt(folder + "protistaGreen.png", Box::around(kingdoms::PROTISTA, {114, 119}), green(Kingdom::protists)),
         {"img/Dorovadoz Uzavu/1/maskOne.png",
          {256, 608},
          [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); },

@@ -2,7 +2,7 @@
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/photoexcitation/lesson/excitation.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
 namespace {
@@ -57,11 +57,11 @@ Drawing excitedRing(double nanometres) {
 /// It leans across the photons' path, in the haze of its delocalised electrons, where the lesson shakes one of them.
 void drawLeaningCarotene(Canvas& canvas) {
     constexpr double HAZE = 108;
-    canvas.text("Carotenoid", {-28, -56}, {.size = 10.2});
-    const auto leaning = canvas.at({-3, 2}, 1, 108);
+    canvas.text("Carotenoid", {322, 77}, {.size = 10.2});
+    const auto leaning = canvas.at(pigments::CAROTENOID_MIDDLE, 1, pigments::CAROTENOID_ANGLE);
     {
-        const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.5}));
-        drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.36));
+        const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.28}));
+        drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.45));
     }
     drawCaroteneFormula(canvas, {.bond = 10.4});
 }
@@ -85,7 +85,7 @@ Pictures pigmentMoleculePictures() {
         {folder + "19/excitedBlue.png", EXCITED_RING, excitedRing(BLUE_LIGHT)},
         {folder + "19/excitedOrange.png", EXCITED_RING, excitedRing(ORANGE_LIGHT)},
         {folder + "19/excitedRed.png", EXCITED_RING, excitedRing(RED_LIGHT)},
-        {folder + "11/bigCarotenoid2.png", {115.65, 225}, drawLeaningCarotene},
+        pictureAt(folder + "11/bigCarotenoid2.png", pigments::CAROTENOID_PICTURE, drawLeaningCarotene),
     };
 }
 

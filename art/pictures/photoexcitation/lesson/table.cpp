@@ -19,6 +19,7 @@ Pictures photoexcitationLessonPictures() {
     append(table, pigmentMoleculePictures());
     append(table, absorptionPictures());
     append(table, excitedElectronPictures());
+    append(table, photosystemNotePictures());
     return table;
 }
 

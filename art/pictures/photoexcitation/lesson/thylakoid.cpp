@@ -64,15 +64,12 @@ Drawing highlight(Photosystem photosystem) {
 }  // namespace
 
 Pictures thylakoidPictures() {
-    constexpr Vector FIRST_PARTS{235, 150};
-    constexpr Size FIRST_PARTS_SIZE{501.6, 316.8};
-    constexpr Vector LAST_PART{250, 130};
-    constexpr double LAST_PART_SCALE = 0.9;
+    constexpr Box FIRST_PARTS = Box::around({235, 150}, {501.6, 316.8});
     return {
-        pieceAt(FIRST_PARTS, "lightreactions/interact/34/1.png", FIRST_PARTS_SIZE, drawWholeChloroplast),
-        pieceAt(FIRST_PARTS, "lightreactions/interact/34/2.png", FIRST_PARTS_SIZE, drawEnlargedGranum),
-        pieceAt(LAST_PART / LAST_PART_SCALE, "img/Dorovadoz Uzavu/6/partThree.png", {477, 253},
-                [](Canvas& canvas) { drawAt(canvas, {}, 1 / LAST_PART_SCALE, drawEnlargedMembrane); }),
+        pictureAt("lightreactions/interact/34/1.png", FIRST_PARTS, drawWholeChloroplast),
+        pictureAt("lightreactions/interact/34/2.png", FIRST_PARTS, drawEnlargedGranum),
+        pictureAt("img/Dorovadoz Uzavu/6/partThree.png", Box::around({250, 130}, {477, 253}), drawEnlargedMembrane,
+                  0.9),
         {"photoexcitation/interact/43/closeup.png", MEMBRANE_CLOSE_UP_SIZE, drawMembraneCloseUp},
         {"img/Dorovadoz Uzavu/6/highlight1.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::two)},
         {"img/Dorovadoz Uzavu/6/highlight2.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::one)},

@@ -74,8 +74,7 @@ void drawSliderChart(Canvas& canvas) {
     drawArrow(canvas, {{350, NOTES_Y}, {366, NOTES_Y}}, NOTE.colour, 1.2);
 }
 
-// The energy axis is linear. The handle's path is not the true hyperbola, so wavelengths are marked on the curve
-// itself.
+// Only height has a scale, a linear one of energy. The curve is the handle's track, with wavelengths marked along it.
 constexpr double VIOLET_Y = 22;
 constexpr double RED_Y = 229;
 constexpr double ENERGY_AXIS_X = 270;
@@ -87,14 +86,9 @@ constexpr double heightOf(double electronvolts) {
 }
 
 Vector onCurve(double nanometres) {
-    const auto pointAt = [](double t) {
-        const auto& p = ENERGY_CURVE;
-        const Vector middle = lerp(p[1], p[2], t);
-        return lerp(lerp(lerp(p[0], p[1], t), middle, t), lerp(middle, lerp(p[2], p[3], t), t), t);
-    };
-    double t = 0;
-    while (t < 1 && pointAt(t).y < heightOf(photonEnergy(nanometres))) t += 0.001;
-    return pointAt(t);
+    double share = 0;
+    while (share < 1 && ENERGY_CURVE.at(share).y < heightOf(photonEnergy(nanometres))) share += 0.001;
+    return ENERGY_CURVE.at(share);
 }
 
 void drawColourRows(Canvas& canvas) {
@@ -117,18 +111,18 @@ void drawColourRows(Canvas& canvas) {
     }
 }
 
-void drawEnergyAxes(Canvas& canvas) {
+void drawEnergyAxis(Canvas& canvas) {
     for (int tenths = 18; tenths <= 30; tenths += 2) {
         const double y = heightOf(tenths / 10.0);
-        canvas.stroke(line({ENERGY_AXIS_X, y}, {455, y}), palette::mutedInk.withAlpha(0.2), 0.6);
+        canvas.stroke(line({ENERGY_AXIS_X, y}, onCurve(photonEnergy(1) * 10 / tenths)),
+                      palette::mutedInk.withAlpha(0.2), 0.6);
         canvas.stroke(line({ENERGY_AXIS_X - 3, y}, {ENERGY_AXIS_X, y}), palette::ink, 0.8);
         canvas.text(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10), {ENERGY_AXIS_X - 5, y},
                     {.size = 9, .align = Align::right});
     }
     drawArrow(canvas, {{ENERGY_AXIS_X, FLOOR_Y}, {ENERGY_AXIS_X, 15}}, palette::ink, 1);
-    drawArrow(canvas, {{ENERGY_AXIS_X, FLOOR_Y}, {457, FLOOR_Y}}, palette::ink, 1);
-    canvas.text("Energy of one photon\n(electronvolts)", {ENERGY_AXIS_X + 7, 24}, {.size = 9, .align = Align::left});
-    canvas.text("Shorter wavelength (not to scale)", {366, FLOOR_Y + 9}, {.size = 9});
+    const auto alongTheAxis = canvas.at({ENERGY_AXIS_X + 10, 108}, 1, -90);
+    canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
 }
 
 void drawEnergyChart(Canvas& canvas) {
@@ -146,7 +140,7 @@ void drawEnergyChart(Canvas& canvas) {
         const auto faint = canvas.layer(0.13);
         canvas.fill(polyline(curve).lineTo({ENERGY_AXIS_X, red.y}).lineTo({ENERGY_AXIS_X, violet.y}).close(), colours);
     }
-    drawEnergyAxes(canvas);
+    drawEnergyAxis(canvas);
     canvas.stroke(polyline(curve), palette::ink, 5.6);
     canvas.stroke(polyline(curve), colours, 4.2);
 
@@ -158,6 +152,7 @@ void drawEnergyChart(Canvas& canvas) {
         const Vector label = point + c(inwards.x * 34, inwards.y * 21) + c(nanometres == 700 ? 11 : 0, 0);
         canvas.text(std::to_string(nanometres) + " nm", label, {.size = 9});
     }
+    canvas.text("Wavelengths\nare marked\non the curve", {420, 218}, NOTE);
 }
 
 void drawCurveHandle(Canvas& canvas) {

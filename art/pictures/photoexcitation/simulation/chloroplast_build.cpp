@@ -66,7 +66,7 @@ Drawing lamella(Lamellae which) {
 }
 
 Picture piece(const std::string& file, Size size, Vector fromSite, const Drawing& draw) {
-    return pieceAt(fromSite - chloroplast::CENTRE, "photoexcitation/interact/42/" + file, size, draw);
+    return pictureAt("photoexcitation/interact/42/" + file, Box::around(fromSite - chloroplast::CENTRE, size), draw);
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
+#include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
+#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "photoexcitation/pigment_landmarks.h"
+
+namespace zuve::art {
+namespace {
+
+using landmarks::PS_TWO;
+
+constexpr double NAME_SIZE = 11;
+/// How far to either side of the photosystem's middle its names begin.
+constexpr double MARGIN = 112;
+
+constexpr Vector onScreen(Vector landmark) {
+    return pigments::PS_TWO_PLACE + landmark * pigments::PS_TWO_SCALE;
+}
+
+/// On the side of the photosystem on which the leader begins.
+void drawName(Canvas& canvas, const char* name, double side, double y, Vector part) {
+    const Vector start{pigments::PS_TWO_PLACE.x + side * MARGIN, y};
+    drawLeader(canvas, start, part);
+    canvas.text(name, start + c(4 * side, 0), {.size = NAME_SIZE, .align = side < 0 ? Align::right : Align::left});
+}
+
+void drawReactionCentreName(Canvas& canvas) {
+    drawName(canvas, "Reaction centre", 1, 140, onScreen(PS_TWO.specialPair + c(21, 4)));
+}
+
+/// The names stand clear of the carriers, on which the electron comes to rest.
+void drawCarrierNames(Canvas& canvas) {
+    const Vector pheophytin = onScreen(PS_TWO.pheophytin - c(12, -9));
+    drawName(canvas, "Pheophytin", -1, pheophytin.y + 4, pheophytin);
+    drawReactionCentreName(canvas);
+    for (const auto& [name, quinone] : {std::pair{"Q<sub>A</sub>", PS_TWO.qA}, {"Q<sub>B</sub>", PS_TWO.qB}}) {
+        const Vector top = onScreen(quinone) - c(0, 11);
+        drawLeader(canvas, top - c(0, 16), top);
+        canvas.text(name, top - c(0, 25), {.size = NAME_SIZE + 1});
+    }
+}
+
+/// Light of several colours falls on the two antennae, and its energy goes on to the special pair.
+void drawEnergyPaths(Canvas& canvas) {
+    struct Ray {
+        double nanometres;
+        Vector pigment;
+    };
+    constexpr std::array<Ray, 4> RAYS{{{ORANGE_LIGHT, PS_TWO.chlorophylls[2]},
+                                       {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
+                                       {RED_LIGHT, PS_TWO.chlorophylls[5]},
+                                       {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
+    const Vector pair = onScreen(PS_TWO.specialPair);
+    for (const Ray& ray : RAYS) {
+        const Vector pigment = onScreen(ray.pigment);
+        const Vector outwards = polar(1, pigment.x < pair.x ? 195 : -15);
+        const Vector inwards = (pair - pigment).norm();
+        drawPhoton(canvas, photonOf(ray.nanometres, pigment + outwards * 84, pigment + outwards * 16));
+        drawArrow(canvas, {pigment + inwards * 13, pair - inwards * 21}, palette::sun.darker(0.2), 2.6);
+    }
+    canvas.text("Energy", pair + c(-42, -12), {.size = 9, .halo = WHITE});
+
+    drawName(canvas, "Antenna", -1, 202, onScreen(PS_TWO.chlorophylls[4] - c(16, 0)));
+    drawName(canvas, "Antenna", 1, 199, onScreen(PS_TWO.chlorophylls[9] + c(14, 0)));
+    drawReactionCentreName(canvas);
+}
+
+}  // namespace
+
+Pictures photosystemNotePictures() {
+    return {pictureAt("img/Dorovadoz Uzavu/20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
+            pictureAt("img/Dorovadoz Uzavu/20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths)};
+}
+
+}  // namespace zuve::art
