@@ -34,8 +34,8 @@ const std::vector<Page>& pages() {
         {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions make sugar from "
          "carbon dioxide",
          &ChloroplastTour::pointOutStroma},
-        {"and in the stroma lie the thylakoids: flat sacs, each with a space inside called the lumen, in whose "
-         "membranes the light-dependent reactions capture light energy.",
+        {"and in the stroma lie the thylakoids, flat sacs whose membranes capture light energy in the light-dependent "
+         "reactions. The space inside each sac is its lumen.",
          &ChloroplastTour::pointOutThylakoid},
         {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
          &ChloroplastTour::pointOutGranum},
@@ -65,7 +65,7 @@ const std::vector<Page>& pages() {
          "special pair of chlorophyll a molecules.",
          &Photosystems::pointOutReactionCentre, &Photosystems::undoPointOutReactionCentre},
         {"A pigment absorbs some colours, or wavelengths, of sunlight and reflects the rest. Slide your finger over "
-         "these three to enlarge them. Each unlettered corner is a carbon atom.",
+         "these three to enlarge them. Each plain corner is a carbon atom.",
          &PigmentExplorer::explorePigments, &PigmentExplorer::undoExplorePigments},
 
         // 23: light
@@ -95,13 +95,13 @@ const std::vector<Page>& pages() {
         {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
-        {"Chlorophyll a absorbs best near 430 nm (deep blue) and near 660 nm (red). It absorbs other colours less "
-         "well: some of the violet is reflected, and most of the green, yellow and orange.",
+        {"Chlorophyll a best absorbs photons of about 430 nm (deep blue) and 660 nm (red). Other colours are absorbed "
+         "less: it reflects some violet, and most green, yellow and orange.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation
-        {"Only the chlorophyll a of the reaction centre can donate electrons. The molecule that first takes them is "
-         "the primary electron acceptor. In photosystem II it is pheophytin.",
+        {"Only the chlorophyll a of the reaction centre can donate electrons. It gives them to a molecule close by, "
+         "the primary electron acceptor. In photosystem II that is pheophytin.",
          &Excitation::pointOutPheophytin, &Excitation::undoPointOutPheophytin},
         {"How is an electron set free? Picture a single atom. Its outer electrons normally stay at the lowest energy "
          "level open to them, the ground state.",
@@ -142,8 +142,8 @@ const std::vector<Page>& pages() {
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
         {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
          "another, until the energy reaches the special pair."},
-        {"So the pigments work together. The antenna gathers light of many colours, and its energy goes to excite the "
-         "electrons of the reaction centre."},
+        {"So the pigments work together. The antenna gathers light of many colours, and the energy from all of them "
+         "excites the electrons of the reaction centre."},
 
         // 49: the two reaction centres
         {"The protein around a pigment shifts the wavelength that it absorbs. The chlorophyll a in the reaction centre "
