@@ -122,4 +122,18 @@ Path blob(const Points& points) {
     return smooth(points, true);
 }
 
+Path sineWave(Vector from, Vector to, double amplitude, double firstPeriod, double lastPeriod) {
+    const double length = from.distance(to);
+    const int steps = static_cast<int>(16 * length / std::min(firstPeriod, lastPeriod));
+    const Vector sideways = (to - from).perpCW().scale(amplitude);
+    Points points;
+    double turns = 0;
+    for (int step = 0; step <= steps; ++step) {
+        const double share = static_cast<double>(step) / steps;
+        points.push_back(lerp(from, to, share) + sideways * std::sin(radians(360 * turns)));
+        turns += length / steps / (firstPeriod * std::pow(lastPeriod / firstPeriod, share));
+    }
+    return polyline(points);
+}
+
 }  // namespace zuve::art

@@ -47,5 +47,7 @@ Path ellipse(Vector centre, Size radii, double degrees = 0);
 Path spline(const Points& points);
 /// A smooth closed outline through the points.
 Path blob(const Points& points);
+/// A sine wave whose period grows evenly, by ratio, from the first to the last.
+Path sineWave(Vector from, Vector to, double amplitude, double firstPeriod, double lastPeriod);
 
 }  // namespace zuve::art

@@ -1,21 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 namespace zuve::art {
-
-using Drawing = std::function<void(Canvas&)>;
-
-inline Drawing scaled(double scale, const Drawing& drawing) {
-    return [=](Canvas& canvas) {
-        const auto resized = canvas.at({}, scale);
-        drawing(canvas);
-    };
-}
 
 /// One row of a picture table.
 struct Picture {

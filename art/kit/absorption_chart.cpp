@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/kit/labels.h"
 #include "art/kit/spectrum.h"
 
 namespace zuve::art {
@@ -22,30 +23,26 @@ struct Spectrum {
 };
 
 /// Fitted to the spectra of the extracted pigments, as shares of the highest peak.
-Spectrum spectrumOf(Absorber pigment) {
-    if (pigment == Absorber::chlorophyllA) {
-        return {"Chlorophyll <i>a</i>",
-                palette::chlorophyllA,
-                {},
-                {{431, 0.66, 8.5},
-                 {411, 0.44, 12},
-                 {380, 0.3, 20},
-                 {532, 0.025, 18},
-                 {577, 0.05, 13},
-                 {615, 0.1, 13},
-                 {661, 0.63, 9}}};
-    }
-    if (pigment == Absorber::chlorophyllB) {
-        return {"Chlorophyll <i>b</i>",
-                palette::chlorophyllB.darker(0.12),
-                {6, 3.6},
-                {{453, 0.9, 9.5}, {429, 0.29, 12}, {390, 0.1, 22}, {548, 0.035, 25}, {594, 0.06, 13}, {641, 0.36, 9}}};
-    }
-    return {"Carotenoids",
-            palette::carotenoid,
-            {0.1, 3.6},
-            {{402, 0.2, 18}, {426, 0.34, 12}, {451, 0.62, 12.5}, {480, 0.56, 12}}};
-}
+const std::array<Spectrum, 3> SPECTRA{{
+    {"Chlorophyll <i>a</i>",
+     palette::chlorophyllA,
+     {},
+     {{431, 0.66, 8.5},
+      {411, 0.44, 12},
+      {380, 0.3, 20},
+      {532, 0.025, 18},
+      {577, 0.05, 13},
+      {615, 0.1, 13},
+      {661, 0.63, 9}}},
+    {"Chlorophyll <i>b</i>",
+     palette::chlorophyllB.darker(0.12),
+     {6, 3.6},
+     {{453, 0.9, 9.5}, {429, 0.29, 12}, {390, 0.1, 22}, {548, 0.035, 25}, {594, 0.06, 13}, {641, 0.36, 9}}},
+    {"Carotenoids",
+     palette::carotenoid,
+     {0.1, 3.6},
+     {{402, 0.2, 18}, {426, 0.34, 12}, {451, 0.62, 12.5}, {480, 0.56, 12}}},
+}};
 
 Points curveOf(const Spectrum& spectrum, const WavelengthScale& plot) {
     Points points;
@@ -62,9 +59,7 @@ Points curveOf(const Spectrum& spectrum, const WavelengthScale& plot) {
 void drawAbsorptionAxis(Canvas& canvas, const Box& plot, double size) {
     for (int percent = 0; percent <= 100; percent += 25) {
         const double y = plot.bottom - plot.height() * percent / 100;
-        canvas.stroke(line({plot.left, y}, {plot.right, y}), palette::mutedInk.withAlpha(0.2), 0.6);
-        canvas.stroke(line({plot.left - 3, y}, {plot.left, y}), palette::ink, 0.8);
-        canvas.text(std::to_string(percent), {plot.left - 5, y}, {.size = size, .align = Align::right});
+        drawGraduation(canvas, std::to_string(percent), {plot.left, y}, plot.right, size);
     }
     canvas.stroke(line({plot.left, plot.top}, {plot.left, plot.bottom}), palette::ink, 0.8);
     const auto upright = canvas.at({plot.left - 3.3 * size, plot.centre().y}, 1, -90);
@@ -81,8 +76,7 @@ void drawAbsorptionChart(Canvas& canvas, const AbsorptionChart& options) {
     drawAbsorptionAxis(canvas, plot, size);
 
     Vector key{WavelengthScale{plot}.xOf(515), plot.top + 1.2 * size};
-    for (const Absorber pigment : options.pigments) {
-        const Spectrum spectrum = spectrumOf(pigment);
+    for (const Spectrum& spectrum : SPECTRA) {
         const Path curve = polyline(curveOf(spectrum, {plot}));
         canvas.fill(Path(curve).lineTo({plot.right, plot.bottom}).lineTo({plot.left, plot.bottom}).close(),
                     spectrum.colour.withAlpha(0.13));

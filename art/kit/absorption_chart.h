@@ -1,16 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "art/frame/canvas.h"
 
 namespace zuve::art {
 
-enum class Absorber { chlorophyllA, chlorophyllB, carotenoids };
-
 struct AbsorptionChart {
     Size size{420, 250};  ///< With its axes and their titles.
-    std::vector<Absorber> pigments{Absorber::chlorophyllA, Absorber::chlorophyllB, Absorber::carotenoids};
     double lettering = 11;
 };
 

@@ -1,5 +1,6 @@
 #include "art/kit/atom.h"
 
+#include "art/kit/labels.h"
 #include "art/kit/shapes.h"
 
 namespace zuve::art {
@@ -21,7 +22,8 @@ void drawNucleus(Canvas& canvas, double radius) {
 
 void drawOrbit(Canvas& canvas, double radius, Colour colour, Colour wash, bool occupied) {
     const Path orbit = circle({}, radius);
-    canvas.fill(orbit, Paint::radial({}, radius, {{0.45, wash.withAlpha(0)}, {1, wash.withAlpha(occupied ? 0.38 : 0.1)}}));
+    canvas.fill(orbit,
+                Paint::radial({}, radius, {{0.45, wash.withAlpha(0)}, {1, wash.withAlpha(occupied ? 0.38 : 0.1)}}));
     if (occupied) {
         canvas.stroke(orbit, colour, 1.7);
     } else {
@@ -44,14 +46,14 @@ void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
     drawOrbit(canvas, radius, GROUND, palette::oec.darker(0.05), options.occupied == EnergyLevel::ground);
     drawNucleus(canvas, 0.26 * radius);
     canvas.text("Ground state", {0, 2.1 * size - radius}, {.size = size, .colour = GROUND.darker(0.12)});
-    canvas.text("Nucleus", {0, 0.26 * radius + size},
-                {.size = 0.9 * size, .colour = palette::mutedInk, .weight = Weight::semiBold});
+    canvas.text("Nucleus", {0, 0.26 * radius + size}, noteLettering(0.9 * size));
 }
 
 void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     const double size = options.lettering;
     drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
-    canvas.text("Excited state", {0, 1.8 * size - options.excitedRadius}, {.size = size, .colour = EXCITED.darker(0.12)});
+    canvas.text("Excited state", {0, 1.8 * size - options.excitedRadius},
+                {.size = size, .colour = EXCITED.darker(0.12)});
 }
 
 }  // namespace zuve::art

@@ -58,15 +58,17 @@ void drawHead(Canvas& canvas, int frame) {
 
 }  // namespace
 
-void drawAtpSynthase(Canvas& canvas, int frame) {
-    const Path stalk = spline({{22, 20}, {24, -10}, {24, -42}, {16, -58}, {0, -60}});
-    canvas.stroke(stalk, STATOR.darker(0.4), 5);
-    canvas.stroke(stalk, STATOR, 3.7);
-    drawSubunit(canvas, subunitOutline({12, 8, 27.5, 58}, 55), STATOR);
-    drawRing(canvas, frame);
-    drawAxle(canvas, frame);
-    drawHead(canvas, frame);
-    drawBody(canvas, ellipse({AXIS, -59.5}, {8, 4.4}), STATOR, 0.7);
+Drawing atpSynthase(int frame) {
+    return [frame](Canvas& canvas) {
+        const Path stalk = spline({{22, 20}, {24, -10}, {24, -42}, {16, -58}, {0, -60}});
+        canvas.stroke(stalk, STATOR.darker(0.4), 5);
+        canvas.stroke(stalk, STATOR, 3.7);
+        drawSubunit(canvas, subunitOutline({12, 8, 27.5, 58}, 55), STATOR);
+        drawRing(canvas, frame);
+        drawAxle(canvas, frame);
+        drawHead(canvas, frame);
+        drawBody(canvas, ellipse({AXIS, -59.5}, {8, 4.4}), STATOR, 0.7);
+    };
 }
 
 }  // namespace zuve::art

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 namespace zuve::art {
 
@@ -8,9 +8,8 @@ inline constexpr Size SYNTHASE_SIZE{56.25, 129.75};
 inline constexpr int ROTOR_FRAMES = 4;
 /// The part that lies in the membrane.
 inline constexpr Box SYNTHASE_FOOT{-23, 10, 26, 56};
-inline constexpr Vector SYNTHASE_HEAD{0, -38};
 
 /// The whole enzyme, head up. From frame to frame (0 to 3, and round again) its ring and axle turn.
-void drawAtpSynthase(Canvas& canvas, int frame = 0);
+Drawing atpSynthase(int frame = 0);
 
 }  // namespace zuve::art

@@ -1,5 +1,6 @@
 #include "art/kit/bilayer.h"
 
+#include "art/kit/labels.h"
 #include "art/kit/shapes.h"
 
 namespace zuve::art {
@@ -41,9 +42,8 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
 
     if (bilayer.lumenDepth > 0) {
         const Box lumen{box.left, box.bottom - headRadius, box.right, box.bottom + bilayer.lumenDepth};
-        const Colour blue = palette::lumen.mixed(palette::oec, 0.3);
-        canvas.fill(rectangle(lumen),
-                    Paint::linear({0, lumen.top}, {0, lumen.bottom}, {{0, blue}, {1, blue.withAlpha(0)}}));
+        canvas.fill(rectangle(lumen), Paint::linear({0, lumen.top}, {0, lumen.bottom},
+                                                    {{0, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
     }
 
     Points oilyCore;
@@ -61,11 +61,7 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
         drawLipid(canvas, -reach, headRadius, 4 * i + 1);
     }
 
-    if (bilayer.fade > 0) {
-        const double share = bilayer.fade / box.width();
-        canvas.keep(
-            Paint::linear({box.left, 0}, {box.right, 0}, {{0, CLEAR}, {share, BLACK}, {1 - share, BLACK}, {1, CLEAR}}));
-    }
+    if (bilayer.fade > 0) fadeEnds(canvas, box, bilayer.fade);
 }
 
 void drawBentBilayer(Canvas& canvas, const Points& midline, double thickness) {
@@ -81,7 +77,7 @@ void drawBentBilayer(Canvas& canvas, const Points& midline, double thickness) {
 }
 
 void drawRegionName(Canvas& canvas, std::string_view name, Vector position, double size) {
-    canvas.text(name, position, {.size = size, .colour = palette::mutedInk, .weight = Weight::semiBold});
+    canvas.text(name, position, noteLettering(size));
 }
 
 }  // namespace zuve::art

@@ -22,53 +22,59 @@ void drawB6fMonomer(Canvas& canvas) {
     drawSubunit(canvas, subunitOutline({0, 62, 62, 120}, 13, 2.2), palette::b6f.mixed(palette::quinone, 0.12));
     drawSubunit(canvas, subunitOutline({50, 44, 140, 117}, 14, 2.3), palette::b6f.lighter(0.15));
     for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80)}) drawHaem(canvas, haem);
-    const auto placed = canvas.at({28, 92}, 1.1);
-    drawIronSulphur(canvas);
+    drawAt(canvas, {28, 92}, 1.1, drawIronSulphur);
 }
 
 }  // namespace
 
-void drawCytochromeB6f(Canvas& canvas, bool labelled) {
+void drawUnnamedB6f(Canvas& canvas) {
     for (const double side : {-1, 1}) {
         const auto mirrored = canvas.transformed(Transform::placing({}, {side, 1}));
         drawB6fMonomer(canvas);
     }
-    if (!labelled) return;
+}
+
+void drawCytochromeB6f(Canvas& canvas) {
+    drawUnnamedB6f(canvas);
     const Vector place{0, -74};
     canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
     canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
 }
 
-void drawFnr(Canvas& canvas, bool labelled) {
+void drawFnr(Canvas& canvas) {
     // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
     drawSubunit(canvas, subunitOutline({-79, -34, 79, 118}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
         drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
     }
-    if (labelled) canvas.text("FNR", {0, 4}, {.size = 38});
+    canvas.text("FNR", {0, 4}, {.size = 38});
 }
 
-void drawFerredoxin(Canvas& canvas, bool labelled) {
+void drawFerredoxin(Canvas& canvas) {
     drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
     // The name stands above the electrons that ride on it.
-    if (labelled) canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
+    canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
     const auto placed = canvas.at({0, 14}, 1.35);
     canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
     drawIronSulphur(canvas);
 }
 
-void drawPlastocyanin(Canvas& canvas, bool labelled) {
+void drawUnnamedPlastocyanin(Canvas& canvas) {
     drawSubunit(canvas, subunitOutline(Box::around({}, {64, 63}), 41, 2.1), palette::plastocyanin.darker(0.17));
-    if (labelled) canvas.text("Pc", {}, {.size = 27, .colour = WHITE});
 }
 
-void drawPlastoquinone(Canvas& canvas, bool labelled) {
-    drawQuinone(canvas, labelled ? "PQ" : "");
+void drawPlastocyanin(Canvas& canvas) {
+    drawUnnamedPlastocyanin(canvas);
+    canvas.text("Pc", {}, {.size = 27, .colour = WHITE});
 }
 
-void drawPlastoquinol(Canvas& canvas, bool labelled) {
-    drawQuinone(canvas, labelled ? "PQH₂" : "", palette::quinone.darker(0.35));
+void drawPlastoquinone(Canvas& canvas) {
+    drawQuinone(canvas, "PQ");
+}
+
+void drawPlastoquinol(Canvas& canvas) {
+    drawQuinone(canvas, "PQH₂", palette::quinone.darker(0.35));
 }
 
 }  // namespace zuve::art

@@ -11,11 +11,15 @@ inline constexpr Size FERREDOXIN_SIZE{131.25, 80.25};
 inline constexpr Size PLASTOCYANIN_SIZE{67, 66.25};
 inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
 
-void drawCytochromeB6f(Canvas& canvas, bool labelled = true);
-void drawFnr(Canvas& canvas, bool labelled = true);
-void drawFerredoxin(Canvas& canvas, bool labelled = true);
-void drawPlastocyanin(Canvas& canvas, bool labelled = true);
-void drawPlastoquinone(Canvas& canvas, bool labelled = true);
-void drawPlastoquinol(Canvas& canvas, bool labelled = true);
+void drawCytochromeB6f(Canvas& canvas);
+void drawFnr(Canvas& canvas);
+void drawFerredoxin(Canvas& canvas);
+void drawPlastocyanin(Canvas& canvas);
+void drawPlastoquinone(Canvas& canvas);
+void drawPlastoquinol(Canvas& canvas);
+
+/// For pictures that name them elsewhere.
+void drawUnnamedB6f(Canvas& canvas);
+void drawUnnamedPlastocyanin(Canvas& canvas);
 
 }  // namespace zuve::art

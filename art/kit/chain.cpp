@@ -25,10 +25,7 @@ void drawElectronFlow(Canvas& canvas) {
         {{-121, -1}, {-85, 6}, {-45, 28}, {-19, 44}}, {{8, 51}, {36, 46}, {56, 28}},
         {{52, 12}, {46, -10}, {60, -30}, {67, -48}},  {{87, -63}, {102, -64}, {119, -57}},
     };
-    for (const Points& leg : legs) {
-        canvas.stroke(spline(leg), WHITE.withAlpha(0.75), 4.4);
-        drawArrow(canvas, leg, palette::ink, 1.8);
-    }
+    for (const Points& leg : legs) drawCasedArrow(canvas, leg, palette::ink, 1.8);
     for (const Vector place : {c(-172, -30), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
 }
 
@@ -61,24 +58,21 @@ void drawInputsAndProducts(Canvas& canvas) {
 
 }  // namespace
 
-void drawChain(Canvas& canvas, const ChainLook& look) {
-    const bool labelled = look.labelled;
+void drawChain(Canvas& canvas) {
     drawBilayer(canvas, {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = 60});
-    drawAt(canvas, PS_TWO, 0.45, [](Canvas& on) { drawPsTwo(on); });
-    drawAt(canvas, B6F, 0.34, [&](Canvas& on) { drawCytochromeB6f(on, labelled); });
-    drawAt(canvas, PS_ONE, 0.43, [](Canvas& on) { drawPsOne(on); });
-    drawAt(canvas, PLASTOQUINONE, 0.95, [&](Canvas& on) { drawPlastoquinone(on, labelled); });
-    drawAt(canvas, PLASTOCYANIN, 0.42, [&](Canvas& on) { drawPlastocyanin(on, labelled); });
-    drawAt(canvas, FERREDOXIN, 0.3, [&](Canvas& on) { drawFerredoxin(on, labelled); });
-    drawAt(canvas, FNR, 0.27, [&](Canvas& on) { drawFnr(on, labelled); });
-    drawAt(canvas, SYNTHASE, 1, [](Canvas& on) { drawAtpSynthase(on); });
+    drawAt(canvas, PS_TWO, 0.45, psTwo());
+    drawAt(canvas, B6F, 0.34, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, 0.43, psOne());
+    drawAt(canvas, PLASTOQUINONE, 0.95, drawPlastoquinone);
+    drawAt(canvas, PLASTOCYANIN, 0.42, drawPlastocyanin);
+    drawAt(canvas, FERREDOXIN, 0.3, drawFerredoxin);
+    drawAt(canvas, FNR, 0.27, drawFnr);
+    drawAt(canvas, SYNTHASE, 1, atpSynthase());
 
-    if (look.flows) {
-        drawProtonFlow(canvas);
-        drawElectronFlow(canvas);
-        drawInputsAndProducts(canvas);
-    }
-    if (!labelled) return;
+    drawProtonFlow(canvas);
+    drawElectronFlow(canvas);
+    drawInputsAndProducts(canvas);
+
     canvas.text("PSII", {PS_TWO.x - 5, -60}, {.size = 13});
     canvas.text("PSI", {PS_ONE.x + 14, 60}, {.size = 13});
     canvas.text("ATP\nsynthase", {SYNTHASE.x - 56, 42}, {.size = 11});

@@ -7,12 +7,7 @@ namespace zuve::art {
 /// The membrane's middle is at y 0; everything lies within this box.
 inline constexpr Box CHAIN_BOUNDS{-285, -128, 285, 104};
 
-struct ChainLook {
-    bool labelled = true;
-    bool flows = true;  ///< Light, the electrons' path, the protons' moves, and what goes in and comes out.
-};
-
 /// Non-cyclic electron flow from water to NADPH, and the ATP synthase that its protons drive.
-void drawChain(Canvas& canvas, const ChainLook& look = {});
+void drawChain(Canvas& canvas);
 
 }  // namespace zuve::art

@@ -49,13 +49,15 @@ void drawAcceptor(Canvas& canvas) {
     drawPorphyrin(canvas, palette::acceptor);
 }
 
-void drawCarotenoidIcon(Canvas& canvas, double degrees) {
-    const auto turned = canvas.at({}, 1, degrees);
-    Points chain;
-    for (int i = -4; i <= 4; ++i) chain.push_back({i * 2.7, i % 2 == 0 ? 1.2 : -1.6});
-    canvas.stroke(polyline(chain), palette::carotenoid.darker(0.36), 2.7);
-    canvas.stroke(polyline(chain), palette::carotenoid.lighter(0.1), 1.5);
-    for (const double x : {-13.4, 13.4}) drawBody(canvas, regularPolygon({x, 0}, 4, 6), palette::carotenoid, 0.7);
+Drawing carotenoidIcon(double degrees) {
+    return [degrees](Canvas& canvas) {
+        const auto turned = canvas.at({}, 1, degrees);
+        Points chain;
+        for (int i = -4; i <= 4; ++i) chain.push_back({i * 2.7, i % 2 == 0 ? 1.2 : -1.6});
+        canvas.stroke(polyline(chain), palette::carotenoid.darker(0.36), 2.7);
+        canvas.stroke(polyline(chain), palette::carotenoid.lighter(0.1), 1.5);
+        for (const double x : {-13.4, 13.4}) drawBody(canvas, regularPolygon({x, 0}, 4, 6), palette::carotenoid, 0.7);
+    };
 }
 
 void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {
@@ -69,14 +71,19 @@ void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {
     canvas.text(name, {0, -0.3}, lettering);
 }
 
+Drawing quinone(std::string_view name) {
+    return [name](Canvas& canvas) { drawQuinone(canvas, name); };
+}
+
 void drawIronSulphur(Canvas& canvas) {
     const auto corner = [](int i) {
         return c((i & 1) * 9.0 - 6.6, (i >> 1 & 1) * 9.0 - 2.6) + c(4.2, -3.8) * (i < 4 ? 1 : 0);
     };
     for (int i = 0; i < 8; ++i) {
         for (const int axis : {1, 2, 4}) {
-            if ((i & axis) == 0)
+            if ((i & axis) == 0) {
                 canvas.stroke(line(corner(i), corner(i | axis)), palette::ironSulphur.darker(0.3), 1.2);
+            }
         }
     }
     for (int i = 0; i < 8; ++i) {

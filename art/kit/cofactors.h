@@ -1,15 +1,15 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// Icons of the pigments and electron carriers that proteins hold, each around the origin at its size in a photosystem.
 namespace zuve::art {
 
-inline constexpr double PORPHYRIN_RADIUS = 11.5;
+inline constexpr std::string_view QA_NAME = "Q<sub>A</sub>";
+inline constexpr std::string_view QB_NAME = "Q<sub>B</sub>";
+
 inline constexpr double QUINONE_RADIUS = 13;
-inline constexpr Size SPECIAL_PAIR_SIZE{40, 31};
 inline constexpr Size CAROTENOID_SIZE{35, 9};
-inline constexpr Size IRON_SULPHUR_SIZE{19, 19};
 
 /// Four pyrrole rings joined round a metal atom; pheophytin has none.
 void drawPorphyrin(Canvas& canvas, Colour colour, bool hasMetal = true);
@@ -20,11 +20,12 @@ void drawSpecialPair(Canvas& canvas);
 void drawPheophytin(Canvas& canvas);
 /// The primary acceptor of photosystem I, a modified chlorophyll.
 void drawAcceptor(Canvas& canvas);
-/// A conjugated chain with a ring at each end, level unless turned.
-void drawCarotenoidIcon(Canvas& canvas, double degrees = 0);
+/// A conjugated chain with a ring at each end, turned from the level.
+Drawing carotenoidIcon(double degrees);
 
-/// A six-membered ring that bears its name ("Q<sub>A</sub>", "K"), or its double bonds if it is given none.
-void drawQuinone(Canvas& canvas, std::string_view name = {}, Colour colour = palette::quinone);
+/// A six-membered ring that bears its name (`QA_NAME`, "K"), or its double bonds if it is given none.
+void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette::quinone);
+Drawing quinone(std::string_view name);
 /// A cube of four iron and four sulphur atoms.
 void drawIronSulphur(Canvas& canvas);
 /// The four manganese atoms and one calcium atom at which water is split, about 26 by 18.

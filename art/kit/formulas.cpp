@@ -24,12 +24,6 @@ void drawRingFace(Canvas& canvas, const Points& ring, Colour pigment) {
     canvas.fill(polygon(ring), pigment.lighter(0.6));
 }
 
-void drawSpotlight(Canvas& canvas, const Box& box) {
-    const Path outline = roundedRectangle(box, std::min(1.2, box.height() / 2));
-    canvas.fill(outline, palette::sun.withAlpha(0.35));
-    canvas.stroke(outline, palette::sun.darker(0.15), 0.09);
-}
-
 /// The bonds of one five-membered ring of the head, clockwise from its nitrogen, and those to its neighbours.
 struct Pyrrole {
     double direction;
@@ -140,17 +134,10 @@ void drawCutBond(Canvas& canvas, Vector atom, double degrees, Colour colour) {
 }  // namespace
 
 void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
-    const auto scaled = canvas.at({}, options.bond);
+    const auto inBonds = canvas.at({}, options.bond);
     const Colour pigment = options.kind == Chlorophyll::a ? palette::chlorophyllA : palette::chlorophyllB;
     Head head = chlorophyllHead(options.kind, options.lettered);
     Skeleton& skeleton = head.skeleton;
-
-    switch (options.highlight) {
-        case ChlorophyllPart::none: break;
-        case ChlorophyllPart::sideGroup: drawSpotlight(canvas, Box::around(CHLOROPHYLL_SIDE_GROUP, {2, 1.1})); break;
-        case ChlorophyllPart::head: drawSpotlight(canvas, CHLOROPHYLL_HEAD_BOUNDS); break;
-        case ChlorophyllPart::tail: drawSpotlight(canvas, {-3.7, 6.1, -0.9, CHLOROPHYLL_BOUNDS.bottom}); break;
-    }
 
     const Points face = skeleton.placesOf({1, 4, 5, 6, 9, 10, 11, 14, 15, 16, 19, 20});
     canvas.fill(polygon(face), pigment.lighter(0.86));
@@ -165,7 +152,7 @@ void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
 
 void drawPhytolTailFormula(Canvas& canvas, const Formula& options) {
     // Mirrored top to bottom, so that the methyl groups stand up.
-    const auto scaled = canvas.transformed(Transform::placing({}, {options.bond, -options.bond}));
+    const auto inBonds = canvas.transformed(Transform::placing({}, {options.bond, -options.bond}));
     Skeleton skeleton;
     const Index oxygenAtom = skeleton.add({-6.6, -0.75}, oxygen);
     drawCutBond(canvas, skeleton.atoms[oxygenAtom].place, 150, bondColour(palette::chlorophyllA));
@@ -203,7 +190,7 @@ void drawCaroteneFormula(Canvas& canvas, const Formula& options) {
 }
 
 void drawG3PFormula(Canvas& canvas, const Formula& options) {
-    const auto scaled = canvas.at({}, options.bond);
+    const auto inBonds = canvas.at({}, options.bond);
     Skeleton skeleton;
     const auto addOxygen = [&](Index to, double degrees, const char* suffix) {
         skeleton.atoms[skeleton.grow(to, degrees, single, oxygen)].suffix = suffix;

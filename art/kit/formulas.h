@@ -7,14 +7,12 @@
 namespace zuve::art {
 
 enum class Chlorophyll { a, b };
-enum class ChlorophyllPart { none, sideGroup, head, tail };
 
 struct ChlorophyllFormula {
     Chlorophyll kind = Chlorophyll::a;
     double bond = 13;
     bool withTail = true;  ///< Without it, a wavy bond marks where the tail is cut off.
     bool lettered = true;
-    ChlorophyllPart highlight = ChlorophyllPart::none;
 };
 
 inline constexpr Box CHLOROPHYLL_HEAD_BOUNDS{-4.1, -4.1, 4.2, 6.6};

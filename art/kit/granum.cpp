@@ -92,6 +92,10 @@ void drawGranum(Canvas& canvas, const ThylakoidLook& look) {
     }
 }
 
+Drawing granum(const ThylakoidLook& look) {
+    return [look](Canvas& canvas) { drawGranum(canvas, look); };
+}
+
 Path granumOutline(const ThylakoidLook& look) {
     Path outline;
     for (int disc = 0; disc < GRANUM_DISCS; ++disc) outline.add(thylakoidOutline(look).moved(discOfGranum(disc)));

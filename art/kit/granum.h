@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// Thylakoids, seen from a little above: single discs, and the stacks that they form.
 namespace zuve::art {
@@ -20,6 +20,7 @@ Path thylakoidOutline(const ThylakoidLook& look = {});
 
 /// 46 by 61.
 void drawGranum(Canvas& canvas, const ThylakoidLook& look = {});
+Drawing granum(const ThylakoidLook& look);
 /// The overlapping outlines of its discs.
 Path granumOutline(const ThylakoidLook& look = {});
 

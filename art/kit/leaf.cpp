@@ -5,7 +5,6 @@
 namespace zuve::art {
 namespace {
 
-constexpr Colour BLADE = Colour::hex(0x4BA23F);
 constexpr Colour VEIN = Colour::hex(0xCFE89A);
 constexpr int SIDE_VEINS = 8;
 
@@ -63,9 +62,9 @@ void drawSideVeins(Canvas& canvas, double side) {
     for (int vein = 0; vein < SIDE_VEINS; ++vein) {
         Points course;
         for (int i = 0; i <= 14; ++i) course.push_back(onSideVein(vein, side, i / 14.0));
-        drawAura(canvas, spline(course).moved({3, 0}), 6, BLADE.darker(0.5).withAlpha(0.2));
+        drawAura(canvas, spline(course).moved({3, 0}), 6, palette::leaf.darker(0.5).withAlpha(0.2));
         drawVeinlets(canvas, vein, side);
-        drawTaperingVein(canvas, course, 1.9 - 0.1 * vein, VEIN.mixed(BLADE, 0.2));
+        drawTaperingVein(canvas, course, 1.9 - 0.1 * vein, VEIN.mixed(palette::leaf, 0.2));
     }
 }
 
@@ -74,24 +73,24 @@ void drawSideVeins(Canvas& canvas, double side) {
 void drawLeaf(Canvas& canvas) {
     const Path stalk =
         blob({{-150, 9}, {-146, 7.5}, {-130, 3}, {-108, 0.6}, {-108, 5}, {-130, 7.6}, {-144, 13}, {-149, 15}});
-    drawBody(canvas, stalk, VEIN.mixed(BLADE, 0.45));
+    drawBody(canvas, stalk, VEIN.mixed(palette::leaf, 0.45));
 
     const Path blade = bladeOutline();
     canvas.fill(blade, Paint::linear({-20, -62}, {-14, 62},
-                                     {{0, BLADE.mixed(VEIN, 0.1)},
-                                      {0.2, BLADE.mixed(VEIN, 0.32)},
-                                      {0.5, BLADE.darker(0.1)},
-                                      {0.7, BLADE},
-                                      {1, BLADE.darker(0.25)}}));
+                                     {{0, palette::leaf.mixed(VEIN, 0.1)},
+                                      {0.2, palette::leaf.mixed(VEIN, 0.32)},
+                                      {0.5, palette::leaf.darker(0.1)},
+                                      {0.7, palette::leaf},
+                                      {1, palette::leaf.darker(0.25)}}));
     {
         const auto within = canvas.clippedTo(blade);
         for (const double side : {-1.0, 1.0}) drawSideVeins(canvas, side);
     }
-    canvas.stroke(blade, BLADE.darker(0.45), OUTLINE);
+    canvas.stroke(blade, palette::leaf.darker(0.45), OUTLINE);
 
     Points midrib;
     for (int i = 0; i < 40; ++i) midrib.push_back(onBlade(i / 41.0, 0));
-    drawTaperingVein(canvas, midrib, 4.2, VEIN.mixed(BLADE, 0.15));
+    drawTaperingVein(canvas, midrib, 4.2, VEIN.mixed(palette::leaf, 0.15));
 }
 
 }  // namespace zuve::art

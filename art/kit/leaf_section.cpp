@@ -10,10 +10,11 @@ constexpr Colour WALL = Colour::hex(0x5E8F45);
 constexpr Colour CYTOPLASM = Colour::hex(0xD3E9A8);
 constexpr Colour EPIDERMIS = Colour::hex(0xF1F5DC);
 constexpr Colour CUTICLE = Colour::hex(0xEBD98B);
-constexpr Colour NUCLEUS = Colour::hex(0xA58BC4);
 constexpr Colour CHLOROPLAST = palette::thylakoid.darker(0.08);
 constexpr Vector VEIN{-1, 26};
 constexpr Vector STOMA{-36, 97};
+constexpr double NAMES_X = 27.5;
+constexpr Lettering NAME{.size = 8, .weight = Weight::semiBold, .align = Align::left};
 
 struct Plastid {
     Vector centre;
@@ -55,8 +56,9 @@ GreenCell spongyCell(Vector centre, Size radii, double degrees) {
     Points wall;
     for (int i = 0; i < 8; ++i) wall.push_back(around(45.0 * i, 0.9 * wobble(seed + i) - 0.3));
     GreenCell cell{blob(wall), ellipse(centre, {radii.width - 6, radii.height - 6}, degrees), around(20, 4), {}};
-    for (const double angle : {85, 150, 225, 305})
+    for (const double angle : {85, 150, 225, 305}) {
         cell.chloroplasts.push_back({around(angle, 3.7), degrees + angle + 90});
+    }
     return cell;
 }
 
@@ -99,7 +101,7 @@ void drawEpidermis(Canvas& canvas, const Box& run, int cells, double outwards) {
     for (int i = 0; i < cells; ++i) {
         const Box cell{run.left + width * i, run.top, run.left + width * (i + 1), run.bottom};
         drawCell(canvas, roundedRectangle(cell, 3.5), EPIDERMIS);
-        drawBall(canvas, cell.centre() + c(5 * wobble(i + cells), -3 * outwards), 2.1, NUCLEUS);
+        drawBall(canvas, cell.centre() + c(5 * wobble(i + cells), -3 * outwards), 2.1, palette::nucleus);
     }
 }
 
@@ -140,9 +142,8 @@ struct Label {
 };
 
 void drawLabel(Canvas& canvas, const Label& label) {
-    constexpr double LEFT = 27.5;
-    drawLeader(canvas, {LEFT - 1.5, label.y}, label.thing);
-    canvas.text(label.name, {LEFT, label.y}, {.size = 8, .weight = Weight::semiBold, .align = Align::left});
+    drawLeader(canvas, {NAMES_X - 1.5, label.y}, label.thing);
+    canvas.text(label.name, {NAMES_X, label.y}, NAME);
 }
 
 Label chloroplastLabel() {
@@ -157,7 +158,7 @@ void drawLeafSection(Canvas& canvas) {
     for (const GreenCell& cell : mesophyll()) {
         drawCell(canvas, cell.wall, CYTOPLASM);
         canvas.fill(cell.vacuole, CYTOPLASM.lighter(0.6));
-        drawBall(canvas, cell.nucleus, 2.4, NUCLEUS);
+        drawBall(canvas, cell.nucleus, 2.4, palette::nucleus);
     }
     drawVein(canvas);
     drawEpidermis(canvas, {SLICE.left, -105, SLICE.right, -89}, 4, -1);
@@ -173,7 +174,7 @@ void drawLeafSection(Canvas& canvas) {
     for (const Label& label : labels) drawLabel(canvas, label);
     canvas.stroke(line({4, 109}, {26, 109}).add(line({4, 109}, STOMA + c(0, 12))), palette::ink, 0.8);
     drawLeader(canvas, STOMA + c(0, 12), STOMA + c(0, 4));
-    canvas.text("Stoma", {27.5, 108}, {.size = 8, .weight = Weight::semiBold, .align = Align::left});
+    canvas.text("Stoma", {NAMES_X, 108}, NAME);
 }
 
 void drawLeafSectionHighlight(Canvas& canvas) {

@@ -5,9 +5,7 @@
 namespace zuve::art {
 namespace {
 
-constexpr Colour FOLIAGE = Colour::hex(0x4BA23F);
 constexpr Colour BARK = Colour::hex(0x8A6240);
-constexpr double FINE = 0.5;
 
 /// A pointed oval from one end to the other: a leaflet, a petal, a fin.
 Path pointedOval(Vector from, Vector to, double width) {
@@ -35,19 +33,19 @@ void drawClump(Canvas& canvas, Vector centre, double radius, Colour colour) {
 
 void drawToadstool(Canvas& canvas) {
     const Colour flesh = Colour::hex(0xF4EBD7);
-    drawBody(canvas, ellipse({0, -5}, {16, 4}), flesh.darker(0.12), FINE);
+    drawBody(canvas, ellipse({0, -5}, {16, 4}), flesh.darker(0.12), FINE_OUTLINE);
     for (int gill = 0; gill <= 12; ++gill) {
         const Vector ray = polar(1, 15.0 * gill);
         canvas.stroke(line({0, -6}, {15.5 * ray.x, -5 + 3.7 * ray.y}), flesh.darker(0.36), 0.3);
     }
     drawBody(canvas,
              blob({{-2.6, -6}, {2.6, -6}, {3, 6}, {4, 15}, {5, 20}, {0, 21.5}, {-5, 20}, {-3.6, 14}, {-2.8, 6}}), flesh,
-             FINE);
+             FINE_OUTLINE);
     drawBody(canvas, polygon({{-3, 2}, {3, 2}, {5, 6.5}, {2, 5.8}, {0, 7}, {-2.4, 5.8}, {-5, 6.5}}), flesh.lighter(0.4),
              0.4);
     const Path cap =
         Path().moveTo({-17, -5}).curveTo({-16, -26}, {16, -26}, {17, -5}).curveTo({8, -7.5}, {-8, -7.5}, {-17, -5});
-    drawBody(canvas, cap, Colour::hex(0xD2452F), FINE);
+    drawBody(canvas, cap, Colour::hex(0xD2452F), FINE_OUTLINE);
     for (const Vector wart :
          Points{{-11, -10}, {-7, -16}, {-3.5, -11}, {0.5, -17.5}, {4, -12}, {8.5, -15}, {12, -9.5}}) {
         canvas.fill(ellipse(wart, {1.7, 1.1}, wart.x * 3), flesh.lighter(0.5));
@@ -62,7 +60,7 @@ void drawEye(Canvas& canvas, Vector centre, double radius) {
 }  // namespace
 
 void drawTree(Canvas& canvas) {
-    drawClump(canvas, {0, -4}, 15, FOLIAGE.darker(0.3));
+    drawClump(canvas, {0, -4}, 15, palette::leaf.darker(0.3));
     drawBody(canvas,
              polygon({{-6, 26},
                       {-3, 22},
@@ -78,17 +76,17 @@ void drawTree(Canvas& canvas) {
                       {2.8, 11},
                       {3.2, 22},
                       {6.5, 26}}),
-             BARK, FINE);
-    for (const Vector clump : Points{{-14, 0}, {14, -1}}) drawClump(canvas, clump, 9, FOLIAGE.darker(0.12));
-    drawClump(canvas, {0, -17}, 10.5, FOLIAGE.lighter(0.08));
-    for (const Vector clump : Points{{11, -11}, {-11, -11}}) drawClump(canvas, clump, 10, FOLIAGE);
-    drawClump(canvas, {0, -7}, 8.5, FOLIAGE.lighter(0.1));
+             BARK, FINE_OUTLINE);
+    for (const Vector clump : Points{{-14, 0}, {14, -1}}) drawClump(canvas, clump, 9, palette::leaf.darker(0.12));
+    drawClump(canvas, {0, -17}, 10.5, palette::leaf.lighter(0.08));
+    for (const Vector clump : Points{{11, -11}, {-11, -11}}) drawClump(canvas, clump, 10, palette::leaf);
+    drawClump(canvas, {0, -7}, 8.5, palette::leaf.lighter(0.1));
 }
 
 void drawFern(Canvas& canvas) {
     constexpr int PAIRS = 12;
     const auto rachis = [](double share) { return c(-2 + 9 * share * share - 3 * share, 21 - 40 * share); };
-    const Colour green = FOLIAGE.darker(0.12);
+    const Colour green = palette::leaf.darker(0.12);
     for (int pair = 0; pair < PAIRS; ++pair) {
         const double share = 0.22 + 0.78 * pair / PAIRS;
         const Vector base = rachis(share);
@@ -104,9 +102,9 @@ void drawFern(Canvas& canvas) {
 
 void drawFlower(Canvas& canvas) {
     const Vector head{0, -10};
-    canvas.stroke(spline({head, {1, 4}, {0, 20}}), FOLIAGE.darker(0.25), 1.3);
-    drawBody(canvas, pointedOval({0.5, 14}, {-9, 6}, 5), FOLIAGE, 0.4);
-    drawBody(canvas, pointedOval({1, 10}, {10, 2.5}, 5), FOLIAGE, 0.4);
+    canvas.stroke(spline({head, {1, 4}, {0, 20}}), palette::leaf.darker(0.25), 1.3);
+    drawBody(canvas, pointedOval({0.5, 14}, {-9, 6}, 5), palette::leaf, 0.4);
+    drawBody(canvas, pointedOval({1, 10}, {10, 2.5}, 5), palette::leaf, 0.4);
     for (int petal = 0; petal < 14; ++petal) {
         const double angle = 360.0 * petal / 14;
         drawBody(canvas, pointedOval(head + polar(2.5, angle), head + polar(10, angle), 3.2), palette::sun, 0.3);
@@ -128,7 +126,7 @@ void drawRobin(Canvas& canvas) {
     canvas.stroke(spline({{-14, 16}, {0, 14.6}, {16, 15.4}}), BARK.darker(0.2), 1.5);
     canvas.stroke(polyline({{0, 7}, {-1, 10.5}, {1, 14}}).add(polyline({{4, 7}, {3.4, 10.5}, {5.6, 14}})),
                   BARK.darker(0.5), 0.7);
-    drawBody(canvas, polygon({{-7, -1}, {-21, 1}, {-20.4, 4}, {-6, 4.5}}), back.darker(0.15), FINE);
+    drawBody(canvas, polygon({{-7, -1}, {-21, 1}, {-20.4, 4}, {-6, 4.5}}), back.darker(0.15), FINE_OUTLINE);
     drawBody(canvas, polygon({{15, -11.4}, {20.5, -9.8}, {15, -8.4}}), palette::ink, 0.2);
     const Path body = blob({{10, -15},
                             {15, -12},
@@ -147,7 +145,7 @@ void drawRobin(Canvas& canvas) {
         canvas.fill(ellipse({4, 6}, {13, 7}, -10), Colour::hex(0xF1ECE2));
         drawBody(canvas, blob({{15, -13}, {10, -12}, {8, -7}, {7, -1}, {12, 2.4}, {18, 0}}), Colour::hex(0xE8742C), 0);
     }
-    canvas.stroke(body, back.darker(0.4), FINE);
+    canvas.stroke(body, back.darker(0.4), FINE_OUTLINE);
     drawBody(canvas, blob({{5, -5}, {4, 0.6}, {-3, 3.4}, {-13, 3}, {-7, -1.6}, {0, -5.6}}), back.darker(0.12), 0.4);
     canvas.stroke(line({0, -1.6}, {-9, 1.8}).add(line({1, 0.6}, {-6, 2.6})), back.darker(0.42), 0.35);
     drawEye(canvas, {12, -10.6}, 1.1);
@@ -166,7 +164,7 @@ void drawFish(Canvas& canvas) {
                           .curveTo({2, 7}, {-13, 9.6}, {-20, 0.6});
     canvas.fill(body,
                 Paint::linear({0, -7}, {0, 7}, {{0, scales.darker(0.2)}, {0.45, scales.lighter(0.3)}, {1, WHITE}}));
-    canvas.stroke(body, scales.darker(0.45), FINE);
+    canvas.stroke(body, scales.darker(0.45), FINE_OUTLINE);
     canvas.stroke(spline({{-11.5, -4}, {-10, 0}, {-11.5, 4.4}}).add(spline({{-10, -1.4}, {0, -1.2}, {13, 0}})),
                   scales.darker(0.4), 0.35);
     drawBody(canvas, pointedOval({-9, 1.6}, {-2.5, 3.8}, 2.6), fin, 0.3);

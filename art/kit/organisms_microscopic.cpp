@@ -4,18 +4,9 @@
 namespace zuve::art {
 namespace {
 
-constexpr Colour NUCLEUS = Colour::hex(0xA58BC4);
-constexpr double FINE = 0.5;
-
 /// A wavy line that sets off at the given angle.
 Path wavy(Vector from, double degrees, double length, double waves, double height) {
-    constexpr int STEPS = 24;
-    Points course;
-    for (int i = 0; i <= STEPS; ++i) {
-        const double share = static_cast<double>(i) / STEPS;
-        course.push_back({length * share, height * std::sin(2 * std::numbers::pi * waves * share)});
-    }
-    return spline(course).transformed(Transform::placing(from, {1, 1}, degrees));
+    return sineWave(from, from + polar(length, degrees), -height, length / waves, length / waves);
 }
 
 }  // namespace
@@ -34,12 +25,12 @@ void drawEuglena(Canvas& canvas) {
                    {-5.6, 7},
                    {-6, -3},
                    {-3.6, -12}}),
-             cell, FINE);
+             cell, FINE_OUTLINE);
     for (const Vector plastid :
          Points{{-3.2, -4}, {0, -3.4}, {3, -2.6}, {-3.6, 3}, {2.8, 7.6}, {-2.2, 10.6}, {0.2, 14}}) {
         canvas.fill(ellipse(plastid, {1.1, 2.6}, plastid.x * 4), palette::thylakoid);
     }
-    drawBall(canvas, {0.2, 3.6}, 2.3, NUCLEUS);
+    drawBall(canvas, {0.2, 3.6}, 2.3, palette::nucleus);
     canvas.fill(ellipse({0.4, -10.6}, {1.2, 2.2}), cell.lighter(0.7));
     canvas.fill(circle({-1.8, -9.6}, 1.1), palette::proton);
 }
@@ -66,11 +57,11 @@ void drawAmoeba(Canvas& canvas) {
                    {-9, 7.6},
                    {-11, 5},
                    {-8, 1.6}}),
-             cell, FINE);
+             cell, FINE_OUTLINE);
     for (int granule = 0; granule < 14; ++granule) {
         canvas.fill(circle({7 * wobble(granule), 4 * wobble(granule + 40)}, 0.4), cell.darker(0.35));
     }
-    drawBall(canvas, {-1.6, 0}, 2.4, NUCLEUS);
+    drawBall(canvas, {-1.6, 0}, 2.4, palette::nucleus);
     drawBody(canvas, circle({4.6, 0.6}, 1.8), WHITE, 0.3);
 }
 
@@ -85,15 +76,16 @@ void drawCyanobacteria(Canvas& canvas) {
 
 void drawRodBacterium(Canvas& canvas) {
     const Colour cell = Colour::hex(0xB08BCB);
-    for (const double angle : {162, 180, 198}) canvas.stroke(wavy({-2, 0}, angle, 21, 2, 1.3), cell.darker(0.4), FINE);
+    for (const double angle : {162, 180, 198})
+        canvas.stroke(wavy({-2, 0}, angle, 21, 2, 1.3), cell.darker(0.4), FINE_OUTLINE);
     for (int pilus = 0; pilus < 7; ++pilus) {
         const double x = 1 + 2.6 * pilus;
         canvas.stroke(line({x, 0}, {x + (pilus - 3) * 0.6, -8.4}).add(line({x, 0}, {x + (pilus - 3) * 0.6, 8.4})),
                       cell.darker(0.3), 0.35);
     }
-    drawBody(canvas, pill({-4, -6, 22, 6}), cell, FINE);
+    drawBody(canvas, pill({-4, -6, 22, 6}), cell, FINE_OUTLINE);
     canvas.fill(pill({-2.4, -4.4, 20.4, 4.4}), cell.lighter(0.5));
-    canvas.stroke(wavy({2, 0}, 0, 14, 2.5, 2).add(wavy({16, 0}, 180, 14, 1.5, -1.6)), cell.darker(0.35), FINE);
+    canvas.stroke(wavy({2, 0}, 0, 14, 2.5, 2).add(wavy({16, 0}, 180, 14, 1.5, -1.6)), cell.darker(0.35), FINE_OUTLINE);
 }
 
 void drawSpirillum(Canvas& canvas) {
@@ -120,7 +112,7 @@ void drawSquareArchaea(Canvas& canvas) {
     const auto turned = canvas.at({}, 1, 12);
     int seed = 0;
     for (const Vector centre : Box::around({}, {12, 12}).corners()) {
-        drawBody(canvas, roundedRectangle(Box::around(centre, {11.4, 11.4}), 1.4), cell, FINE);
+        drawBody(canvas, roundedRectangle(Box::around(centre, {11.4, 11.4}), 1.4), cell, FINE_OUTLINE);
         for (int vesicle = 0; vesicle < 6; ++vesicle) {
             canvas.fill(circle(centre + c(wobble(seed), wobble(seed + 99)) * 4, 0.7), cell.lighter(0.7));
             ++seed;
@@ -132,9 +124,9 @@ void drawLobedArchaeon(Canvas& canvas) {
     const Colour cell = Colour::hex(0xC9714F);
     const Path outline =
         blob({{-9, 0}, {-6, -4}, {-3, -8}, {2, -7}, {7, -5}, {8, 0}, {6, 3}, {4, 7.6}, {-1, 7}, {-7, 5}});
-    drawBody(canvas, outline, cell, FINE);
+    drawBody(canvas, outline, cell, FINE_OUTLINE);
     canvas.fill(outline.transformed(Transform::placing({}, {0.8, 0.8})), cell.lighter(0.4));
-    canvas.stroke(wavy({-4, 1}, -15, 8, 2, 1.8), cell.darker(0.3), FINE);
+    canvas.stroke(wavy({-4, 1}, -15, 8, 2, 1.8), cell.darker(0.3), FINE_OUTLINE);
 }
 
 }  // namespace zuve::art

@@ -5,6 +5,9 @@
 namespace zuve::art {
 namespace {
 
+constexpr double ELECTRON_RADIUS = 8;
+constexpr double ATOM_RADIUS = 11;
+constexpr double PHOSPHATE_RADIUS = 4.9;
 constexpr double TOKEN_HEIGHT = 25;
 
 void drawLetteredBall(Canvas& canvas, double radius, Colour colour, std::string_view symbol, double size) {
@@ -29,10 +32,7 @@ void drawNucleotide(Canvas& canvas, std::string_view name, int phosphates, Colou
     canvas.stroke(line({}, place(phosphates - 1)), palette::ink, 1.6);
     drawBody(canvas, roundedRectangle(Box::around({}, {ADENOSINE_WIDTH, TOKEN_HEIGHT}), 10), colour);
     canvas.text(name, {}, {.size = 14});
-    for (int i = 0; i < phosphates; ++i) {
-        const auto bonded = canvas.at(place(i));
-        drawPhosphate(canvas);
-    }
+    for (int i = 0; i < phosphates; ++i) drawAt(canvas, place(i), 1, drawPhosphate);
 }
 
 void drawCoenzyme(Canvas& canvas, std::string_view name, Colour colour) {
@@ -62,6 +62,15 @@ void drawOxygen(Canvas& canvas) {
     drawLetteredBall(canvas, ATOM_RADIUS + 0.8, palette::oxygen.darker(0.12), "O", 14);
 }
 
+void drawWater(Canvas& canvas) {
+    for (const double side : {-1, 1}) drawAt(canvas, {14 * side, 8}, 0.85, drawHydrogen);
+    drawAt(canvas, {0, -3}, 1.1, drawOxygen);
+}
+
+void drawDioxygen(Canvas& canvas) {
+    for (const double side : {-1, 1}) drawAt(canvas, {10.5 * side, 0}, 1.1, drawOxygen);
+}
+
 void drawChargeMark(Canvas& canvas) {
     const Path badge = pill(Box::around({}, {20.6, 13}));
     canvas.fill(badge, WHITE);
@@ -71,15 +80,16 @@ void drawChargeMark(Canvas& canvas) {
     }
 }
 
-void drawEnergyBurst(Canvas& canvas, double radius) {
-    drawGlow(canvas, {}, radius, palette::sun.withAlpha(0.75));
-    const Path burst = star(12, radius * 0.42, radius * 0.8, 0.78);
-    canvas.fill(burst, Paint::radial({}, radius * 0.8,
+void drawEnergyBurst(Canvas& canvas) {
+    constexpr double RADIUS = 30;
+    drawGlow(canvas, {}, RADIUS, palette::sun.withAlpha(0.75));
+    const Path burst = star(12, RADIUS * 0.42, RADIUS * 0.8, 0.78);
+    canvas.fill(burst, Paint::radial({}, RADIUS * 0.8,
                                      {{0, WHITE.withAlpha(0.35)},
                                       {0.35, palette::sun.lighter(0.6).withAlpha(0.5)},
                                       {0.6, palette::sun},
                                       {1, palette::carotenoid}}));
-    canvas.stroke(burst, palette::carotenoid.withAlpha(0.8), radius * 0.022);
+    canvas.stroke(burst, palette::carotenoid.withAlpha(0.8), RADIUS * 0.022);
 }
 
 void drawSpark(Canvas& canvas) {
@@ -88,7 +98,8 @@ void drawSpark(Canvas& canvas) {
     canvas.stroke(spark, palette::carotenoid.darker(0.35), 0.7);
 }
 
-void drawSun(Canvas& canvas, double radius) {
+void drawSun(Canvas& canvas, Vector centre, double radius) {
+    const auto placed = canvas.at(centre);
     const Colour rim = palette::sun.mixed(palette::carotenoid, 0.45);
     drawGlow(canvas, {}, radius, palette::sun);
     canvas.fill(star(16, radius * 0.56, radius * 0.97, 0.84),

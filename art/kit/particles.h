@@ -1,27 +1,27 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// Light, particles and small molecules, each around the origin.
 namespace zuve::art {
-
-inline constexpr double ELECTRON_RADIUS = 8;
-inline constexpr double ATOM_RADIUS = 11;
-inline constexpr double PHOSPHATE_RADIUS = 4.9;
 
 void drawElectron(Canvas& canvas);
 void drawProton(Canvas& canvas);
 void drawHydrogen(Canvas& canvas);
 void drawOxygen(Canvas& canvas);
+/// 46 by 34.
+void drawWater(Canvas& canvas);
+/// 48 by 27.
+void drawDioxygen(Canvas& canvas);
 /// "++", 21 by 14: what a reaction centre is left with when a pair of electrons has gone.
 void drawChargeMark(Canvas& canvas);
 
-/// Excitation energy. Its middle is translucent, so that the pigment under it still shows.
-void drawEnergyBurst(Canvas& canvas, double radius = 30);
+/// Excitation energy, 60 across. Its middle is translucent, so that the pigment under it still shows.
+void drawEnergyBurst(Canvas& canvas);
 /// The same energy, 16 across: too small for a soft glow, so it is solid.
 void drawSpark(Canvas& canvas);
 /// The radius includes the rays.
-void drawSun(Canvas& canvas, double radius = 48);
+void drawSun(Canvas& canvas, Vector centre, double radius);
 
 struct Photon {
     Vector from;

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "art/frame/picture.h"
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/protein.h"
 #include "art/kit/shapes.h"
 
@@ -31,8 +31,9 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
             return side * pigment.x + margin - (pigment.y - y) * (pigment.y - y) / 150;
         };
         double furthest = reach(column.front(), 0);
-        for (const Vector pigment : column)
+        for (const Vector pigment : column) {
             furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 19));
+        }
         for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
         return c(side * furthest, y);
     };
@@ -75,16 +76,12 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
     for (const Path& antenna : antennae) drawSubunit(canvas, antenna, colour.mixed(palette::thylakoid, 0.1));
 }
 
-void drawLabel(Canvas& canvas, std::string_view text, Vector position, double size, Align align = Align::centre) {
-    canvas.text(text, position, {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)});
-}
-
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts ? name : "";
     return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
             [shown, above = look.quinoneNamesAbove](Canvas& canvas) {
                 drawQuinone(canvas, above ? "" : shown);
-                if (above) drawLabel(canvas, shown, {0, -QUINONE_RADIUS - 6}, 11);
+                if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
             }};
 }
 
@@ -101,8 +98,7 @@ std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector s
         const double angle = CAROTENOID_ANGLES.at(i);
         const Path outline = pill(Box::around({}, CAROTENOID_SIZE).grown(1));
         sites.push_back({Cofactor::carotenoids, carotenoids[i],
-                         outline.transformed(Transform::placing({}, {1, 1}, angle)),
-                         [angle](Canvas& canvas) { drawCarotenoidIcon(canvas, angle); }});
+                         outline.transformed(Transform::placing({}, {1, 1}, angle)), carotenoidIcon(angle)});
     }
     sites.push_back({Cofactor::specialPair, specialPair, ellipse({}, {23, 16}, 20), drawSpecialPair});
     return sites;
@@ -167,7 +163,6 @@ PhotosystemLook highlightAlone(Cofactor cofactor) {
 }
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
-    const bool labelled = look.labels == PhotosystemLabels::parts;
     if (look.protein) {
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12, palette::psII);
@@ -176,17 +171,18 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
     sites.push_back({Cofactor::acceptor, layout.pheophytin, circle({}, 14.5), drawPheophytin});
-    sites.push_back(quinoneSite(Cofactor::qA, layout.qA, "Q<sub>A</sub>", look));
-    sites.push_back(quinoneSite(Cofactor::qB, layout.qB, "Q<sub>B</sub>", look));
-    sites.push_back({Cofactor::oec, layout.oec, oecOutline(), [](Canvas& on) { drawOec(on); }});
+    sites.push_back(quinoneSite(Cofactor::qA, layout.qA, QA_NAME, look));
+    sites.push_back(quinoneSite(Cofactor::qB, layout.qB, QB_NAME, look));
+    sites.push_back({Cofactor::oec, layout.oec, oecOutline(), drawOec});
     drawSites(canvas, sites, look);
 
-    if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSII", layout.specialPair + c(-5, 48), NAME_SIZE);
-    if (labelled) {
+    if (look.labels == PhotosystemLabels::name)
+        canvas.text("PSII", layout.specialPair + c(-5, 48), haloedLettering(NAME_SIZE));
+    if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
-        drawLabel(canvas, "OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), 11, Align::right);
-        drawLabel(canvas, "P680", layout.specialPair + c(0, 27), 11);
-        drawLabel(canvas, "Pheophytin", layout.pheophytinName, 9.5);
+        canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
+        canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
+        canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     }
 }
 
@@ -209,25 +205,32 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
     drawSites(canvas, sites, look);
 
-    if (look.labels == PhotosystemLabels::name) drawLabel(canvas, "PSI", layout.vitaminK + c(50, 28), NAME_SIZE);
+    if (look.labels == PhotosystemLabels::name)
+        canvas.text("PSI", layout.vitaminK + c(50, 28), haloedLettering(NAME_SIZE));
     if (look.labels == PhotosystemLabels::parts) {
-        drawLabel(canvas, "P700", layout.specialPair + c(29, 12), 11.5, Align::left);
-        drawLabel(canvas, "Primary\nacceptor", layout.acceptorName, 11);
-        drawLabel(canvas, "Vitamin K", layout.vitaminK + c(19, 7), 11, Align::left);
-        drawLabel(canvas, "Fe–S\nclusters", layout.fA + c(-24, 10), 11, Align::right);
+        canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
+        canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
+        canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
+        canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
     }
 }
 
-Path antennaOutline(const landmarks::PsTwo& layout) {
-    auto [left, right] = antennaShapes(layout.chlorophylls, layout.carotenoids);
+Drawing psTwo(PhotosystemLabels labels) {
+    return [labels](Canvas& canvas) { drawPsTwo(canvas, {.labels = labels}); };
+}
+
+Drawing psOne(PhotosystemLabels labels) {
+    return [labels](Canvas& canvas) { drawPsOne(canvas, {.labels = labels}); };
+}
+
+Path antennaOutline() {
+    auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids);
     return left.add(right);
 }
 
-void drawOec(Canvas& canvas, bool labelled) {
+void drawOec(Canvas& canvas) {
     drawSubunit(canvas, oecOutline(), palette::oec);
-    if (labelled) drawLabel(canvas, "OEC", {0, -14}, 11);
-    const auto placed = canvas.at({0, labelled ? 4.0 : 0.0}, 1.15);
-    drawManganeseCluster(canvas);
+    drawAt(canvas, {}, 1.15, drawManganeseCluster);
 }
 
 Path oecOutline() {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 #include "shell/landmarks.h"
 
 /// The two photosystems. The protein shapes itself round the landmarks it is given. The icons of their parts are in
@@ -41,12 +41,14 @@ PhotosystemLook highlightAlone(Cofactor cofactor);
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
+Drawing psTwo(PhotosystemLabels labels = PhotosystemLabels::none);
+Drawing psOne(PhotosystemLabels labels = PhotosystemLabels::none);
 
-/// The outlines of the two antenna proteins, for highlighting them.
-Path antennaOutline(const landmarks::PsTwo& layout = landmarks::PS_TWO);
+/// The outlines of photosystem II's two antenna proteins, for highlighting them.
+Path antennaOutline();
 
 /// The oxygen-evolving complex around the origin.
-void drawOec(Canvas& canvas, bool labelled = false);
+void drawOec(Canvas& canvas);
 Path oecOutline();
 
 }  // namespace zuve::art

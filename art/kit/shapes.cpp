@@ -12,11 +12,6 @@ double luminance(Colour colour) {
 
 }  // namespace
 
-void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing) {
-    const auto placed = canvas.at(position, scale);
-    drawing(canvas);
-}
-
 void drawBody(Canvas& canvas, const Path& path, Colour colour, double outline) {
     const Box box = canvas.boundsOf(path);
     canvas.fill(path, Paint::linear({box.left, box.top}, {box.left, box.bottom},
@@ -60,6 +55,11 @@ void drawArrow(Canvas& canvas, const Points& through, Colour colour, double widt
     drawArrowhead(canvas, through.back(), direction, headLength, colour);
 }
 
+void drawCasedArrow(Canvas& canvas, const Points& through, Colour colour, double width) {
+    canvas.stroke(spline(through), WHITE.withAlpha(0.75), width + 2.6);
+    drawArrow(canvas, through, colour, width);
+}
+
 void drawArrowhead(Canvas& canvas, Vector tip, Vector direction, double length, Colour colour) {
     const Vector back = direction.scale(-length);
     const Vector wing = back.perpCW() * 0.48;
@@ -70,6 +70,16 @@ void drawLeader(Canvas& canvas, Vector label, Vector thing) {
     canvas.stroke(line(label, thing), WHITE.withAlpha(0.7), 2);
     canvas.stroke(line(label, thing), palette::ink, 0.8);
     canvas.fill(circle(thing, 1.6), palette::ink);
+}
+
+Drawing mask(const Path& opening) {
+    return [opening](Canvas& canvas) { canvas.fill(opening, WHITE); };
+}
+
+void fadeEnds(Canvas& canvas, const Box& box, double length) {
+    const double share = length / box.width();
+    canvas.keep(
+        Paint::linear({box.left, 0}, {box.right, 0}, {{0, CLEAR}, {share, BLACK}, {1 - share, BLACK}, {1, CLEAR}}));
 }
 
 Colour inkOn(Colour ground) {

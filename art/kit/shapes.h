@@ -1,14 +1,13 @@
 #pragma once
 
-#include "art/frame/picture.h"
+#include "art/frame/drawing.h"
 
 /// The finish that all drawings share: light from the top left, an outline in a darker shade of the fill.
 namespace zuve::art {
 
 inline constexpr double OUTLINE = 0.9;
-
-/// Draws a thing of the kit at a place and scale.
-void drawAt(Canvas& canvas, Vector position, double scale, const Drawing& drawing);
+/// For small things.
+inline constexpr double FINE_OUTLINE = 0.5;
 
 /// A solid body: softly shaded from top to bottom, and outlined.
 void drawBody(Canvas& canvas, const Path& path, Colour colour, double outline = OUTLINE);
@@ -22,9 +21,16 @@ void drawHighlight(Canvas& canvas, const Path& path);
 
 /// An arrow along a smooth curve through the points, with its tip on the last.
 void drawArrow(Canvas& canvas, const Points& through, Colour colour, double width = 2);
+/// The same, on a white casing that lifts it off a busy ground.
+void drawCasedArrow(Canvas& canvas, const Points& through, Colour colour, double width);
 void drawArrowhead(Canvas& canvas, Vector tip, Vector direction, double length, Colour colour);
 /// A thin line from a label to a dot on the thing that it names.
 void drawLeader(Canvas& canvas, Vector label, Vector thing);
+
+/// The picture of a mask that lets through what lies within the outline.
+Drawing mask(const Path& opening);
+/// Melts the left and right ends of what the present layer holds, each over the given length.
+void fadeEnds(Canvas& canvas, const Box& box, double length);
 
 /// Ink or white, whichever reads better on the ground.
 Colour inkOn(Colour ground);

@@ -26,6 +26,16 @@ constexpr std::array<Hue, 14> HUES{{{380, Colour::hex(0x4A1486)},
                                     {700, Colour::hex(0xB3171D)},
                                     {750, Colour::hex(0x6E0D14)}}};
 
+Paint spectrumPaint(const WavelengthScale& scale) {
+    constexpr int STEPS = 60;
+    std::vector<Paint::Stop> stops;
+    for (int step = 0; step <= STEPS; ++step) {
+        const double share = static_cast<double>(step) / STEPS;
+        stops.push_back({share, wavelengthColour(std::lerp(scale.shortest, scale.longest, share))});
+    }
+    return Paint::linear({scale.box.left, 0}, {scale.box.right, 0}, stops);
+}
+
 }  // namespace
 
 Colour wavelengthColour(double nanometres) {
@@ -37,34 +47,10 @@ Colour wavelengthColour(double nanometres) {
                                (within - before.nanometres) / (HUES[next].nanometres - before.nanometres));
 }
 
-Paint spectrumPaint(Vector from, Vector to, double shortest, double longest) {
-    constexpr int STEPS = 60;
-    std::vector<Paint::Stop> stops;
-    for (int step = 0; step <= STEPS; ++step) {
-        const double share = static_cast<double>(step) / STEPS;
-        stops.push_back({share, wavelengthColour(std::lerp(shortest, longest, share))});
-    }
-    return Paint::linear(from, to, stops);
-}
-
-Path sineWave(Vector from, Vector to, double amplitude, double firstPeriod, double lastPeriod) {
-    const double length = from.distance(to);
-    const int steps = static_cast<int>(16 * length / std::min(firstPeriod, lastPeriod));
-    const Vector sideways = (to - from).perpCW().scale(amplitude);
-    Points points;
-    double turns = 0;
-    for (int step = 0; step <= steps; ++step) {
-        const double share = static_cast<double>(step) / steps;
-        points.push_back(lerp(from, to, share) + sideways * std::sin(radians(360 * turns)));
-        turns += length / steps / (firstPeriod * std::pow(lastPeriod / firstPeriod, share));
-    }
-    return polyline(points);
-}
-
 void drawVisibleBand(Canvas& canvas, const VisibleBand& options) {
     const auto& [box, shortest, longest] = options.scale;
     const Lettering& lettering = options.lettering;
-    canvas.fill(rectangle(box), spectrumPaint({box.left, 0}, {box.right, 0}, shortest, longest));
+    canvas.fill(rectangle(box), spectrumPaint(options.scale));
     canvas.stroke(rectangle(box), lettering.colour, 0.8);
 
     const double numbersY = box.bottom + options.tickLength + 0.8 * lettering.size;
@@ -107,7 +93,7 @@ void drawElectromagneticSpectrum(Canvas& canvas, const Box& strip, double visibl
     }
 
     const Box visible{visibleLeft, strip.top, visibleRight, strip.bottom};
-    canvas.fill(rectangle(visible), spectrumPaint({visibleLeft, 0}, {visibleRight, 0}));
+    canvas.fill(rectangle(visible), spectrumPaint({visible}));
     canvas.stroke(rectangle(visible), palette::ink, 1);
     canvas.stroke(sineWave({strip.left, strip.top - 22}, {strip.right, strip.top - 22}, 5, 3, 90), palette::mutedInk,
                   0.8);

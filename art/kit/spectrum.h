@@ -14,11 +14,6 @@ constexpr double photonEnergy(double nanometres) {
     return 1239.84 / nanometres;
 }
 
-/// The colours of the wavelengths from `shortest` at one point to `longest` at the other.
-Paint spectrumPaint(Vector from, Vector to, double shortest = VIOLET_END, double longest = RED_END);
-/// A sine wave whose period grows evenly, by ratio, from the first to the last.
-Path sineWave(Vector from, Vector to, double amplitude, double firstPeriod, double lastPeriod);
-
 /// A linear scale of wavelengths along the width of a box.
 struct WavelengthScale {
     Box box;

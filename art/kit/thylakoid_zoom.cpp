@@ -5,6 +5,7 @@
 #include "art/kit/carriers.h"
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
+#include "art/kit/labels.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 
@@ -35,36 +36,6 @@ void drawInWindow(Canvas& canvas, const Drawing& view) {
     canvas.stroke(window, palette::brand, 2);
 }
 
-/// A name on a white tag, which reads on any ground.
-void drawTag(Canvas& canvas, std::string_view name, Vector position) {
-    const Lettering lettering{.size = 11};
-    const Path tag = pill(Box::around(position, {canvas.textWidth(name, lettering) + 14, 18}));
-    canvas.fill(tag, WHITE);
-    canvas.stroke(tag, palette::mutedInk, 0.6);
-    canvas.text(name, position, lettering);
-}
-
-void drawPointingTag(Canvas& canvas, std::string_view name, Vector position, Vector thing) {
-    drawLeader(canvas, position, thing);
-    drawTag(canvas, name, position);
-}
-
-void drawPlainPsTwo(Canvas& canvas) {
-    drawPsTwo(canvas);
-}
-
-void drawPlainPsOne(Canvas& canvas) {
-    drawPsOne(canvas);
-}
-
-void drawPlainB6f(Canvas& canvas) {
-    drawCytochromeB6f(canvas, false);
-}
-
-void drawStillSynthase(Canvas& canvas) {
-    drawAtpSynthase(canvas);
-}
-
 /// From the window's left edge along the top of a sac, round its rim and back.
 Points sacMidline() {
     constexpr double SPACING = 3.1;
@@ -80,16 +51,16 @@ Points sacMidline() {
 /// Photosystem II crowds where membranes are pressed together. `side` is -1 for a sac's top and 1 for its bottom.
 void drawPressedProteins(Canvas& canvas, double side) {
     const auto facingOutwards = canvas.transformed(Transform::placing({0, side * (SAC_RADIUS - 3)}, {1, -side}));
-    for (const double x : {-130, -86, 2}) drawAt(canvas, {x + 11 * side, 0}, 0.11, drawPlainPsTwo);
-    drawAt(canvas, {-42 + 11 * side, -1}, 0.09, drawPlainB6f);
+    for (const double x : {-130, -86, 2}) drawAt(canvas, {x + 11 * side, 0}, 0.11, psTwo());
+    drawAt(canvas, {-42 + 11 * side, -1}, 0.09, drawUnnamedB6f);
 }
 
 /// Photosystem I and ATP synthase need room, and so lie where the membrane faces the stroma.
 void drawExposedProteins(Canvas& canvas) {
-    drawAt(canvas, {-126, -SAC_RADIUS}, 0.11, drawPlainPsTwo);
-    drawAt(canvas, {-84, -SAC_RADIUS}, 0.09, drawPlainB6f);
-    drawAt(canvas, {-42, -SAC_RADIUS - 1}, 0.11, drawPlainPsOne);
-    drawAt(canvas, {-2, -SAC_RADIUS - 11}, 0.33, drawStillSynthase);
+    drawAt(canvas, {-126, -SAC_RADIUS}, 0.11, psTwo());
+    drawAt(canvas, {-84, -SAC_RADIUS}, 0.09, drawUnnamedB6f);
+    drawAt(canvas, {-42, -SAC_RADIUS - 1}, 0.11, psOne());
+    drawAt(canvas, {-2, -SAC_RADIUS - 11}, 0.33, atpSynthase());
 }
 
 void drawSacs(Canvas& canvas) {
@@ -97,7 +68,7 @@ void drawSacs(Canvas& canvas) {
     for (const double level : SAC_LEVELS) {
         const auto placed = canvas.at({0, level});
         canvas.stroke(polyline(midline), palette::thylakoid, MEMBRANE_THICKNESS + 3);
-        canvas.fill(polygon(midline), palette::lumen.mixed(palette::oec, 0.3));
+        canvas.fill(polygon(midline), palette::deepLumen);
         drawBentBilayer(canvas, midline, MEMBRANE_THICKNESS);
     }
     for (const double level : SAC_LEVELS) {
@@ -146,10 +117,10 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 void drawMembraneCloseUp(Canvas& canvas) {
     drawBilayer(canvas,
                 {.box = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, 30}), .fade = 14, .lumenDepth = 20});
-    drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, drawPlainPsTwo);
-    drawAt(canvas, B6F, 0.22, drawPlainB6f);
-    drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, drawPlainPsOne);
-    drawAt(canvas, SYNTHASE, 0.64, drawStillSynthase);
+    drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, psTwo());
+    drawAt(canvas, B6F, 0.22, drawUnnamedB6f);
+    drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());
+    drawAt(canvas, SYNTHASE, 0.64, atpSynthase());
 
     constexpr double NAME_LEVEL = -33;
     canvas.text("Photosystem II", {PS_TWO.x, NAME_LEVEL});

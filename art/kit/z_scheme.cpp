@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
@@ -34,15 +35,12 @@ void drawPotentialAxis(Canvas& canvas) {
     constexpr std::array NUMBERS{"−1.2", "−0.8", "−0.4", "0", "+0.4", "+0.8", "+1.2"};
     double volts = -1.2;
     for (const char* number : NUMBERS) {
-        const double y = ZERO_VOLTS_Y + volts * UNITS_PER_VOLT;
-        canvas.stroke(line({AXIS_X, y}, {190, y}), palette::mutedInk.withAlpha(0.16), 0.6);
-        canvas.stroke(line({AXIS_X - 3, y}, {AXIS_X, y}), palette::ink, 0.9);
-        canvas.text(number, {AXIS_X - 5, y}, {.size = 9.5, .align = Align::right});
+        drawGraduation(canvas, number, {AXIS_X, ZERO_VOLTS_Y + volts * UNITS_PER_VOLT}, 190, 9.5);
         volts += 0.4;
     }
     drawArrow(canvas, {{AXIS_X, 121}, {AXIS_X, -112}}, palette::ink, 1.1);
-    canvas.text("Electrons have more energy", {AXIS_X + 8, -105},
-                {.size = 9.5, .colour = palette::mutedInk, .weight = Weight::semiBold, .align = Align::left});
+    canvas.text("Electrons have more energy", {AXIS_X + 8, -105}, noteLettering(9.5, Align::left));
+    canvas.text("Potentials are approximate", {190, 106}, noteLettering(8.5, Align::right));
 }
 
 void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* name, Colour photosystem) {
@@ -54,7 +52,7 @@ void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* nam
     canvas.text(name, excited - c(0, 17), {.size = 10});
 }
 
-void drawChain(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
+void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
     drawArrow(canvas, {from + (to - from).scale(7), to - (to - from).scale(stopShort)}, palette::ink, 1.6);
     for (const Carrier& carrier : carriers) {
         const Vector place = lerp(from, to, carrier.share);
@@ -74,21 +72,27 @@ void drawLight(Canvas& canvas, Vector target, int nanometres) {
     canvas.text("Light, " + std::to_string(nanometres) + " nm", source + c(5, 0), NAME);
 }
 
+void drawMark(Canvas& canvas, const char* name, Colour photosystem) {
+    drawBody(canvas, roundedRectangle(Box::around({}, Z_SCHEME_MARK_SIZE).grown(-0.6), 7), photosystem);
+    drawAt(canvas, {0, -4.5}, 0.76, drawSpecialPair);
+    canvas.text(name, {0, 12.6}, {.size = 9.5});
+}
+
 }  // namespace
 
 void drawZScheme(Canvas& canvas) {
     drawPotentialAxis(canvas);
     drawExcitation(canvas, P680, P680_EXCITED, "P680*", palette::psII);
     drawExcitation(canvas, P700, P700_EXCITED, "P700*", palette::psI);
-    drawChain(canvas, P680_EXCITED, P700, 18,
-              {{"Pheo", 0.18, palette::acceptor},
-               {"PQ", 0.4, palette::quinone},
-               {"b<sub>6</sub>f", 0.56, palette::b6f.darker(0.15)},
-               {"Pc", 0.72, palette::plastocyanin}});
-    drawChain(canvas, P700_EXCITED, NADP, 0,
-              {{"Fe–S", 0.3, palette::ironSulphur.lighter(0.25)},
-               {"Fd", 0.55, palette::ironSulphur},
-               {"FNR", 0.78, palette::fnr.darker(0.1)}});
+    drawDescent(canvas, P680_EXCITED, P700, 18,
+                {{"Pheo", 0.18, palette::acceptor},
+                 {"PQ", 0.5, palette::quinone},
+                 {"b<sub>6</sub>f", 0.65, palette::b6f.darker(0.15)},
+                 {"Pc", 0.79, palette::plastocyanin}});
+    drawDescent(canvas, P700_EXCITED, NADP, 0,
+                {{"Fe–S", 0.44, palette::ironSulphur.lighter(0.25)},
+                 {"Fd", 0.64, palette::ironSulphur},
+                 {"FNR", 0.81, palette::fnr.darker(0.1)}});
     canvas.text("to NADP<sup>+</sup>", NADP + c(-30, 7), {.size = 10, .align = Align::right, .halo = WHITE});
 
     canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
@@ -102,15 +106,12 @@ void drawZScheme(Canvas& canvas) {
     drawArrow(canvas, {water + c(10, 8), P680 - c(20, 3)}, palette::ink, 1.4);
 }
 
-void drawZSchemeMark(Canvas& canvas, SpecialPairName name) {
-    const bool isP680 = name == SpecialPairName::p680;
-    drawBody(canvas, roundedRectangle(Box::around({}, Z_SCHEME_MARK_SIZE).grown(-0.6), 7),
-             isP680 ? palette::psII : palette::psI);
-    {
-        const auto placed = canvas.at({0, -4.5}, 0.76);
-        drawSpecialPair(canvas);
-    }
-    canvas.text(isP680 ? "P680" : "P700", {0, 12.6}, {.size = 9.5});
+void drawP680Mark(Canvas& canvas) {
+    drawMark(canvas, "P680", palette::psII);
+}
+
+void drawP700Mark(Canvas& canvas) {
+    drawMark(canvas, "P700", palette::psI);
 }
 
 }  // namespace zuve::art

@@ -7,14 +7,13 @@ namespace zuve::art {
 
 inline constexpr Size Z_SCHEME_SIZE{387.25, 245.25};
 
-/// The axis has its numbers but no title, and the places of P680 and P700 are left to `drawZSchemeMark`.
+/// The axis has its numbers but no title, and the places of P680 and P700 are left to their marks.
 void drawZScheme(Canvas& canvas);
-
-enum class SpecialPairName { p680, p700 };
 
 inline constexpr Size Z_SCHEME_MARK_SIZE{37.5, 37};
 
 /// A reaction centre at rest. Its name stays readable with an electron on the origin.
-void drawZSchemeMark(Canvas& canvas, SpecialPairName name);
+void drawP680Mark(Canvas& canvas);
+void drawP700Mark(Canvas& canvas);
 
 }  // namespace zuve::art

@@ -11,12 +11,24 @@ inline constexpr Colour mutedInk = Colour::hex(0x566573);
 inline constexpr Colour brand = Colour::hex(0x0B7A55);
 inline constexpr Colour panel = Colour::hex(0xEEF2F0);
 
+// Verdicts
+inline constexpr Colour right = brand;
+inline constexpr Colour wrong = Colour::hex(0xD8353C);
+
 // Surroundings
 inline constexpr Colour sun = Colour::hex(0xFFC933);
+inline constexpr Colour sky = Colour::hex(0xC4E6F7);
 inline constexpr Colour lumen = Colour::hex(0xEAF5FC);
+inline constexpr Colour deepLumen = lumen.mixed(Colour::hex(0xB4D8F0), 0.3);
 inline constexpr Colour stroma = Colour::hex(0xE3F0CF);
 inline constexpr Colour lipid = Colour::hex(0xE9C98F);
 inline constexpr Colour thylakoid = Colour::hex(0x3B9A4E);
+
+// Living things and instruments
+inline constexpr Colour leaf = Colour::hex(0x4BA23F);
+inline constexpr Colour nucleus = Colour::hex(0xA58BC4);
+inline constexpr Colour wood = Colour::hex(0xA8552B);
+inline constexpr Colour steel = Colour::hex(0xC5CED3);
 
 // Proteins
 inline constexpr Colour psII = Colour::hex(0xBFE5DD);

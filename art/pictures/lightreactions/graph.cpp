@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/z_scheme.h"
@@ -23,15 +24,6 @@ struct Term {
 
 using Side = std::array<Term, 4>;
 
-void drawWater(Canvas& canvas) {
-    for (const double side : {-1, 1}) drawAt(canvas, {14 * side, 8}, 0.85, drawHydrogen);
-    drawAt(canvas, {0, -3}, 1.1, drawOxygen);
-}
-
-void drawDioxygen(Canvas& canvas) {
-    for (const double side : {-1, 1}) drawAt(canvas, {10.5 * side, 0}, 1.1, drawOxygen);
-}
-
 constexpr Side REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
                           {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
                           {3, "3 ADP", "spent carrier", drawAdp, 0.85, {0, 21}},
@@ -50,7 +42,7 @@ void drawSide(Canvas& canvas, const Side& terms, double y, Colour ground) {
             drawAt(canvas, c(x, y - 17) + term.spacing * (i - (term.count - 1) / 2.0), term.scale, term.draw);
         }
         canvas.text(term.formula, {x, y + 27}, {.size = 18});
-        canvas.text(term.name, {x, y + 45}, {.size = 11, .colour = palette::mutedInk, .weight = Weight::semiBold});
+        canvas.text(term.name, {x, y + 45}, noteLettering(11));
         if (&term != &terms.back()) canvas.text("+", {x + COLUMN / 2, y + 27}, {.size = 18});
         x += COLUMN;
     }
@@ -62,7 +54,7 @@ void drawEquation(Canvas& canvas) {
     drawSide(canvas, REACTANTS, -83, palette::panel.lighter(0.3));
     drawSide(canvas, PRODUCTS, 83, palette::stroma.lighter(0.4));
     drawArrow(canvas, {{0, -23}, {0, 25}}, palette::brand, 6);
-    drawAt(canvas, {-112, 0}, 1, [](Canvas& on) { drawSun(on, 25); });
+    drawSun(canvas, {-112, 0}, 25);
     drawPhoton(canvas, {.from = {-84, 0}, .to = {-16, 0}});
     canvas.text("light energy, absorbed by chlorophyll", {18, 0}, {.size = 11.5, .align = Align::left});
 }
@@ -77,10 +69,8 @@ Pictures graphPictures() {
     const std::string folder = "lightreactions/learn/33/";
     return {
         {folder + "base.png", Z_SCHEME_SIZE, drawZScheme},
-        {folder + "680.png", Z_SCHEME_MARK_SIZE,
-         [](Canvas& canvas) { drawZSchemeMark(canvas, SpecialPairName::p680); }},
-        {folder + "700.png", Z_SCHEME_MARK_SIZE,
-         [](Canvas& canvas) { drawZSchemeMark(canvas, SpecialPairName::p700); }},
+        {folder + "680.png", Z_SCHEME_MARK_SIZE, drawP680Mark},
+        {folder + "700.png", Z_SCHEME_MARK_SIZE, drawP700Mark},
         {folder + "NADP.png", {53.25, 15}, filling(drawNadp)},
         {folder + "nadph.png", {65, 18.25}, filling(drawNadph)},
         {"lightreactions/learn/27/equation.png", {570, 360}, drawEquation},

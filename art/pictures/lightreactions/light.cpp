@@ -57,10 +57,10 @@ Pictures lightPictures() {
     const auto file = lightReactionsFile;
     return {
         {file("7/arrow"), ARROW_SIZE, drawBeam},
-        {file("7/arrowMask"), ARROW_SIZE, [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); }},
+        {file("7/arrowMask"), ARROW_SIZE, mask(rectangle(Box::around({}, ARROW_SIZE)))},
         {file("7/ray"), RAY_SIZE, drawSlidingRay},
         {file("9/light"), {201.5, 254.75}, drawFallingLight},
-        {file("9/energy"), {67, 67}, [](Canvas& canvas) { drawEnergyBurst(canvas); }},
+        {file("9/energy"), {67, 67}, drawEnergyBurst},
         {"lightreactions/interact/35/rayYellow.png", RAY_SIZE, drawRedRay},
         {"photoexcitation/interact/48/slider.png", {13, 59}, drawSliderKnob},
     };

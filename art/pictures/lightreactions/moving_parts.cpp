@@ -13,10 +13,6 @@ namespace sheet = lightreactions::atpasesprite;
 
 constexpr const char* SHARED_PIGMENTS = "photoexcitation/interact/45/PSIIcomponents/";
 
-Drawing labelled(void (*draw)(Canvas&, bool)) {
-    return [draw](Canvas& canvas) { draw(canvas, true); };
-}
-
 Pictures pigments() {
     constexpr Size SMALL{22.75, 23.25};
     constexpr Size LARGE{26.5, 27};
@@ -33,7 +29,7 @@ Pictures pigments() {
     }
     for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
         table.push_back({SHARED_PIGMENTS + ("carot" + std::to_string(i + 1) + ".png"), CAROTENOIDS[i],
-                         [i](Canvas& canvas) { drawCarotenoidIcon(canvas, CAROTENOID_ANGLES.at(i)); }});
+                         carotenoidIcon(CAROTENOID_ANGLES.at(i))});
     }
     return table;
 }
@@ -42,16 +38,15 @@ Pictures pigments() {
 void drawRotorSheet(Canvas& canvas) {
     const Vector corner{canvas.frame().left, canvas.frame().top};
     for (int frame = 0; frame < ROTOR_FRAMES; ++frame) {
-        const auto placed = canvas.at(corner + sheet::FRAMES.at(frame).centre(), 4);
-        drawAtpSynthase(canvas, frame);
+        drawAt(canvas, corner + sheet::FRAMES.at(frame).centre(), 4, atpSynthase(frame));
     }
 }
 
 Pictures rotors() {
     Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4}};
     for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
-        table.push_back({lightReactionsFile("23-26/atpase" + std::to_string(frame + 1)), SYNTHASE_SIZE,
-                         [frame](Canvas& canvas) { drawAtpSynthase(canvas, frame); }});
+        table.push_back(
+            {lightReactionsFile("23-26/atpase" + std::to_string(frame + 1)), SYNTHASE_SIZE, atpSynthase(frame)});
     }
     return table;
 }
@@ -69,12 +64,12 @@ Pictures movingPartPictures() {
         {file("11/H"), {28, 28}, scaled(0.88, drawHydrogen)},
         {file("11/h+"), {27, 27}, scaled(0.77, drawProton), SYNTHASE_ZOOM},
         {file("11/O"), {25.5, 25.5}, drawOxygen},
-        {file("14/b6f"), B6F_SIZE, labelled(drawCytochromeB6f), 0.75},
-        {file("14/pq"), PLASTOQUINONE_SIZE, labelled(drawPlastoquinone)},
-        {file("14/pqh2"), PLASTOQUINONE_SIZE, labelled(drawPlastoquinol)},
-        {file("15/PC"), PLASTOCYANIN_SIZE, labelled(drawPlastocyanin)},
-        {file("21/ferredoxin"), FERREDOXIN_SIZE, labelled(drawFerredoxin), 0.6},
-        {file("21/FNR"), FNR_SIZE, labelled(drawFnr), 0.5},
+        {file("14/b6f"), B6F_SIZE, drawCytochromeB6f, 0.75},
+        {file("14/pq"), PLASTOQUINONE_SIZE, drawPlastoquinone},
+        {file("14/pqh2"), PLASTOQUINONE_SIZE, drawPlastoquinol},
+        {file("15/PC"), PLASTOCYANIN_SIZE, drawPlastocyanin},
+        {file("21/ferredoxin"), FERREDOXIN_SIZE, drawFerredoxin, 0.6},
+        {file("21/FNR"), FNR_SIZE, drawFnr, 0.5},
         {file("21/nadp"), COENZYME_SIZE, drawNadp},
         {file("21/nadph"), COENZYME_SIZE, drawNadph},
         {file("23-26/adp"), {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},

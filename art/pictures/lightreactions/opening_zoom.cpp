@@ -11,7 +11,7 @@ constexpr Size CHLOROPLAST_PICTURE{319.5, 200.5};
 Picture stage(const std::string& path, const Drawing& view) {
     // The scenes put these pictures right of the screen's centre; this centres the window above the caption.
     constexpr Vector WINDOW{-10, -28};
-    return {path, {501.6, 316.8}, [=](Canvas& canvas) { drawAt(canvas, WINDOW, 1, view); }};
+    return {path, {501.6, 316.8}, moved(WINDOW, view)};
 }
 
 }  // namespace
@@ -19,9 +19,7 @@ Picture stage(const std::string& path, const Drawing& view) {
 Pictures openingZoomPictures() {
     return {
         {"photoexcitation/interact/41/chloroplast.png", CHLOROPLAST_PICTURE,
-         [](Canvas& canvas) {
-             drawAt(canvas, {0, -3}, 1.05, drawChloroplast);
-         }},
+         moved({0, -3}, scaled(1.05, drawChloroplast))},
         stage("lightreactions/learn/6/1.png", drawGranumCloseUp),
         stage("lightreactions/learn/6/2.png", drawThylakoidCloseUp),
         {"lightreactions/learn/6/closeup.png", {449.25, 100.25}, drawMembraneCloseUp},

@@ -13,30 +13,6 @@ constexpr Size SCREEN_SIZE{570, 360};
 constexpr Size STRIP_SIZE{570, 137.75};
 constexpr double END_FADE = 20;
 
-void psTwo(Canvas& canvas) {
-    drawPsTwo(canvas, {.labels = PhotosystemLabels::name});
-}
-
-void psOne(Canvas& canvas) {
-    drawPsOne(canvas, {.labels = PhotosystemLabels::name});
-}
-
-void b6f(Canvas& canvas) {
-    drawCytochromeB6f(canvas);
-}
-
-void plastoquinone(Canvas& canvas) {
-    drawPlastoquinone(canvas);
-}
-
-void plastocyanin(Canvas& canvas) {
-    drawPlastocyanin(canvas);
-}
-
-void fnr(Canvas& canvas) {
-    drawFnr(canvas);
-}
-
 /// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
 void drawBareMembrane(Canvas& canvas) {
     const Box frame = canvas.frame();
@@ -50,11 +26,11 @@ void drawWayToFnr(Canvas& canvas) {
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
     drawBilayer(canvas, {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
-    drawAt(canvas, {-224, 6}, 0.95, plastoquinone);
-    drawAt(canvas, {-148, 2}, 0.4, b6f);
-    drawAt(canvas, {6, -13}, 0.62, psOne);
-    drawAt(canvas, {6, 58}, 0.42, plastocyanin);
-    drawAt(canvas, {160, -49}, 0.36, fnr);
+    drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
+    drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
+    drawAt(canvas, {6, -13}, 0.62, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {6, 58}, 0.42, drawPlastocyanin);
+    drawAt(canvas, {160, -49}, 0.36, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
     drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }
@@ -63,11 +39,11 @@ void drawWayToFnr(Canvas& canvas) {
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -38, frame.right, 8}, .fade = END_FADE, .dip = {115, 215, 42}});
-    drawAt(canvas, {-166, -12}, 0.56, psTwo);
-    drawAt(canvas, {-88, -15}, 0.95, plastoquinone);
-    drawAt(canvas, {-22, -12}, 0.36, b6f);
-    drawAt(canvas, {88, -26}, 0.42, psOne);
-    drawAt(canvas, {198, -12}, 0.24, fnr);
+    drawAt(canvas, {-166, -12}, 0.56, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, {-88, -15}, 0.95, drawPlastoquinone);
+    drawAt(canvas, {-22, -12}, 0.36, drawCytochromeB6f);
+    drawAt(canvas, {88, -26}, 0.42, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {198, -12}, 0.24, drawFnr);
     drawArrow(canvas, {{-179, 55}, {-177, 71}}, palette::mutedInk, 1.4);
     canvas.text("O₂", {-162, 65}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -78});
@@ -84,10 +60,10 @@ void drawSynthaseMembrane(Canvas& canvas) {
                          .fade = 12,
                          .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
-    drawAt(canvas, {-196, level - 2}, 0.32, psTwo);
-    drawAt(canvas, {-142, level}, 0.85, plastoquinone);
-    drawAt(canvas, {-86, level}, 0.28, b6f);
-    drawAt(canvas, {8, level - 3}, 0.33, psOne);
+    drawAt(canvas, {-196, level - 2}, 0.32, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
+    drawAt(canvas, {-86, level}, 0.28, drawCytochromeB6f);
+    drawAt(canvas, {8, level - 3}, 0.33, psOne(PhotosystemLabels::name));
 
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);
@@ -105,7 +81,7 @@ Pictures panoramaPictures() {
         {file("22/22source"), SCREEN_SIZE, drawChainToCount},
         {file("23-26/basenew"), STRIP_SIZE, drawSynthaseMembrane, 1.2},
         {file("32/base"), STRIP_SIZE, drawSynthaseMembrane, 0.5},
-        {file("28/source"), SCREEN_SIZE, [](Canvas& canvas) { drawChain(canvas); }},
+        {file("28/source"), SCREEN_SIZE, drawChain},
     };
 }
 

@@ -65,27 +65,27 @@ void drawSunshine(Canvas& canvas) {
     const Colour glow = palette::sun.lighter(0.35);
     canvas.fill(polygon({SUN + c(0, -17), {110, -128}, {-10, -60}, {-105, -50}, SUN + c(-12, 12)}),
                 Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
-    drawAt(canvas, SUN, 1, [](Canvas& on) { drawSun(on, SUN_RADIUS); });
+    drawSun(canvas, SUN, SUN_RADIUS);
 }
 
 /// The disc alone: its rays would not fit, and the picture beneath has them.
 void drawTouchableSun(Canvas& canvas) {
     const auto placed = canvas.at((SUN - SUN_TOUCH_AREA) * SIMULATION_SCALE, SIMULATION_SCALE);
     const auto disc = canvas.clippedTo(circle({}, SUN_RADIUS * 0.55));
-    drawSun(canvas, SUN_RADIUS);
+    drawSun(canvas, {}, SUN_RADIUS);
 }
 
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -76, 12, 190);
-    drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); });
+    drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(PhotosystemLabels::name));
 }
 
 void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -52, 36, 190);
-    drawAt(canvas, {0, -8}, 0.85, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
+    drawAt(canvas, {0, -8}, 0.85, psOne(PhotosystemLabels::name));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {
@@ -139,7 +139,7 @@ Pictures photosystemPictures() {
         {file("7/bkg"), SUNLIT_SIZE, drawSunlitPsTwo},
         {file("7/bkgps1"), SUNLIT_SIZE, drawSunlitPsOne, 0.8},
         {"lightreactions/interact/35/sun.png", {96, 77.5}, drawTouchableSun},
-        {file("8/Bkg"), {570, 360}, [](Canvas& on) { drawAt(on, {}, 0.88, drawSunlitPsTwo); }, 0.5},
+        {file("8/Bkg"), {570, 360}, scaled(0.88, drawSunlitPsTwo), 0.5},
         {file("8/antenna"), {244.5, 194.25}, drawAntennaHighlight},
         {file("8/center"), {45.75, 40}, drawCentreHighlight},
         {file("9/base"),
@@ -148,8 +148,8 @@ Pictures photosystemPictures() {
         {file("10/base"), {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
         {file("11/base"), {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
         {file("11/highlight"), {105.25, 52}, drawOecHighlight},
-        {file("14/PS2"), PS_TWO_SIZE, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); }},
-        {file("15/PSI"), PS_ONE_SIZE, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); }},
+        {file("14/PS2"), PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
+        {file("15/PSI"), PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
         {file("15/15source"), {570, 360}, drawPsOneCloseUp, 1.6},
         {file("17/PSIa"),
          {267.25, 241.25},

@@ -13,8 +13,8 @@ namespace {
 void drawAroundPqAndB6f(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -48, frame.right, 24}, .fade = 20, .lumenDepth = 48});
-    drawAt(canvas, {-162, -2}, 0.55, [](Canvas& on) { drawPsTwo(on, {.labels = PhotosystemLabels::name}); });
-    drawAt(canvas, {162, -6}, 0.5, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
+    drawAt(canvas, {-162, -2}, 0.55, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, {162, -6}, 0.5, psOne(PhotosystemLabels::name));
     drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
@@ -24,8 +24,8 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     constexpr Vector FERREDOXIN{16, -53};
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -12, frame.right, 42}, .fade = 20, .dip = {50, 125, 34}});
-    drawAt(canvas, {16, 12}, 0.46, [](Canvas& on) { drawPsOne(on, {.labels = PhotosystemLabels::name}); });
-    drawAt(canvas, FERREDOXIN, 0.4, [](Canvas& on) { drawFerredoxin(on); });
+    drawAt(canvas, {16, 12}, 0.46, psOne(PhotosystemLabels::name));
+    drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     for (const double side : {-1, 1}) {
         drawAt(canvas, FERREDOXIN + c(9 * side, -22), 1, drawElectron);
         const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -4), FERREDOXIN + c(88 * side, 14)};
@@ -36,35 +36,22 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-202, 64});
 }
 
-void drawB6f(Canvas& canvas) {
-    const auto reduced = canvas.at({}, 0.375);
-    drawCytochromeB6f(canvas);
-}
-
-void drawPq(Canvas& canvas) {
-    const auto enlarged = canvas.at({}, 1.12);
-    drawPlastoquinone(canvas);
-}
-
-void drawFnrOption(Canvas& canvas) {
-    const auto reduced = canvas.at({}, 0.265);
-    drawFnr(canvas);
-}
-
 }  // namespace
 
 Pictures carrierQuestionPictures() {
     constexpr Size B6F{119, 103};
     constexpr Size PQ{38, 38};
+    const Drawing b6f = scaled(0.375, drawCytochromeB6f);
+    const Drawing pq = scaled(1.12, drawPlastoquinone);
     const auto file = lightReactionsTestFile;
     return {
         {file("Q9/base"), {570, 154}, drawAroundPqAndB6f},
-        {file("Q9/b6f"), B6F, drawB6f},
-        {file("Q9/b6fhighlighted"), B6F, chosen(drawB6f, roundedRectangle(Box::around({}, B6F).grown(-2), 18))},
-        {file("Q9/PQ"), PQ, drawPq},
-        {file("Q9/highlited"), PQ, chosen(drawPq, circle({}, 17.2))},
+        {file("Q9/b6f"), B6F, b6f},
+        {file("Q9/b6fhighlighted"), B6F, chosen(b6f, roundedRectangle(Box::around({}, B6F).grown(-2), 18))},
+        {file("Q9/PQ"), PQ, pq},
+        {file("Q9/highlited"), PQ, chosen(pq, circle({}, 17.2))},
         {file("Q10/base"), {568, 167}, drawAroundB6fAndFnr},
-        {file("Q10/fnr"), {47, 66}, drawFnrOption},
+        {file("Q10/fnr"), {47, 66}, scaled(0.265, drawFnr)},
     };
 }
 

@@ -13,11 +13,10 @@ namespace {
 void drawPump(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 54});
-    drawAt(canvas, {0, -22}, 0.46, [](Canvas& on) { drawCytochromeB6f(on); });
+    drawAt(canvas, {0, -22}, 0.46, drawCytochromeB6f);
 
     const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-46, 30}, {-72, 48}};
-    canvas.stroke(spline({way.begin(), way.end() - 1}), WHITE.withAlpha(0.7), 5);
-    drawArrow(canvas, way, palette::proton, 2.6);
+    drawCasedArrow(canvas, way, palette::proton, 2.6);
     canvas.text("? H⁺", {-96, 48}, {.size = 15, .colour = palette::proton.darker(0.15)});
     drawRegionName(canvas, "Stroma", {150, -76});
     drawRegionName(canvas, "Lumen", {150, 26});
@@ -28,7 +27,7 @@ void drawTwelveProtons(Canvas& canvas) {
     constexpr Vector SYNTHASE{0, -42};
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     drawBilayer(canvas, {.box = {-285, foot.top, 285, foot.bottom}, .fade = 20, .lumenDepth = 56});
-    drawAt(canvas, SYNTHASE, 1, [](Canvas& on) { drawAtpSynthase(on); });
+    drawAt(canvas, SYNTHASE, 1, atpSynthase());
 
     for (int proton = 0; proton < 12; ++proton) {
         const Vector place =

@@ -43,9 +43,8 @@ Pictures part(const std::string& name, Size size, const Path& halo, double scale
             {lightReactionsTestFile("Q4/" + name + "Highlighted"), size, chosen(plain, halo)}};
 }
 
-Pictures quinone(const std::string& name, std::string_view label) {
-    return part(name, {47, 51}, regularPolygon({}, 21, 6, 0), ENLARGED,
-                [label](Canvas& canvas) { drawQuinone(canvas, label); });
+Pictures quinonePart(const std::string& name, std::string_view label) {
+    return part(name, {47, 51}, regularPolygon({}, 21, 6, 0), ENLARGED, quinone(label));
 }
 
 }  // namespace
@@ -57,12 +56,11 @@ Pictures photosystemPartPictures() {
     for (const Pictures& rows : {
              pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
              pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),
-             part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED,
-                  [](Canvas& canvas) { drawOec(canvas); }),
+             part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED, drawOec),
              part("pair", {53, 45}, roundedRectangle(Box::around({}, {48.5, 40}), 14), 1.12, drawSpecialPair),
              part("single", {42, 42}, circle({}, 18.8), 1.2, drawPheophytin),
-             quinone("Qa", "Q<sub>A</sub>"),
-             quinone("Qb", "Q<sub>B</sub>"),
+             quinonePart("Qa", QA_NAME),
+             quinonePart("Qb", QB_NAME),
          }) {
         append(table, rows);
     }

@@ -3,12 +3,13 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/controls.h"
+#include "art/kit/icons.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/quiz/groups.h"
-#include "art/pictures/shell/icons.h"
 #include "quiz/landmarks.h"
 
 namespace zuve::art {
@@ -33,8 +34,8 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr double PS_TWO_SCALE = 0.7;
     constexpr double PS_ONE_SCALE = 0.62;
     drawBilayer(canvas, {.box = {-228, -18, 228, 46}, .fade = 30});
-    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on); });
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, [](Canvas& on) { drawPsOne(on); });
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
 
     const Vector p680 = PS_TWO + (landmarks::PS_TWO.specialPair + c(-16, 10)) * PS_TWO_SCALE;
     const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(22, -4)) * PS_ONE_SCALE;
@@ -73,12 +74,12 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     };
     ring(layout.specialPair, 0.7, drawSpecialPair);
     ring(layout.pheophytin, 0.95, drawPheophytin);
-    ring(layout.qA, 0.95, [](Canvas& on) { drawQuinone(on, "Q<sub>A</sub>"); });
-    ring(layout.qB, 0.95, [](Canvas& on) { drawQuinone(on, "Q<sub>B</sub>"); });
+    ring(layout.qA, 0.95, quinone(QA_NAME));
+    ring(layout.qB, 0.95, quinone(QB_NAME));
 
-    const Lettering name{.size = 9.6, .align = Align::left, .halo = WHITE.withAlpha(0.55)};
-    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 3, 0), name);
-    canvas.text("P680", layout.specialPair + c(SPOT_RADIUS + 3, 0), name);
+    constexpr Lettering NAME = haloedLettering(9.6, Align::left);
+    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 3, 0), NAME);
+    canvas.text("P680", layout.specialPair + c(SPOT_RADIUS + 3, 0), NAME);
 }
 
 /// A ring that leaves the molecule in view, with the verdict on its shoulder.
@@ -95,11 +96,11 @@ Drawing verdict(Icon icon, Colour colour) {
 }
 
 Picture rightMark(const std::string& number, Size size) {
-    return {photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::brand)};
+    return {photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::right)};
 }
 
 Picture wrongMark(const std::string& number, Size size) {
-    return {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::proton)};
+    return {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::wrong)};
 }
 
 Picture wavelengthButton(int nanometres) {
@@ -115,11 +116,6 @@ Picture wavelengthButton(int nanometres) {
             }};
 }
 
-void drawNamedPsTwo(Canvas& canvas) {
-    const auto reduced = canvas.at({}, 0.6);
-    drawPsTwo(canvas, {.labels = PhotosystemLabels::name});
-}
-
 }  // namespace
 
 Pictures photosystemQuestionPictures() {
@@ -132,7 +128,7 @@ Pictures photosystemQuestionPictures() {
         {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
         wavelengthButton(680),
         wavelengthButton(700),
-        {lightReactionsTestFile("Q3/PSII"), {140, 166}, drawNamedPsTwo},
+        {lightReactionsTestFile("Q3/PSII"), {140, 166}, scaled(0.6, psTwo(PhotosystemLabels::name))},
         rightMark("1", {57, 52}),
         wrongMark("1", {57, 52}),
         wrongMark("2", {49, 51}),  // Pheophytin is the answer to neither question.

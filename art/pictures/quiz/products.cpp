@@ -11,7 +11,7 @@ void drawContainer(Canvas& canvas) {
 }
 
 void drawOxygenMolecule(Canvas& canvas) {
-    for (const double x : {-11, 11}) drawAt(canvas, {x, -7.5}, 1.2, drawOxygen);
+    drawAt(canvas, {0, -7.5}, 1.08, drawDioxygen);
     canvas.text("O₂", {0, 13.5}, {.size = 12});
 }
 
@@ -32,7 +32,7 @@ Pictures productQuestionPictures() {
     const auto file = lightReactionsTestFile;
     return {
         {file("Q15/container"), {122, 72}, drawContainer},
-        {file("Q15/ATP"), {92, 39}, [](Canvas& canvas) { drawAt(canvas, {}, 1.18, drawAtp); }},
+        {file("Q15/ATP"), {92, 39}, scaled(1.18, drawAtp)},
         {file("Q15/O2"), {61, 44}, drawOxygenMolecule},
         {file("Q15/products"), {16, 79}, columnHeading("Products")},
         {file("Q15/destination"), {16, 101}, columnHeading("Destination")},

@@ -1,5 +1,5 @@
+#include "art/kit/icons.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/shell/icons.h"
 #include "art/pictures/shell/screens.h"
 
 namespace zuve::art {
@@ -19,12 +19,12 @@ void drawMark(Canvas& canvas, Icon icon, Colour colour) {
 
 Pictures answerPictures() {
     Pictures table{
-        {"img/v.png", {32, 31}, [](Canvas& canvas) { drawMark(canvas, Icon::tick, palette::brand); }},
-        {"img/x.png", {35, 25}, [](Canvas& canvas) { drawMark(canvas, Icon::close, palette::proton); }},
+        {"img/v.png", {32, 31}, [](Canvas& canvas) { drawMark(canvas, Icon::tick, palette::right); }},
+        {"img/x.png", {35, 25}, [](Canvas& canvas) { drawMark(canvas, Icon::close, palette::wrong); }},
     };
     for (const std::string letter : {"a", "b", "c", "d", "e"}) {
         const auto draw = [letter](Canvas& canvas, bool isRight) {
-            const Colour colour = isRight ? palette::brand : palette::panel;
+            const Colour colour = isRight ? palette::right : palette::panel;
             const Vector face = drawRoundButton(canvas, 11.5, {.colour = colour});
             canvas.text(letter, face - c(0, 0.6), {.size = 14, .colour = inkOn(colour)});
         };

@@ -1,5 +1,5 @@
+#include "art/kit/icons.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/shell/icons.h"
 #include "art/pictures/shell/screens.h"
 
 namespace zuve::art {
@@ -55,8 +55,7 @@ void drawTapGesture(Canvas& canvas) {
     drawBall(canvas, target, 7, palette::electron);
     canvas.stroke(circle(target, 10.5), palette::brand, 1.2);
     canvas.stroke(circle(target, 14), palette::brand.withAlpha(0.4), 1);
-    const auto finger = canvas.at(target);
-    drawPointingHand(canvas);
+    drawAt(canvas, target, 1, drawPointingHand);
 }
 
 void drawDragGesture(Canvas& canvas) {
@@ -65,8 +64,7 @@ void drawDragGesture(Canvas& canvas) {
     canvas.stroke(circle({18, -7}, 7), palette::mutedInk, 1, {2, 2.4});
     drawArrow(canvas, {{-7, -10}, {1, -12}, {10, -10}}, palette::brand, 1.4);
     drawBall(canvas, start, 7, palette::electron);
-    const auto finger = canvas.at(start);
-    drawPointingHand(canvas);
+    drawAt(canvas, start, 1, drawPointingHand);
 }
 
 /// The controls sit at the screen's edges, which vary with its shape, so the card shows copies of them. It keeps
@@ -105,8 +103,7 @@ void drawInstructions(Canvas& canvas) {
         const int column = index / 4;
         const Vector place{-122.0 + 184 * column, -98.0 + 36 * (index++ % 4)};
         canvas.text(entry.meaning, place + c(30, 0), wording);
-        const auto placed = canvas.at(place, 0.74);
-        entry.control(canvas);
+        drawAt(canvas, place, 0.74, entry.control);
     }
     for (int index = 0; const Entry& entry : {Entry{drawTapGesture, "Tap what the task\nor question asks for"},
                                               Entry{drawDragGesture, "Or drag it to\nwhere it belongs"}}) {
@@ -116,20 +113,13 @@ void drawInstructions(Canvas& canvas) {
     }
 }
 
-Picture arrowPicture(const std::string& path, Vector shift, const Drawing& draw) {
-    return {path, ARROW, [=](Canvas& canvas) {
-                const auto placed = canvas.at(shift);
-                draw(canvas);
-            }};
-}
-
 }  // namespace
 
 Pictures chromePictures() {
     Pictures table{
-        arrowPicture("menu/interfaceArrowRight.png", ARROW_LEVELLING, drawNextArrow),
-        arrowPicture("menu/interfaceArrowLeft.png", -ARROW_LEVELLING, drawPrevArrow),
-        arrowPicture("menu/End.png", ARROW_LEVELLING, drawEndButton),
+        {"menu/interfaceArrowRight.png", ARROW, moved(ARROW_LEVELLING, drawNextArrow)},
+        {"menu/interfaceArrowLeft.png", ARROW, moved(-ARROW_LEVELLING, drawPrevArrow)},
+        {"menu/End.png", ARROW, moved(ARROW_LEVELLING, drawEndButton)},
         {"menu/interfaceMainMenuButton.png", {65, 55}, drawMenuButton},
         {"menu/sceneTextField.png", {400, 70}, drawCaptionBox, 1.2},
         {"menu/interfaceInstruction.png", {576, 384}, drawInstructions},

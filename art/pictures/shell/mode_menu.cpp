@@ -1,8 +1,8 @@
 #include "art/kit/granum.h"
+#include "art/kit/icons.h"
 #include "art/kit/leaf.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/shell/icons.h"
 #include "art/pictures/shell/screens.h"
 
 namespace zuve::art {
@@ -30,16 +30,12 @@ void drawBook(Canvas& canvas) {
         const auto figure = canvas.at({-24, -11}, 0.125, -22);
         drawLeaf(canvas);
     }
-    const auto figure = canvas.at({24, -12}, 0.42);
-    drawGranum(canvas, {.opened = true});
+    drawAt(canvas, {24, -12}, 0.42, granum({.opened = true}));
 }
 
 /// A finger carries an electron away from a granum.
 void drawExperiment(Canvas& canvas) {
-    {
-        const auto placed = canvas.at({-22, 4}, 0.82);
-        drawGranum(canvas, {.opened = true});
-    }
+    drawAt(canvas, {-22, 4}, 0.82, granum({.opened = true}));
     const Vector electron{23, -21};
     drawGlow(canvas, electron, 21);
     drawArrow(canvas, {{-20, -23}, {-11, -32}, {1, -33}, {12, -28}}, palette::brand, 2);
@@ -51,7 +47,7 @@ void drawExperiment(Canvas& canvas) {
 void drawQuestionPaper(Canvas& canvas) {
     {
         const auto tilted = canvas.at({-5, -3}, 1, -7);
-        drawBody(canvas, roundedRectangle({-29, -37, 29, 36}, 5), palette::ironSulphur.lighter(0.2));
+        drawBody(canvas, roundedRectangle({-29, -37, 29, 36}, 5), palette::wood.lighter(0.2));
         drawBody(canvas, roundedRectangle({-24.5, -31, 24.5, 32}, 1.5), PAPER, 0.5);
         drawBody(canvas, roundedRectangle({-11, -41, 11, -28}, 3), PRINT);
         for (const double y : {-17.0, -1.0, 15.0}) {
@@ -59,7 +55,7 @@ void drawQuestionPaper(Canvas& canvas) {
             canvas.stroke(line({-3, y - 2.5}, {18, y - 2.5}).add(line({-3, y + 2.5}, {11, y + 2.5})), PRINT, 1.8);
             if (y > 0) continue;
             const auto box = canvas.at({-12.5, y - 1.5}, 0.62);
-            drawIcon(canvas, Icon::tick, palette::brand);
+            drawIcon(canvas, Icon::tick, palette::right);
         }
     }
     const auto pencil = canvas.at({15, 14}, 1, 36);

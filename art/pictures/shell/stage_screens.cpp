@@ -1,7 +1,7 @@
+#include "art/kit/icons.h"
 #include "art/kit/leaf.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/shell/backdrop.h"
-#include "art/pictures/shell/icons.h"
 #include "art/pictures/shell/screens.h"
 
 namespace zuve::art {
@@ -48,19 +48,18 @@ void drawBackground(Canvas& canvas) {
 /// The scenes write the time on its dark dial.
 void drawStopwatch(Canvas& canvas) {
     const auto dial = canvas.at({0, 19});
-    const Colour steel = Colour::hex(0xC5CED3);
-    canvas.stroke(circle({0, -80}, 13), steel.darker(0.36), 5.4);
-    canvas.stroke(circle({0, -80}, 13), steel.lighter(0.3), 3.6);
+    canvas.stroke(circle({0, -80}, 13), palette::steel.darker(0.36), 5.4);
+    canvas.stroke(circle({0, -80}, 13), palette::steel.lighter(0.3), 3.6);
     for (const double degrees : {-42.0, 0.0, 42.0}) {
         const auto turned = canvas.at({}, 1, degrees);
         const double top = degrees == 0 ? -77 : -70;
         const double half = degrees == 0 ? 11 : 7;
-        drawBody(canvas, rectangle({-4, top + 4, 4, -54}), steel);
+        drawBody(canvas, rectangle({-4, top + 4, 4, -54}), palette::steel);
         drawBody(canvas, roundedRectangle({-half, top, half, top + half}, 2.5), palette::sun);
     }
     drawShadow(canvas, circle({}, 56), 2.5);
     drawBall(canvas, {}, 57.5, palette::brand);
-    canvas.fill(circle({}, 52.5), steel.lighter(0.5));
+    canvas.fill(circle({}, 52.5), palette::steel.lighter(0.5));
     canvas.fill(circle({}, 51), Paint::radial({0, -20}, 70, {{0, DIAL.lighter(0.1)}, {1, DIAL}}));
     for (int second = 0; second < 60; ++second) {
         const Vector ray = polar(1, 6 * second);
@@ -69,7 +68,7 @@ void drawStopwatch(Canvas& canvas) {
         canvas.stroke(line(ray * (isMajor ? 42 : 45.5), ray * 48), WHITE.withAlpha(isMajor ? 0.9 : 0.5),
                       isMajor ? 1.4 : 0.7);
     }
-    canvas.text("min : sec", {0, 25}, {.size = 8.5, .colour = steel, .weight = Weight::medium});
+    canvas.text("min : sec", {0, 25}, {.size = 8.5, .colour = palette::steel, .weight = Weight::medium});
 }
 
 /// Small in its picture, whose foot the break puts off the screen.

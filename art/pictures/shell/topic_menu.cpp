@@ -1,9 +1,9 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
+#include "art/kit/icons.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/shell/backdrop.h"
-#include "art/pictures/shell/icons.h"
 #include "art/pictures/shell/screens.h"
 
 namespace zuve::art {
@@ -12,18 +12,13 @@ namespace {
 constexpr Vector SCREEN_CENTRE{240, 160};
 constexpr Vector SUN{46, 40};
 constexpr double SUN_RADIUS = 38;
-constexpr Colour SKY = Colour::hex(0xC4E6F7);
 constexpr Colour DEEP_GREEN = palette::brand.darker(0.3);
-
-void drawSunAt(Canvas& canvas, Vector centre, double radius) {
-    const auto placed = canvas.at(centre);
-    drawSun(canvas, radius);
-}
 
 /// Sky, sunbeams and foliage, in the screen's own coordinates.
 void drawSunlitAir(Canvas& canvas) {
     const Path all = rectangle(canvas.frame().moved(SCREEN_CENTRE));
-    canvas.fill(all, Paint::linear({0, -20}, {0, 340}, {{0, SKY}, {0.55, SKY.lighter(0.65)}, {1, palette::stroma}}));
+    canvas.fill(all, Paint::linear({0, -20}, {0, 340},
+                                   {{0, palette::sky}, {0.55, palette::sky.lighter(0.65)}, {1, palette::stroma}}));
     drawGlow(canvas, SUN, 250, palette::sun.lighter(0.7));
     const auto beam = Paint::radial(SUN, 480, {{0, WHITE.withAlpha(0.6)}, {1, WHITE.withAlpha(0)}});
     for (int ray = 0; ray < 20; ++ray) {
@@ -104,7 +99,7 @@ void drawTopicBackground(Canvas& canvas) {
     drawOpenChloroplast(canvas);
     drawGrana(canvas);
     drawTraffic(canvas);
-    drawSunAt(canvas, SUN, SUN_RADIUS);
+    drawSun(canvas, SUN, SUN_RADIUS);
     drawPhoton(canvas, {.from = {84, 62}, .to = {176, 125}, .width = 2.4});
     drawPhoton(canvas, {.from = {62, 79}, .to = {78, 113}, .width = 2.4});
     drawTitle(canvas, {276, 26});
@@ -161,20 +156,19 @@ void drawSplash(Canvas& canvas) {
     {
         const auto onScreen = canvas.at(-SCREEN_CENTRE);
         drawSunlitAir(canvas);
-        drawSunAt(canvas, SUN, SUN_RADIUS);
+        drawSun(canvas, SUN, SUN_RADIUS);
     }
     meltSides(canvas);
     drawTitle(canvas, {0, -98});
-    const auto placed = canvas.at({0, 44});
-    drawChloroplast(canvas);
+    drawAt(canvas, {0, 44}, 1, drawChloroplast);
 }
 
 void drawAppIcon(Canvas& canvas) {
     const Path tile = roundedRectangle(canvas.frame().grown(-1), 26);
     const auto within = canvas.clippedTo(tile);
-    canvas.fill(tile, Paint::linear({0, -60}, {0, 60}, {{0, SKY}, {1, WHITE}}));
+    canvas.fill(tile, Paint::linear({0, -60}, {0, 60}, {{0, palette::sky}, {1, WHITE}}));
     drawGlow(canvas, {-34, -36}, 60, palette::sun.lighter(0.5));
-    drawSunAt(canvas, {-36, -37}, 20);
+    drawSun(canvas, {-36, -37}, 20);
     canvas.fill(rectangle({-60, 34, 60, 60}), palette::brand);
     canvas.text("Zuve Biology", {0, 45}, {.size = 13, .colour = WHITE});
     const auto placed = canvas.at({4, -2}, 0.33, -12);

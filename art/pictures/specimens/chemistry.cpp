@@ -23,22 +23,15 @@ Picture chain(const std::string& name, Size bonds, void (*draw)(Canvas&, const F
             }};
 }
 
-Picture absorption(const std::string& name, const AbsorptionChart& chart) {
-    return {"kit/chemistry/absorption/" + name, chart.size,
-            [=](Canvas& canvas) { drawAbsorptionChart(canvas, chart); }};
-}
-
 }  // namespace
 
 Pictures chemistrySpecimens() {
-    constexpr Size SMALL_CHART{250, 160};
     return {
         chlorophyll("chlorophyll-a", {}),
-        chlorophyll("chlorophyll-b", {.kind = Chlorophyll::b, .highlight = ChlorophyllPart::sideGroup}),
+        chlorophyll("chlorophyll-b", {.kind = Chlorophyll::b}),
         chlorophyll("head", {.bond = 24, .withTail = false}),
-        chlorophyll("small-head", {.bond = 7, .lettered = false, .highlight = ChlorophyllPart::head}),
-        chlorophyll("small-tail",
-                    {.kind = Chlorophyll::b, .bond = 7, .lettered = false, .highlight = ChlorophyllPart::tail}),
+        chlorophyll("small-head", {.bond = 7, .lettered = false}),
+        chlorophyll("small-tail", {.kind = Chlorophyll::b, .bond = 7, .lettered = false}),
         chain("phytol", PHYTOL_TAIL_BONDS, drawPhytolTailFormula),
         chain("carotene", CAROTENE_BONDS, drawCaroteneFormula),
         chain("g3p", G3P_BONDS, drawG3PFormula),
@@ -52,10 +45,7 @@ Pictures chemistrySpecimens() {
          [](Canvas& canvas) {
              drawVisibleBand(canvas, {{{-105, -28, 105, 0}}});
          }},
-        absorption("all", {}),
-        absorption("a", {SMALL_CHART, {Absorber::chlorophyllA}, 8}),
-        absorption("b", {SMALL_CHART, {Absorber::chlorophyllB}, 8}),
-        absorption("carotenoids", {SMALL_CHART, {Absorber::carotenoids}, 8}),
+        {"kit/chemistry/absorption", AbsorptionChart().size, [](Canvas& canvas) { drawAbsorptionChart(canvas); }},
     };
 }
 

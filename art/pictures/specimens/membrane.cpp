@@ -19,10 +19,9 @@ Pictures membraneSpecimens() {
         table.push_back({"kit/membrane/psI " + row.first, PS_ONE_SIZE, [look](Canvas& on) { drawPsOne(on, look); }});
     }
     for (int frame = 0; frame < ROTOR_FRAMES; ++frame) {
-        table.push_back({"kit/membrane/rotor " + std::to_string(frame), SYNTHASE_SIZE,
-                         [frame](Canvas& canvas) { drawAtpSynthase(canvas, frame); }});
+        table.push_back({"kit/membrane/rotor " + std::to_string(frame), SYNTHASE_SIZE, atpSynthase(frame)});
     }
-    table.push_back({"kit/membrane/chain", {570, 260}, [](Canvas& canvas) { drawChain(canvas); }});
+    table.push_back({"kit/membrane/chain", {570, 260}, drawChain});
     return table;
 }
 

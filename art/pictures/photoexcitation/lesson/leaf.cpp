@@ -16,9 +16,8 @@ constexpr Vector SUN{-32, -74};
 void drawSky(Canvas& canvas) {
     drawGlow(canvas, {-5, -42}, 136, palette::oec.withAlpha(0.75));
     drawGlow(canvas, SUN, 80, palette::sun.lighter(0.6));
-    const auto placed = canvas.at(SUN);
-    drawSun(canvas, 36);
-    canvas.text("Light energy", {0, 50}, {.size = 12});
+    drawSun(canvas, SUN, 36);
+    canvas.text("Light energy", SUN + c(0, 50), {.size = 12});
 }
 
 void drawRay(Canvas& canvas) {

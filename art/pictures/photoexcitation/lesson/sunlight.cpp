@@ -30,8 +30,7 @@ void drawSpace(Canvas& canvas) {
         canvas.fill(circle(place, 0.55 + 0.25 * wobble(3 * star + 2)), WHITE.withAlpha(0.35));
     }
     drawGlow(canvas, SUN, 2 * SUN_RADIUS, palette::sun.withAlpha(0.5));
-    const auto placed = canvas.at(SUN);
-    drawSun(canvas, SUN_RADIUS);
+    drawSun(canvas, SUN, SUN_RADIUS);
 }
 
 /// The kinds of radiation fan out from the sun in the order of their wavelengths.

@@ -20,13 +20,12 @@ Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
 
 void drawLiveElectron(Canvas& canvas) {
     drawGlow(canvas, {}, 17);
-    const auto enlarged = canvas.at({}, 1.15);
-    drawElectron(canvas);
+    drawAt(canvas, {}, 1.15, drawElectron);
 }
 
 /// Photosystem I covers its upper half, so its name goes below the middle.
 void drawDockedPlastocyanin(Canvas& canvas) {
-    drawPlastocyanin(canvas, false);
+    drawUnnamedPlastocyanin(canvas);
     canvas.text("Pc", {0, 13}, {.size = 24, .colour = WHITE, .halo = palette::plastocyanin.darker(0.3)});
 }
 
@@ -44,8 +43,8 @@ Pictures electronJumpPictures() {
         {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
 
         // The carriers that take the electrons on.
-        {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, [](Canvas& canvas) { drawPlastoquinone(canvas); }), 0.5},
-        {folder + "58/b6f.png", B6F_SIZE, [](Canvas& canvas) { drawCytochromeB6f(canvas); }, 0.5},
+        {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},
+        {folder + "58/b6f.png", B6F_SIZE, drawCytochromeB6f, 0.5},
         {folder + "58/PC.png", PLASTOCYANIN_SIZE, drawDockedPlastocyanin, 0.5},
     };
 }

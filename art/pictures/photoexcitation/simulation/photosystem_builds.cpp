@@ -7,14 +7,12 @@
 namespace zuve::art {
 namespace {
 
-constexpr const char* QA = "Q<sub>A</sub>";
-constexpr const char* QB = "Q<sub>B</sub>";
-constexpr const char* FA = "F<sub>A</sub>";
-constexpr const char* FB = "F<sub>B</sub>";
-constexpr const char* FX = "F<sub>X</sub>";
+constexpr const char* FA_NAME = "F<sub>A</sub>";
+constexpr const char* FB_NAME = "F<sub>B</sub>";
+constexpr const char* FX_NAME = "F<sub>X</sub>";
 
 /// Where look-alike pieces go to different sockets, each socket bears its piece's name.
-void nameSocket(Canvas& canvas, const char* name, Vector socket) {
+void nameSocket(Canvas& canvas, std::string_view name, Vector socket) {
     canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::ink.lighter(0.1)});
 }
 
@@ -35,8 +33,8 @@ void drawEmptyPsTwo(Canvas& canvas) {
     Cofactors missing = allCofactors();
     missing.erase(Cofactor::oec);
     drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
-    nameSocket(canvas, QA, sockets.qA);
-    nameSocket(canvas, QB, sockets.qB);
+    nameSocket(canvas, QA_NAME, sockets.qA);
+    nameSocket(canvas, QB_NAME, sockets.qB);
     // A pale complex and not a hole, since the later steps show the photosystem without this piece.
     canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
 }
@@ -47,9 +45,9 @@ void drawEmptyPsOne(Canvas& canvas) {
     drawPsOne(canvas,
               {.without = {acceptor, vitaminK, ironSulphur}, .sockets = true, .labels = PhotosystemLabels::parts},
               sockets);
-    nameSocket(canvas, FA, sockets.fA);
-    nameSocket(canvas, FB, sockets.fB);
-    nameSocket(canvas, FX, sockets.fX);
+    nameSocket(canvas, FA_NAME, sockets.fA);
+    nameSocket(canvas, FB_NAME, sockets.fB);
+    nameSocket(canvas, FX_NAME, sockets.fX);
 }
 
 /// Its ground hides the socket's name, which its own then stands in for.
@@ -57,13 +55,8 @@ Drawing namedCluster(const char* name) {
     return [name](Canvas& canvas) {
         drawBody(canvas, circle({-0.5, 0}, 11), palette::ironSulphur.lighter(0.85), 0.5);
         canvas.text(name, {15.3, 2}, {.size = 9.5, .halo = WHITE.withAlpha(0.8)});
-        const auto placed = canvas.at({-0.5, 0}, 0.85);
-        drawIronSulphur(canvas);
+        drawAt(canvas, {-0.5, 0}, 0.85, drawIronSulphur);
     };
-}
-
-Drawing quinone(const char* name) {
-    return [name](Canvas& canvas) { drawQuinone(canvas, name); };
 }
 
 Pictures psTwoPieces() {
@@ -83,9 +76,9 @@ Pictures psTwoPieces() {
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
-        {folder + "ballPurple.png", QUINONE, quinone(QA)},
-        {folder + "ballRed.png", QUINONE, quinone(QB)},
-        {"photoexcitation/interact/49/h2o.png", {73.8, 62.4}, scaled(0.81, [](Canvas& canvas) { drawOec(canvas); })},
+        {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
+        {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
+        {"photoexcitation/interact/49/h2o.png", {73.8, 62.4}, scaled(0.81, drawOec)},
     };
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
@@ -103,9 +96,9 @@ Pictures photosystemBuildPictures() {
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
         {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
-        {folder + "FA.png", CLUSTER, namedCluster(FA)},
-        {folder + "FB.png", CLUSTER, namedCluster(FB)},
-        {folder + "FX.png", CLUSTER, namedCluster(FX)},
+        {folder + "FA.png", CLUSTER, namedCluster(FA_NAME)},
+        {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
+        {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
     };
     append(table, psTwoPieces());
     return table;

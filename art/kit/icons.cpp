@@ -1,4 +1,4 @@
-#include "art/pictures/shell/icons.h"
+#include "art/kit/icons.h"
 
 #include "art/kit/shapes.h"
 

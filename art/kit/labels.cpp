@@ -1,0 +1,26 @@
+#include "art/kit/labels.h"
+
+#include "art/kit/shapes.h"
+
+namespace zuve::art {
+
+void drawTag(Canvas& canvas, std::string_view name, Vector position) {
+    const Lettering lettering{.size = 11};
+    const Path tag = pill(Box::around(position, {canvas.textWidth(name, lettering) + 14, 18}));
+    canvas.fill(tag, WHITE);
+    canvas.stroke(tag, palette::mutedInk, 0.6);
+    canvas.text(name, position, lettering);
+}
+
+void drawPointingTag(Canvas& canvas, std::string_view name, Vector position, Vector thing) {
+    drawLeader(canvas, position, thing);
+    drawTag(canvas, name, position);
+}
+
+void drawGraduation(Canvas& canvas, std::string_view number, Vector onAxis, double right, double size) {
+    canvas.stroke(line(onAxis, {right, onAxis.y}), palette::mutedInk.withAlpha(0.2), 0.6);
+    canvas.stroke(line(onAxis - c(3, 0), onAxis), palette::ink, 0.8);
+    canvas.text(number, onAxis - c(5, 0), {.size = size, .align = Align::right});
+}
+
+}  // namespace zuve::art

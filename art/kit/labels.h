@@ -1,0 +1,26 @@
+#pragma once
+
+#include "art/frame/canvas.h"
+
+/// The styles of lettering that pictures share. A thing's own name is plain `Lettering`.
+namespace zuve::art {
+
+/// Quieter than a name: a remark, or the name of a region.
+constexpr Lettering noteLettering(double size, Align align = Align::centre) {
+    return {.size = size, .colour = palette::mutedInk, .weight = Weight::semiBold, .align = align};
+}
+
+/// For a name that stands on a protein.
+constexpr Lettering haloedLettering(double size, Align align = Align::centre) {
+    return {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)};
+}
+
+/// A name on a white tag, which reads on any ground.
+void drawTag(Canvas& canvas, std::string_view name, Vector position);
+/// The same, with a leader to the thing that it names.
+void drawPointingTag(Canvas& canvas, std::string_view name, Vector position, Vector thing);
+
+/// A numbered tick on a chart's upright axis, with a faint line across the chart as far as `right`.
+void drawGraduation(Canvas& canvas, std::string_view number, Vector onAxis, double right, double size);
+
+}  // namespace zuve::art
