@@ -14,20 +14,9 @@ constexpr const char* USAGE =
     "       artist sheet FILE.png ZOOM [TEXT...]    the pictures whose path holds one of the texts (the kit if none),\n"
     "                                               at ZOOM pixels a unit\n";
 
-Pictures joined(std::initializer_list<Pictures> tables) {
-    Pictures all;
-    for (const Pictures& table : tables) append(all, table);
-    return all;
-}
-
-Pictures appPictures() {
-    return joined({shellPictures(), lightReactionsPictures(), quizPictures(), photoexcitationLessonPictures(),
-                   photoexcitationSimulationPictures()});
-}
-
 Pictures picturesMatching(std::vector<std::string> texts) {
     if (texts.empty()) texts = {"kit/"};
-    Pictures found = joined({membraneSpecimens(), plantSpecimens(), chemistrySpecimens(), appPictures()});
+    Pictures found = joined({kitSpecimens(), appPictures()});
     std::erase_if(found, [&](const Picture& picture) {
         return std::ranges::none_of(texts, [&](const auto& text) { return picture.path.find(text) != text.npos; });
     });

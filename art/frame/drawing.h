@@ -23,4 +23,11 @@ inline Drawing scaled(double scale, const Drawing& drawing) {
     return [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
 }
 
+inline Drawing turned(double degrees, const Drawing& drawing) {
+    return [=](Canvas& canvas) {
+        const auto placed = canvas.at({}, 1, degrees);
+        drawing(canvas);
+    };
+}
+
 }  // namespace zuve::art

@@ -30,4 +30,10 @@ inline void append(Pictures& table, const Pictures& rows) {
     table.insert(table.end(), rows.begin(), rows.end());
 }
 
+inline Pictures joined(std::initializer_list<Pictures> tables) {
+    Pictures all;
+    for (const Pictures& table : tables) append(all, table);
+    return all;
+}
+
 }  // namespace zuve::art

@@ -8,6 +8,8 @@
 namespace zuve::art {
 namespace {
 
+constexpr double LETTERING = 10.5;
+
 /// A bell-shaped absorption band; its place and spread are in nanometres.
 struct Band {
     double peak;
@@ -56,26 +58,26 @@ Points curveOf(const Spectrum& spectrum, const WavelengthScale& plot) {
     return points;
 }
 
-void drawAbsorptionAxis(Canvas& canvas, const Box& plot, double size) {
+void drawAbsorptionAxis(Canvas& canvas, const Box& plot) {
     for (int percent = 0; percent <= 100; percent += 25) {
         const double y = plot.bottom - plot.height() * percent / 100;
-        drawGraduation(canvas, std::to_string(percent), {plot.left, y}, plot.right, size);
+        drawGraduation(canvas, std::to_string(percent), {plot.left, y}, plot.right, LETTERING);
     }
     canvas.stroke(line({plot.left, plot.top}, {plot.left, plot.bottom}), palette::ink, 0.8);
-    const auto upright = canvas.at({plot.left - 3.3 * size, plot.centre().y}, 1, -90);
-    canvas.text("Relative absorption (%)", {}, {.size = size});
+    const auto upright = canvas.at({plot.left - 3.3 * LETTERING, plot.centre().y}, 1, -90);
+    canvas.text("Relative absorption (%)", {}, {.size = LETTERING});
 }
 
 }  // namespace
 
-void drawAbsorptionChart(Canvas& canvas, const AbsorptionChart& options) {
+void drawAbsorptionChart(Canvas& canvas, const Box& whole) {
     constexpr double CURVE_WIDTH = 2;
-    const double size = options.lettering;
-    const Box whole = Box::around({}, options.size);
-    const Box plot{whole.left + 4 * size, whole.top + 0.6 * size, whole.right - 1.2 * size, whole.bottom - 4.4 * size};
-    drawAbsorptionAxis(canvas, plot, size);
 
-    Vector key{WavelengthScale{plot}.xOf(515), plot.top + 1.2 * size};
+    const Box plot{whole.left + 4 * LETTERING, whole.top + 0.6 * LETTERING, whole.right - 1.2 * LETTERING,
+                   whole.bottom - 4.4 * LETTERING};
+    drawAbsorptionAxis(canvas, plot);
+
+    Vector key{WavelengthScale{plot}.xOf(515), plot.top + 1.2 * LETTERING};
     for (const Spectrum& spectrum : SPECTRA) {
         const Path curve = polyline(curveOf(spectrum, {plot}));
         canvas.fill(Path(curve).lineTo({plot.right, plot.bottom}).lineTo({plot.left, plot.bottom}).close(),
@@ -83,11 +85,11 @@ void drawAbsorptionChart(Canvas& canvas, const AbsorptionChart& options) {
         canvas.stroke(curve, spectrum.colour, CURVE_WIDTH, spectrum.dashes);
 
         canvas.stroke(line(key, key + c(25, 0)), spectrum.colour, CURVE_WIDTH, spectrum.dashes);
-        canvas.text(spectrum.name, key + c(31, 0), {.size = size, .align = Align::left, .halo = WHITE});
-        key.y += 1.4 * size;
+        canvas.text(spectrum.name, key + c(31, 0), {.size = LETTERING, .align = Align::left, .halo = WHITE});
+        key.y += 1.4 * LETTERING;
     }
-    drawVisibleBand(canvas,
-                    {.scale = {{plot.left, plot.bottom, plot.right, plot.bottom + size}}, .lettering = {.size = size}});
+    drawVisibleBand(canvas, {.scale = {{plot.left, plot.bottom, plot.right, plot.bottom + LETTERING}},
+                             .lettering = {.size = LETTERING}});
 }
 
 }  // namespace zuve::art

@@ -14,7 +14,7 @@ struct AtomModel {
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.
-void drawAtomModel(Canvas& canvas, const AtomModel& options = {});
+void drawAtomModel(Canvas& canvas, const AtomModel& options);
 /// Its two halves, translucent. The nucleus belongs to the ground level.
 void drawGroundLevel(Canvas& canvas, const AtomModel& options);
 void drawExcitedLevel(Canvas& canvas, const AtomModel& options);

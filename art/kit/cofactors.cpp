@@ -50,14 +50,13 @@ void drawAcceptor(Canvas& canvas) {
 }
 
 Drawing carotenoidIcon(double degrees) {
-    return [degrees](Canvas& canvas) {
-        const auto turned = canvas.at({}, 1, degrees);
+    return turned(degrees, [](Canvas& canvas) {
         Points chain;
         for (int i = -4; i <= 4; ++i) chain.push_back({i * 2.7, i % 2 == 0 ? 1.2 : -1.6});
         canvas.stroke(polyline(chain), palette::carotenoid.darker(0.36), 2.7);
         canvas.stroke(polyline(chain), palette::carotenoid.lighter(0.1), 1.5);
         for (const double x : {-13.4, 13.4}) drawBody(canvas, regularPolygon({x, 0}, 4, 6), palette::carotenoid, 0.7);
-    };
+    });
 }
 
 void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {

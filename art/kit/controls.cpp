@@ -7,8 +7,6 @@ namespace {
 
 constexpr double LIP = 1.6;
 
-}  // namespace
-
 Vector drawButton(Canvas& canvas, const Path& outline, const Button& button) {
     const Colour colour = button.pressed ? button.colour.darker(0.18) : button.colour;
     const Colour edge = button.colour.darker(0.3);
@@ -37,6 +35,8 @@ Vector drawButton(Canvas& canvas, const Path& outline, const Button& button) {
     return box.centre();
 }
 
+}  // namespace
+
 Vector drawRoundButton(Canvas& canvas, double radius, const Button& button) {
     return drawButton(canvas, circle({}, radius), button);
 }
@@ -54,6 +54,12 @@ void drawShadow(Canvas& canvas, const Path& outline, double height) {
     const Path cast = outline.moved({0, height * 0.6});
     canvas.fill(cast, palette::ink.withAlpha(0.1));
     drawAura(canvas, cast, height * 1.1, palette::ink.withAlpha(0.16));
+}
+
+Pictures pushButton(const std::string& path, const std::string& pressedPath, Size size,
+                    const std::function<void(Canvas&, bool pressed)>& draw) {
+    return {{path, size, [draw](Canvas& canvas) { draw(canvas, false); }},
+            {pressedPath, size, [draw](Canvas& canvas) { draw(canvas, true); }}};
 }
 
 }  // namespace zuve::art

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/picture.h"
 
 /// What can be pressed has one look: a raised face on a darker lip, into which it sinks when pressed.
 namespace zuve::art {
@@ -16,10 +16,13 @@ struct Button {
 };
 
 /// Each returns the centre of the face, which sinks when pressed: the place for an icon.
-Vector drawButton(Canvas& canvas, const Path& outline, const Button& button = {});
 Vector drawRoundButton(Canvas& canvas, double radius, const Button& button = {});
 Vector drawPillButton(Canvas& canvas, Size size, const Button& button = {});
 Vector drawTileButton(Canvas& canvas, Size size, const Button& button = {});
+
+/// The two pictures of a push button: at rest, and pressed.
+Pictures pushButton(const std::string& path, const std::string& pressedPath, Size size,
+                    const std::function<void(Canvas&, bool pressed)>& draw);
 
 /// The soft shadow of something that floats `height` above the page.
 void drawShadow(Canvas& canvas, const Path& outline, double height);

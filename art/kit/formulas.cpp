@@ -131,8 +131,6 @@ void drawCutBond(Canvas& canvas, Vector atom, double degrees, Colour colour) {
     canvas.stroke(spline(wave), colour, 0.07);
 }
 
-}  // namespace
-
 void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
     const auto inBonds = canvas.at({}, options.bond);
     const Colour pigment = options.kind == Chlorophyll::a ? palette::chlorophyllA : palette::chlorophyllB;
@@ -150,17 +148,17 @@ void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
     drawSkeleton(canvas, skeleton, bondColour(pigment), options.lettered);
 }
 
-void drawPhytolTailFormula(Canvas& canvas, const Formula& options) {
+void drawPhytolTailFormula(Canvas& canvas, double bond) {
     // Mirrored top to bottom, so that the methyl groups stand up.
-    const auto inBonds = canvas.transformed(Transform::placing({}, {options.bond, -options.bond}));
+    const auto inBonds = canvas.transformed(Transform::placing({}, {bond, -bond}));
     Skeleton skeleton;
     const Index oxygenAtom = skeleton.add({-6.6, -0.75}, oxygen);
     drawCutBond(canvas, skeleton.atoms[oxygenAtom].place, 150, bondColour(palette::chlorophyllA));
     drawWash(canvas, polyline(skeleton.placesOf(addPhytyl(skeleton, oxygenAtom, 30, 0))), palette::chlorophyllA);
-    drawSkeleton(canvas, skeleton, bondColour(palette::chlorophyllA), options.lettered);
+    drawSkeleton(canvas, skeleton, bondColour(palette::chlorophyllA), true);
 }
 
-void drawCaroteneFormula(Canvas& canvas, const Formula& options) {
+void drawCaroteneFormula(Canvas& canvas, double bond) {
     // One half, from carbon 15 outwards. The other is the same, turned half round about the central double bond.
     Skeleton half;
     std::vector<Index> chain{half.add(polar(0.5, 30))};
@@ -179,18 +177,18 @@ void drawCaroteneFormula(Canvas& canvas, const Formula& options) {
     middle.grow(middle.add(polar(-0.5, 30)), 30, doubleLeft);
 
     for (const double turn : {0, 180}) {
-        const auto turned = canvas.at({}, options.bond, turn);
+        const auto turned = canvas.at({}, bond, turn);
         drawWash(canvas, line({}, polar(0.5, 30)).add(polyline(half.placesOf(chain))), palette::carotenoid);
         drawRingFace(canvas, half.placesOf(ring), palette::carotenoid);
     }
     for (const auto& [skeleton, turn] : {std::pair{&half, 0}, {&half, 180}, {&middle, 0}}) {
-        const auto turned = canvas.at({}, options.bond, turn);
-        drawSkeleton(canvas, *skeleton, palette::carotenoid.darker(0.4), options.lettered);
+        const auto turned = canvas.at({}, bond, turn);
+        drawSkeleton(canvas, *skeleton, palette::carotenoid.darker(0.4), true);
     }
 }
 
-void drawG3PFormula(Canvas& canvas, const Formula& options) {
-    const auto inBonds = canvas.at({}, options.bond);
+void drawG3PFormula(Canvas& canvas, double bond) {
+    const auto inBonds = canvas.at({}, bond);
     Skeleton skeleton;
     const auto addOxygen = [&](Index to, double degrees, const char* suffix) {
         skeleton.atoms[skeleton.grow(to, degrees, single, oxygen)].suffix = suffix;
@@ -212,7 +210,25 @@ void drawG3PFormula(Canvas& canvas, const Formula& options) {
         skeleton.atoms[charged].suffix = "<sup>−</sup>";
         skeleton.join(phosphate, charged);
     }
-    drawSkeleton(canvas, skeleton, palette::ink, options.lettered);
+    drawSkeleton(canvas, skeleton, palette::ink, true);
+}
+
+}  // namespace
+
+Drawing chlorophyllFormula(const ChlorophyllFormula& options) {
+    return [options](Canvas& canvas) { drawChlorophyllFormula(canvas, options); };
+}
+
+Drawing phytolTailFormula(double bond) {
+    return [bond](Canvas& canvas) { drawPhytolTailFormula(canvas, bond); };
+}
+
+Drawing caroteneFormula(double bond) {
+    return [bond](Canvas& canvas) { drawCaroteneFormula(canvas, bond); };
+}
+
+Drawing g3pFormula(double bond) {
+    return [bond](Canvas& canvas) { drawG3PFormula(canvas, bond); };
 }
 
 }  // namespace zuve::art

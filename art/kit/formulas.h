@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// The skeletal formulas of the pigments and of G3P. Landmarks are in bond lengths: multiply them by `bond`.
 /// Letters are 0.64 of a bond high, so switch `lettered` off where a bond is shown shorter than 12.5 units.
@@ -23,12 +23,7 @@ inline constexpr Vector CHLOROPHYLL_SIDE_GROUP{2.35, -3.5};
 inline constexpr double CHLOROPHYLL_RING_RADIUS = 2.45;
 
 /// The magnesium is at the origin and the tail hangs down on the left.
-void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options = {});
-
-struct Formula {
-    double bond = 13;
-    bool lettered = true;
-};
+Drawing chlorophyllFormula(const ChlorophyllFormula& options);
 
 /// These three lie along the x axis, centred on the origin.
 inline constexpr Size PHYTOL_TAIL_BONDS{16, 2.2};
@@ -36,9 +31,9 @@ inline constexpr Size CAROTENE_BONDS{20.6, 5.4};
 inline constexpr Size G3P_BONDS{7, 3.6};
 
 /// From the oxygen that joins it to the head, on the left.
-void drawPhytolTailFormula(Canvas& canvas, const Formula& options = {});
-void drawCaroteneFormula(Canvas& canvas, const Formula& options = {});
+Drawing phytolTailFormula(double bond);
+Drawing caroteneFormula(double bond);
 /// Glyceraldehyde 3-phosphate.
-void drawG3PFormula(Canvas& canvas, const Formula& options = {});
+Drawing g3pFormula(double bond);
 
 }  // namespace zuve::art

@@ -4,6 +4,10 @@
 
 namespace zuve::art {
 
+Drawing words(std::string_view markup, const Lettering& lettering) {
+    return [=](Canvas& canvas) { canvas.text(markup, {}, lettering); };
+}
+
 void drawTag(Canvas& canvas, std::string_view name, Vector position) {
     const Lettering lettering{.size = 11};
     const Path tag = pill(Box::around(position, {canvas.textWidth(name, lettering) + 14, 18}));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// The styles of lettering that pictures share. A thing's own name is plain `Lettering`.
 namespace zuve::art {
@@ -14,6 +14,9 @@ constexpr Lettering noteLettering(double size, Align align = Align::centre) {
 constexpr Lettering haloedLettering(double size, Align align = Align::centre) {
     return {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)};
 }
+
+/// For a picture that is nothing but its words.
+Drawing words(std::string_view markup, const Lettering& lettering);
 
 /// A name on a white tag, which reads on any ground.
 void drawTag(Canvas& canvas, std::string_view name, Vector position);

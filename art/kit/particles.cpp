@@ -1,6 +1,7 @@
 #include "art/kit/particles.h"
 
 #include "art/kit/shapes.h"
+#include "art/kit/spectrum.h"
 
 namespace zuve::art {
 namespace {
@@ -110,6 +111,15 @@ void drawSun(Canvas& canvas, Vector centre, double radius) {
                               {{0, palette::sun.lighter(0.8)}, {0.7, palette::sun.lighter(0.15)}, {1, palette::sun}},
                               c(-0.12, -0.15) * radius));
     canvas.stroke(disc, palette::sun.lighter(0.6), radius * 0.025);
+}
+
+Photon photonOf(double nanometres, Vector from, Vector to) {
+    return {.from = from,
+            .to = to,
+            .colour = wavelengthColour(nanometres).darker(0.16),
+            .wavelength = std::lerp(9, 19, (nanometres - VIOLET_END) / (RED_END - VIOLET_END)),
+            .amplitude = 7,
+            .width = 2.4};
 }
 
 void drawPhoton(Canvas& canvas, const Photon& photon) {

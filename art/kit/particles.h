@@ -31,6 +31,8 @@ struct Photon {
     double amplitude = 4.5;
     double width = 2;
 };
+/// Light of one wavelength. The redder it is, the longer its waves are drawn.
+Photon photonOf(double nanometres, Vector from, Vector to);
 void drawPhoton(Canvas& canvas, const Photon& photon);
 
 void drawPhosphate(Canvas& canvas);

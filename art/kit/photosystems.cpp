@@ -156,10 +156,14 @@ Cofactors allCofactors() {
     return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};
 }
 
-PhotosystemLook highlightAlone(Cofactor cofactor) {
+Cofactors allCofactorsBut(Cofactor kept) {
     Cofactors others = allCofactors();
-    others.erase(cofactor);
-    return {.without = others, .highlighted = {cofactor}, .protein = false};
+    others.erase(kept);
+    return others;
+}
+
+PhotosystemLook highlightAlone(Cofactor cofactor) {
+    return {.without = allCofactorsBut(cofactor), .highlighted = {cofactor}, .protein = false};
 }
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {

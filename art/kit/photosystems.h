@@ -20,6 +20,7 @@ enum class Cofactor { chlorophylls, carotenoids, specialPair, acceptor, qA, qB, 
 using Cofactors = std::set<Cofactor>;
 
 Cofactors allCofactors();
+Cofactors allCofactorsBut(Cofactor kept);
 
 enum class PhotosystemLabels {
     none,

@@ -8,10 +8,20 @@ namespace zuve::art {
 inline constexpr double VIOLET_END = 400;
 inline constexpr double RED_END = 700;
 
+// The wavelengths whose colours stand for the light that the pigments absorb.
+inline constexpr double VIOLET_LIGHT = 410;
+inline constexpr double BLUE_LIGHT = 460;
+inline constexpr double ORANGE_LIGHT = 610;
+inline constexpr double RED_LIGHT = 670;
+
 Colour wavelengthColour(double nanometres);
 /// In electronvolts.
 constexpr double photonEnergy(double nanometres) {
     return 1239.84 / nanometres;
+}
+
+constexpr double wavelengthOf(double electronvolts) {
+    return photonEnergy(1) / electronvolts;
 }
 
 /// A linear scale of wavelengths along the width of a box.

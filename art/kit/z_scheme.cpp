@@ -13,9 +13,7 @@
 namespace zuve::art {
 namespace {
 
-constexpr Vector P680{-89, 106};
 constexpr Vector P680_EXCITED{-89, -22};
-constexpr Vector P700{44, 44};
 constexpr Vector P700_EXCITED{44, -78};
 constexpr Vector NADP{178, 6};
 
@@ -82,9 +80,9 @@ void drawMark(Canvas& canvas, const char* name, Colour photosystem) {
 
 void drawZScheme(Canvas& canvas) {
     drawPotentialAxis(canvas);
-    drawExcitation(canvas, P680, P680_EXCITED, "P680*", palette::psII);
-    drawExcitation(canvas, P700, P700_EXCITED, "P700*", palette::psI);
-    drawDescent(canvas, P680_EXCITED, P700, 18,
+    drawExcitation(canvas, Z_SCHEME_P680, P680_EXCITED, "P680*", palette::psII);
+    drawExcitation(canvas, Z_SCHEME_P700, P700_EXCITED, "P700*", palette::psI);
+    drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 18,
                 {{"Pheo", 0.18, palette::acceptor},
                  {"PQ", 0.5, palette::quinone},
                  {"b<sub>6</sub>f", 0.65, palette::b6f.darker(0.15)},
@@ -97,13 +95,13 @@ void drawZScheme(Canvas& canvas) {
 
     canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
     canvas.text("Photosystem I", P700_EXCITED - c(0, 37), {.size = 11});
-    drawLight(canvas, P680 + c(22, -2), 680);
-    drawLight(canvas, P700 + c(25, 4), 700);
+    drawLight(canvas, Z_SCHEME_P680 + c(22, -2), 680);
+    drawLight(canvas, Z_SCHEME_P700 + c(25, 4), 700);
 
     // Water, at +0.82 V, replaces the electrons that P680 loses.
     const Vector water{-144, ZERO_VOLTS_Y + 0.82 * UNITS_PER_VOLT};
     canvas.text("H<sub>2</sub>O", water, {.size = 10, .colour = palette::oxygen.darker(0.15)});
-    drawArrow(canvas, {water + c(10, 8), P680 - c(20, 3)}, palette::ink, 1.4);
+    drawArrow(canvas, {water + c(10, 8), Z_SCHEME_P680 - c(20, 3)}, palette::ink, 1.4);
 }
 
 void drawP680Mark(Canvas& canvas) {

@@ -9,6 +9,9 @@ inline constexpr double H = CONTENT_AREA.height;
 inline constexpr double CX = W / 2;
 inline constexpr double CY = H / 2;
 
+/// The size of a picture that fills the screen at every shape from 4:3 to 16:9.
+inline constexpr Size FULL_SCREEN{570, 360};
+
 /// A place given from the centre of the content area.
 constexpr Vector centre(double right = 0, double down = 0) {
     return {CX + right, CY + down};

@@ -19,9 +19,6 @@ private:
     explicit ScreenEdges(const Box& area) : L(area.left), T(area.top), R(area.right), B(area.bottom) {}
 };
 
-/// The size of a picture that fills the screen at every shape from 4:3 to 16:9.
-inline constexpr Size FULL_SCREEN{570, 360};
-
 /// The base of every scene of the app.
 class SceneObject : public Scene, protected ScreenEdges {
 public:

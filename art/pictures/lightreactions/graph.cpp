@@ -1,11 +1,12 @@
-#include "art/pictures/lightreactions/graph.h"
-
 #include <array>
 
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/z_scheme.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
@@ -66,14 +67,14 @@ Drawing filling(void (*draw)(Canvas&)) {
 }  // namespace
 
 Pictures graphPictures() {
-    const std::string folder = "lightreactions/learn/33/";
+    const std::string folder = LIGHT_REACTIONS_LESSON + "33/";
     return {
         {folder + "base.png", Z_SCHEME_SIZE, drawZScheme},
         {folder + "680.png", Z_SCHEME_MARK_SIZE, drawP680Mark},
         {folder + "700.png", Z_SCHEME_MARK_SIZE, drawP700Mark},
         {folder + "NADP.png", {53.25, 15}, filling(drawNadp)},
         {folder + "nadph.png", {65, 18.25}, filling(drawNadph)},
-        {"lightreactions/learn/27/equation.png", {570, 360}, drawEquation},
+        {LIGHT_REACTIONS_LESSON + "27/equation.png", FULL_SCREEN, drawEquation},
     };
 }
 

@@ -1,7 +1,8 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -54,15 +55,15 @@ void drawSliderKnob(Canvas& canvas) {
 }  // namespace
 
 Pictures lightPictures() {
-    const auto file = lightReactionsFile;
+    const std::string& folder = LIGHT_REACTIONS_LESSON;
     return {
-        {file("7/arrow"), ARROW_SIZE, drawBeam},
-        {file("7/arrowMask"), ARROW_SIZE, mask(rectangle(Box::around({}, ARROW_SIZE)))},
-        {file("7/ray"), RAY_SIZE, drawSlidingRay},
-        {file("9/light"), {201.5, 254.75}, drawFallingLight},
-        {file("9/energy"), {67, 67}, drawEnergyBurst},
-        {"lightreactions/interact/35/rayYellow.png", RAY_SIZE, drawRedRay},
-        {"photoexcitation/interact/48/slider.png", {13, 59}, drawSliderKnob},
+        {folder + "7/arrow.png", ARROW_SIZE, drawBeam},
+        {folder + "7/arrowMask.png", ARROW_SIZE, mask(rectangle(Box::around({}, ARROW_SIZE)))},
+        {folder + "7/ray.png", RAY_SIZE, drawSlidingRay},
+        {folder + "9/light.png", {201.5, 254.75}, drawFallingLight},
+        {folder + "9/energy.png", {67, 67}, drawEnergyBurst},
+        {LIGHT_REACTIONS_SIMULATION + "35/rayYellow.png", RAY_SIZE, drawRedRay},
+        {PHOTOEXCITATION_SIMULATION + "48/slider.png", {13, 59}, drawSliderKnob},
     };
 }
 

@@ -3,7 +3,8 @@
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
-#include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "lightreactions/atpase_sprite.h"
 
 namespace zuve::art {
@@ -11,25 +12,18 @@ namespace {
 
 namespace sheet = lightreactions::atpasesprite;
 
-constexpr const char* SHARED_PIGMENTS = "photoexcitation/interact/45/PSIIcomponents/";
-
 Pictures pigments() {
     constexpr Size SMALL{22.75, 23.25};
     constexpr Size LARGE{26.5, 27};
     constexpr std::array<Size, 9> CHLOROPHYLLS{{{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL}};
-    constexpr std::array<Size, 4> CAROTENOIDS{{{16.38, 41.58}, {18.27, 41.37}, {37.8, 29.19}, {34.65, 33.39}}};
 
     Pictures table{
-        {SHARED_PIGMENTS + std::string("ch10.png"), {28.5, 29}, drawChlorophyllBIcon},
-        {lightReactionsFile("17/h10"), CHLOROPHYLLS[0], drawChlorophyllBIcon},
-        {lightReactionsFile("9/center"), {34.5, 29.5}, scaled(0.84, drawSpecialPair), 2},
+        {LIGHT_REACTIONS_LESSON + "17/h10.png", CHLOROPHYLLS[0], drawChlorophyllBIcon},
+        {LIGHT_REACTIONS_LESSON + "9/center.png", {34.5, 29.5}, scaled(0.84, drawSpecialPair), 2},
     };
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
-        table.push_back({lightReactionsFile("9/ch" + std::to_string(i + 1)), CHLOROPHYLLS[i], drawChlorophyllBIcon});
-    }
-    for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
-        table.push_back({SHARED_PIGMENTS + ("carot" + std::to_string(i + 1) + ".png"), CAROTENOIDS[i],
-                         carotenoidIcon(CAROTENOID_ANGLES.at(i))});
+        table.push_back(
+            {LIGHT_REACTIONS_LESSON + "9/ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
     }
     return table;
 }
@@ -45,8 +39,8 @@ void drawRotorSheet(Canvas& canvas) {
 Pictures rotors() {
     Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4}};
     for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
-        table.push_back(
-            {lightReactionsFile("23-26/atpase" + std::to_string(frame + 1)), SYNTHASE_SIZE, atpSynthase(frame)});
+        table.push_back({LIGHT_REACTIONS_LESSON + "23-26/atpase" + std::to_string(frame + 1) + ".png", SYNTHASE_SIZE,
+                         atpSynthase(frame)});
     }
     return table;
 }
@@ -56,29 +50,27 @@ Pictures rotors() {
 Pictures movingPartPictures() {
     constexpr double SYNTHASE_ZOOM = 1.2;
     constexpr Size COENZYME_SIZE{88.25, 28.75};
-    const auto file = lightReactionsFile;
-    Pictures table{
-        {file("9/e-_1"), {37.5, 37.75}, drawElectron, 1.3},
-        {file("30/electrone"), {25.75, 25.75}, drawElectron},
-        {file("10/++"), {22.5, 17}, drawChargeMark},
-        {file("11/H"), {28, 28}, scaled(0.88, drawHydrogen)},
-        {file("11/h+"), {27, 27}, scaled(0.77, drawProton), SYNTHASE_ZOOM},
-        {file("11/O"), {25.5, 25.5}, drawOxygen},
-        {file("14/b6f"), B6F_SIZE, drawCytochromeB6f, 0.75},
-        {file("14/pq"), PLASTOQUINONE_SIZE, drawPlastoquinone},
-        {file("14/pqh2"), PLASTOQUINONE_SIZE, drawPlastoquinol},
-        {file("15/PC"), PLASTOCYANIN_SIZE, drawPlastocyanin},
-        {file("21/ferredoxin"), FERREDOXIN_SIZE, drawFerredoxin, 0.6},
-        {file("21/FNR"), FNR_SIZE, drawFnr, 0.5},
-        {file("21/nadp"), COENZYME_SIZE, drawNadp},
-        {file("21/nadph"), COENZYME_SIZE, drawNadph},
-        {file("23-26/adp"), {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},
-        {file("23-26/ATP"), {80.4, 31.05}, drawAtp, SYNTHASE_ZOOM},
-        {file("23-26/P"), {10.5, 10.5}, drawPhosphate, SYNTHASE_ZOOM},
+    const std::string& folder = LIGHT_REACTIONS_LESSON;
+    const Pictures rows{
+        {folder + "9/e-_1.png", {37.5, 37.75}, drawElectron, 1.3},
+        {folder + "30/electrone.png", {25.75, 25.75}, drawElectron},
+        {folder + "10/++.png", {22.5, 17}, drawChargeMark},
+        {folder + "11/H.png", {28, 28}, scaled(0.88, drawHydrogen)},
+        {folder + "11/h+.png", {27, 27}, scaled(0.77, drawProton), SYNTHASE_ZOOM},
+        {folder + "11/O.png", {25.5, 25.5}, drawOxygen},
+        {folder + "14/b6f.png", B6F_SIZE, drawCytochromeB6f, 0.75},
+        {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
+        {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
+        {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
+        {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, drawFerredoxin, 0.6},
+        {folder + "21/FNR.png", FNR_SIZE, drawFnr, 0.5},
+        {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
+        {folder + "21/nadph.png", COENZYME_SIZE, drawNadph},
+        {folder + "23-26/adp.png", {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},
+        {folder + "23-26/ATP.png", {80.4, 31.05}, drawAtp, SYNTHASE_ZOOM},
+        {folder + "23-26/P.png", {10.5, 10.5}, drawPhosphate, SYNTHASE_ZOOM},
     };
-    append(table, pigments());
-    append(table, rotors());
-    return table;
+    return joined({rows, pigments(), rotors()});
 }
 
 }  // namespace zuve::art

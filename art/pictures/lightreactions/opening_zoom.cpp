@@ -1,7 +1,8 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/shapes.h"
 #include "art/kit/thylakoid_zoom.h"
-#include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -18,11 +19,11 @@ Picture stage(const std::string& path, const Drawing& view) {
 
 Pictures openingZoomPictures() {
     return {
-        {"photoexcitation/interact/41/chloroplast.png", CHLOROPLAST_PICTURE,
+        {PHOTOEXCITATION_SIMULATION + "41/chloroplast.png", CHLOROPLAST_PICTURE,
          moved({0, -3}, scaled(1.05, drawChloroplast))},
-        stage("lightreactions/learn/6/1.png", drawGranumCloseUp),
-        stage("lightreactions/learn/6/2.png", drawThylakoidCloseUp),
-        {"lightreactions/learn/6/closeup.png", {449.25, 100.25}, drawMembraneCloseUp},
+        stage(LIGHT_REACTIONS_LESSON + "6/1.png", drawGranumCloseUp),
+        stage(LIGHT_REACTIONS_LESSON + "6/2.png", drawThylakoidCloseUp),
+        {LIGHT_REACTIONS_LESSON + "6/closeup.png", {449.25, 100.25}, drawMembraneCloseUp},
     };
 }
 

@@ -4,12 +4,13 @@
 #include "art/kit/chain.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
 
-constexpr Size SCREEN_SIZE{570, 360};
 constexpr Size STRIP_SIZE{570, 137.75};
 constexpr double END_FADE = 20;
 
@@ -74,14 +75,14 @@ void drawSynthaseMembrane(Canvas& canvas) {
 }  // namespace
 
 Pictures panoramaPictures() {
-    const auto file = lightReactionsFile;
+    const std::string& folder = LIGHT_REACTIONS_LESSON;
     return {
-        {file("14/membrane"), {1085, 120.75}, drawBareMembrane, 1.2},
-        {file("21/21source"), {1031.5, 360}, drawWayToFnr},
-        {file("22/22source"), SCREEN_SIZE, drawChainToCount},
-        {file("23-26/basenew"), STRIP_SIZE, drawSynthaseMembrane, 1.2},
-        {file("32/base"), STRIP_SIZE, drawSynthaseMembrane, 0.5},
-        {file("28/source"), SCREEN_SIZE, drawChain},
+        {folder + "14/membrane.png", {1085, 120.75}, drawBareMembrane, 1.2},
+        {folder + "21/21source.png", {1031.5, 360}, drawWayToFnr},
+        {folder + "22/22source.png", FULL_SCREEN, drawChainToCount},
+        {folder + "23-26/basenew.png", STRIP_SIZE, drawSynthaseMembrane, 1.2},
+        {folder + "32/base.png", STRIP_SIZE, drawSynthaseMembrane, 0.5},
+        {folder + "28/source.png", FULL_SCREEN, drawChain},
     };
 }
 

@@ -3,7 +3,9 @@
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/lightreactions/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
@@ -134,24 +136,24 @@ void drawPsOneCloseUp(Canvas& canvas) {
 }  // namespace
 
 Pictures photosystemPictures() {
-    const auto file = lightReactionsFile;
+    const std::string& folder = LIGHT_REACTIONS_LESSON;
     return {
-        {file("7/bkg"), SUNLIT_SIZE, drawSunlitPsTwo},
-        {file("7/bkgps1"), SUNLIT_SIZE, drawSunlitPsOne, 0.8},
-        {"lightreactions/interact/35/sun.png", {96, 77.5}, drawTouchableSun},
-        {file("8/Bkg"), {570, 360}, scaled(0.88, drawSunlitPsTwo), 0.5},
-        {file("8/antenna"), {244.5, 194.25}, drawAntennaHighlight},
-        {file("8/center"), {45.75, 40}, drawCentreHighlight},
-        {file("9/base"),
+        {folder + "7/bkg.png", SUNLIT_SIZE, drawSunlitPsTwo},
+        {folder + "7/bkgps1.png", SUNLIT_SIZE, drawSunlitPsOne, 0.8},
+        {LIGHT_REACTIONS_SIMULATION + "35/sun.png", {96, 77.5}, drawTouchableSun},
+        {folder + "8/Bkg.png", FULL_SCREEN, scaled(0.88, drawSunlitPsTwo), 0.5},
+        {folder + "8/antenna.png", {244.5, 194.25}, drawAntennaHighlight},
+        {folder + "8/center.png", {45.75, 40}, drawCentreHighlight},
+        {folder + "9/base.png",
          {1054.25, 235.25},
          psTwoCloseUp(0.27, landmarks::PS_TWO_CLOSE_UP, {Cofactor::chlorophylls, Cofactor::specialPair})},
-        {file("10/base"), {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
-        {file("11/base"), {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
-        {file("11/highlight"), {105.25, 52}, drawOecHighlight},
-        {file("14/PS2"), PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
-        {file("15/PSI"), PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
-        {file("15/15source"), {570, 360}, drawPsOneCloseUp, 1.6},
-        {file("17/PSIa"),
+        {folder + "10/base.png", {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
+        {folder + "11/base.png", {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
+        {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
+        {folder + "15/PSI.png", PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
+        {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
+        {folder + "17/PSIa.png",
          {267.25, 241.25},
          [](Canvas& on) {
              drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne());

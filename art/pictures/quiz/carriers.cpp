@@ -4,8 +4,9 @@
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
+#include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
-#include "art/pictures/quiz/groups.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -43,15 +44,15 @@ Pictures carrierQuestionPictures() {
     constexpr Size PQ{38, 38};
     const Drawing b6f = scaled(0.375, drawCytochromeB6f);
     const Drawing pq = scaled(1.12, drawPlastoquinone);
-    const auto file = lightReactionsTestFile;
+    const std::string& folder = LIGHT_REACTIONS_TEST;
     return {
-        {file("Q9/base"), {570, 154}, drawAroundPqAndB6f},
-        {file("Q9/b6f"), B6F, b6f},
-        {file("Q9/b6fhighlighted"), B6F, chosen(b6f, roundedRectangle(Box::around({}, B6F).grown(-2), 18))},
-        {file("Q9/PQ"), PQ, pq},
-        {file("Q9/highlited"), PQ, chosen(pq, circle({}, 17.2))},
-        {file("Q10/base"), {568, 167}, drawAroundB6fAndFnr},
-        {file("Q10/fnr"), {47, 66}, scaled(0.265, drawFnr)},
+        {folder + "Q9/base.png", {570, 154}, drawAroundPqAndB6f},
+        {folder + "Q9/b6f.png", B6F, b6f},
+        {folder + "Q9/b6fhighlighted.png", B6F, chosen(b6f, roundedRectangle(Box::around({}, B6F).grown(-2), 18))},
+        {folder + "Q9/PQ.png", PQ, pq},
+        {folder + "Q9/highlited.png", PQ, chosen(pq, circle({}, 17.2))},
+        {folder + "Q10/base.png", {568, 167}, drawAroundB6fAndFnr},
+        {folder + "Q10/fnr.png", {47, 66}, scaled(0.265, drawFnr)},
     };
 }
 

@@ -4,7 +4,9 @@
 #include "art/kit/controls.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/quiz/groups.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
@@ -53,12 +55,12 @@ void drawTwelveProtons(Canvas& canvas) {
 
 Pictures countingQuestionPictures() {
     Pictures table{
-        {lightReactionsTestFile("Q8/q8"), {570, 360}, drawPump},
-        {lightReactionsTestFile("Q13/base"), {629.97, 287.27}, drawTwelveProtons},
+        {LIGHT_REACTIONS_TEST + "Q8/q8.png", FULL_SCREEN, drawPump},
+        {LIGHT_REACTIONS_TEST + "Q13/base.png", {629.97, 287.27}, drawTwelveProtons},
     };
     for (const std::string number : {"0", "1", "2", "3", "4", "6", "8", "12", "18", "24"}) {
         table.push_back(
-            {lightReactionsTestFile("Q11/" + number), {40, 40}, [number](Canvas& canvas) {
+            {LIGHT_REACTIONS_TEST + "Q11/" + number + ".png", {40, 40}, [number](Canvas& canvas) {
                  drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
              }});
     }

@@ -1,8 +1,9 @@
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
+#include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
-#include "art/pictures/quiz/groups.h"
+#include "art/pictures/tables.h"
 #include "quiz/landmarks.h"
 
 namespace zuve::art {
@@ -22,25 +23,20 @@ constexpr landmarks::PsTwo LAYOUT{
     .carotenoids = {c(-107, -35), c(-107, 35), c(87, -14), c(87, 24)},
 };
 
-void drawEnlarged(Canvas& canvas, const PhotosystemLook& look) {
-    const auto enlarged = canvas.at({}, ENLARGED);
-    drawPsTwo(canvas, look, LAYOUT);
+Drawing enlarged(const PhotosystemLook& look) {
+    return scaled(ENLARGED, [look](Canvas& canvas) { drawPsTwo(canvas, look, LAYOUT); });
 }
 
 Pictures pigments(Cofactor kind, const std::string& name, const std::string& highlighted, Size size) {
-    Cofactors others = allCofactors();
-    others.erase(kind);
-    const auto overlay = [&](const Cofactors& lit) {
-        return [=](Canvas& canvas) { drawEnlarged(canvas, {.without = others, .highlighted = lit, .protein = false}); };
-    };
-    return {{lightReactionsTestFile("Q4/" + name), size, overlay({})},
-            {lightReactionsTestFile("Q4/" + highlighted), size, overlay({kind})}};
+    return {{LIGHT_REACTIONS_TEST + "Q4/" + name + ".png", size,
+             enlarged({.without = allCofactorsBut(kind), .protein = false})},
+            {LIGHT_REACTIONS_TEST + "Q4/" + highlighted + ".png", size, enlarged(highlightAlone(kind))}};
 }
 
 Pictures part(const std::string& name, Size size, const Path& halo, double scale, const Drawing& drawing) {
     const Drawing plain = [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
-    return {{lightReactionsTestFile("Q4/" + name), size, plain},
-            {lightReactionsTestFile("Q4/" + name + "Highlighted"), size, chosen(plain, halo)}};
+    return {{LIGHT_REACTIONS_TEST + "Q4/" + name + ".png", size, plain},
+            {LIGHT_REACTIONS_TEST + "Q4/" + name + "Highlighted.png", size, chosen(plain, halo)}};
 }
 
 Pictures quinonePart(const std::string& name, std::string_view label) {
@@ -50,21 +46,17 @@ Pictures quinonePart(const std::string& name, std::string_view label) {
 }  // namespace
 
 Pictures photosystemPartPictures() {
-    Pictures table{{lightReactionsTestFile("Q4/base"), {318, 287}, [](Canvas& canvas) {
-                        drawEnlarged(canvas, {.without = allCofactors()});
-                    }}};
-    for (const Pictures& rows : {
-             pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
-             pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),
-             part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED, drawOec),
-             part("pair", {53, 45}, roundedRectangle(Box::around({}, {48.5, 40}), 14), 1.12, drawSpecialPair),
-             part("single", {42, 42}, circle({}, 18.8), 1.2, drawPheophytin),
-             quinonePart("Qa", QA_NAME),
-             quinonePart("Qb", QB_NAME),
-         }) {
-        append(table, rows);
-    }
-    return table;
+    const Pictures rows{{LIGHT_REACTIONS_TEST + "Q4/base.png", {318, 287}, enlarged({.without = allCofactors()})}};
+    return joined({
+        rows,
+        pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
+        pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),
+        part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED, drawOec),
+        part("pair", {53, 45}, roundedRectangle(Box::around({}, {48.5, 40}), 14), 1.12, drawSpecialPair),
+        part("single", {42, 42}, circle({}, 18.8), 1.2, drawPheophytin),
+        quinonePart("Qa", QA_NAME),
+        quinonePart("Qb", QB_NAME),
+    });
 }
 
 }  // namespace zuve::art

@@ -8,8 +8,9 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
+#include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
-#include "art/pictures/quiz/groups.h"
+#include "art/pictures/tables.h"
 #include "quiz/landmarks.h"
 
 namespace zuve::art {
@@ -52,7 +53,7 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
 }
 
 Picture label(const std::string& file, std::string_view text) {
-    return {photoexcitationTestFile(file), {56, 59}, [text](Canvas& canvas) {
+    return {PHOTOEXCITATION_TEST + file + ".png", {56, 59}, [text](Canvas& canvas) {
                 drawTileButton(canvas, LABEL, {.colour = palette::sun, .label = text, .labelSize = 15});
             }};
 }
@@ -96,16 +97,16 @@ Drawing verdict(Icon icon, Colour colour) {
 }
 
 Picture rightMark(const std::string& number, Size size) {
-    return {photoexcitationTestFile("right" + number), size, verdict(Icon::tick, palette::right)};
+    return {PHOTOEXCITATION_TEST + "right" + number + ".png", size, verdict(Icon::tick, palette::right)};
 }
 
 Picture wrongMark(const std::string& number, Size size) {
-    return {photoexcitationTestFile("wrong" + number), size, verdict(Icon::close, palette::wrong)};
+    return {PHOTOEXCITATION_TEST + "wrong" + number + ".png", size, verdict(Icon::close, palette::wrong)};
 }
 
 Picture wavelengthButton(int nanometres) {
     const std::string number = std::to_string(nanometres);
-    return {lightReactionsTestFile("Q3/" + number), {278, 66}, [=](Canvas& canvas) {
+    return {LIGHT_REACTIONS_TEST + "Q3/" + number + ".png", {278, 66}, [=](Canvas& canvas) {
                 const auto enlarged = canvas.at({}, 1.6);
                 const auto face = canvas.at(drawPillButton(canvas, {164, 33}, {.colour = palette::panel}));
                 drawPhoton(canvas, {.from = {-68, 0},
@@ -120,15 +121,15 @@ Picture wavelengthButton(int nanometres) {
 
 Pictures photosystemQuestionPictures() {
     return {
-        {photoexcitationTestFile("PSI&II"), {458, 257}, drawPhotosystemsToLabel},
+        {PHOTOEXCITATION_TEST + "PSI&II.png", {458, 257}, drawPhotosystemsToLabel},
         label("psII", "PSII"),
         label("psI", "PSI"),
         label("p680", "P680"),
         label("p700", "P700"),
-        {"img/Dorovadoz Uzavu/20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
+        {PHOTOEXCITATION_LESSON + "20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
         wavelengthButton(680),
         wavelengthButton(700),
-        {lightReactionsTestFile("Q3/PSII"), {140, 166}, scaled(0.6, psTwo(PhotosystemLabels::name))},
+        {LIGHT_REACTIONS_TEST + "Q3/PSII.png", {140, 166}, scaled(0.6, psTwo(PhotosystemLabels::name))},
         rightMark("1", {57, 52}),
         wrongMark("1", {57, 52}),
         wrongMark("2", {49, 51}),  // Pheophytin is the answer to neither question.

@@ -1,7 +1,9 @@
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
+#include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
-#include "art/pictures/quiz/groups.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -16,10 +18,7 @@ void drawOxygenMolecule(Canvas& canvas) {
 }
 
 Drawing columnHeading(std::string_view text) {
-    return [text](Canvas& canvas) {
-        const auto turned = canvas.at({}, 1, -90);
-        canvas.text(text, {}, {.size = 13, .colour = palette::mutedInk});
-    };
+    return turned(-90, words(text, {.size = 13, .colour = palette::mutedInk}));
 }
 
 Drawing destination(std::string_view text, double y = 0) {
@@ -29,17 +28,17 @@ Drawing destination(std::string_view text, double y = 0) {
 }  // namespace
 
 Pictures productQuestionPictures() {
-    const auto file = lightReactionsTestFile;
+    const std::string& folder = LIGHT_REACTIONS_TEST;
     return {
-        {file("Q15/container"), {122, 72}, drawContainer},
-        {file("Q15/ATP"), {92, 39}, scaled(1.18, drawAtp)},
-        {file("Q15/O2"), {61, 44}, drawOxygenMolecule},
-        {file("Q15/products"), {16, 79}, columnHeading("Products")},
-        {file("Q15/destination"), {16, 101}, columnHeading("Destination")},
+        {folder + "Q15/container.png", {122, 72}, drawContainer},
+        {folder + "Q15/ATP.png", {92, 39}, scaled(1.18, drawAtp)},
+        {folder + "Q15/O2.png", {61, 44}, drawOxygenMolecule},
+        {folder + "Q15/products.png", {16, 79}, columnHeading("Products")},
+        {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
         // A little low, to pass under the cross that marks a wrong drop.
-        {file("Q15/NADP+Answer"), {95.25, 29}, destination("Reduces CO₂", 3)},
-        {file("Q15/ATPAnswer"), {128.25, 14}, destination("Fuels the Calvin cycle")},
-        {file("Q15/O2Answer"), {125, 13.75}, destination("Released into the air")},
+        {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Reduces CO₂", 3)},
+        {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Fuels the Calvin cycle")},
+        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Released into the air")},
     };
 }
 

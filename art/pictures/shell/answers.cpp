@@ -1,6 +1,6 @@
 #include "art/kit/icons.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/shell/screens.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {

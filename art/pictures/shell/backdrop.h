@@ -5,9 +5,6 @@
 /// What the menus' backgrounds share.
 namespace zuve::art {
 
-/// The content area, and what wider and taller screens show around it.
-inline constexpr Size BACKDROP{570, 360};
-
 struct Sprig {
     Vector centre;
     double scale;

@@ -3,7 +3,7 @@
 #include "art/kit/leaf.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/shell/screens.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {

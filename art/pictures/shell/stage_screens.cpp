@@ -2,7 +2,8 @@
 #include "art/kit/leaf.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/shell/backdrop.h"
-#include "art/pictures/shell/screens.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
@@ -105,22 +106,20 @@ void drawMailButton(Canvas& canvas, bool pressed) {
 }  // namespace
 
 Pictures stageScreenPictures() {
-    Pictures table{
-        {"mode/background1.png", BACKDROP, drawBackground},
+    const Pictures rows{
+        {"mode/background1.png", FULL_SCREEN, drawBackground},
         {"mode/RezoZiduRarod.png", {58, 47.25}, drawLogo},
         {"pause/timerBlank.png", {120, 160}, drawStopwatch},
     };
-    for (const Pictures& button : {
-             pushButton("mode/backButton.png", "mode/backButtonOver.png", {83, 27}, drawBackButton),
-             labelledButton("pause/YES.png", "pause/YESOver.png", {77, 38}, palette::sun, "Yes"),
-             labelledButton("pause/NO.png", "pause/NOOver.png", {77, 38}, palette::panel, "No"),
-             labelledButton("pause/continue.png", "pause/continuePushed.png", {110, 49}, palette::sun, "Continue"),
-             labelledButton("test/done.png", "test/donePushed.png", {78, 38}, palette::sun, "Done"),
-             pushButton("test/email.png", "test/emailPushed.png", {40, 38}, drawMailButton),
-         }) {
-        append(table, button);
-    }
-    return table;
+    return joined({
+        rows,
+        pushButton("mode/backButton.png", "mode/backButtonOver.png", {83, 27}, drawBackButton),
+        labelledButton("pause/YES.png", "pause/YESOver.png", {77, 38}, palette::sun, "Yes"),
+        labelledButton("pause/NO.png", "pause/NOOver.png", {77, 38}, palette::panel, "No"),
+        labelledButton("pause/continue.png", "pause/continuePushed.png", {110, 49}, palette::sun, "Continue"),
+        labelledButton("test/done.png", "test/donePushed.png", {78, 38}, palette::sun, "Done"),
+        pushButton("test/email.png", "test/emailPushed.png", {40, 38}, drawMailButton),
+    });
 }
 
 }  // namespace zuve::art

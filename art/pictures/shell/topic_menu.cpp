@@ -4,19 +4,19 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/shell/backdrop.h"
-#include "art/pictures/shell/screens.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
 
-constexpr Vector SCREEN_CENTRE{240, 160};
 constexpr Vector SUN{46, 40};
 constexpr double SUN_RADIUS = 38;
 constexpr Colour DEEP_GREEN = palette::brand.darker(0.3);
 
 /// Sky, sunbeams and foliage, in the screen's own coordinates.
 void drawSunlitAir(Canvas& canvas) {
-    const Path all = rectangle(canvas.frame().moved(SCREEN_CENTRE));
+    const Path all = rectangle(canvas.frame().moved(centre()));
     canvas.fill(all, Paint::linear({0, -20}, {0, 340},
                                    {{0, palette::sky}, {0.55, palette::sky.lighter(0.65)}, {1, palette::stroma}}));
     drawGlow(canvas, SUN, 250, palette::sun.lighter(0.7));
@@ -91,11 +91,11 @@ void drawTraffic(Canvas& canvas) {
 
 void drawTopicBackground(Canvas& canvas) {
     {
-        const auto onScreen = canvas.at(-SCREEN_CENTRE);
+        const auto onScreen = canvas.at(-centre());
         drawSunlitAir(canvas);
     }
     meltSides(canvas);
-    const auto onScreen = canvas.at(-SCREEN_CENTRE);
+    const auto onScreen = canvas.at(-centre());
     drawOpenChloroplast(canvas);
     drawGrana(canvas);
     drawTraffic(canvas);
@@ -154,7 +154,7 @@ void drawSwitch(Canvas& canvas, Icon icon, bool pressed = false) {
 
 void drawSplash(Canvas& canvas) {
     {
-        const auto onScreen = canvas.at(-SCREEN_CENTRE);
+        const auto onScreen = canvas.at(-centre());
         drawSunlitAir(canvas);
         drawSun(canvas, SUN, SUN_RADIUS);
     }
@@ -185,8 +185,8 @@ Pictures topicButton(const std::string& stem, const char* label, const Drawing& 
 Pictures topicMenuPictures() {
     constexpr Size SWITCH{40, 40};
     Pictures table{
-        {"start/dadezaderozideMain.png", BACKDROP, drawTopicBackground},
-        {"start/image.png", BACKDROP, drawSplash},
+        {"start/dadezaderozideMain.png", FULL_SCREEN, drawTopicBackground},
+        {"start/image.png", FULL_SCREEN, drawSplash},
         {"start/comingSoon.png", {64.6, 30.77}, drawComingSoon},
         {"start/music.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::music); }},
         {"start/sound.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::sound); }},

@@ -1,51 +1,32 @@
-#include "art/kit/absorption_chart.h"
 #include "art/kit/formulas.h"
-#include "art/kit/spectrum.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
 
-Picture chlorophyll(const std::string& name, const ChlorophyllFormula& formula) {
+Picture chlorophyll(const std::string& path, const ChlorophyllFormula& formula) {
     const Box bounds = formula.withTail ? CHLOROPHYLL_BOUNDS : CHLOROPHYLL_HEAD_BOUNDS;
-    return {"kit/chemistry/" + name,
-            {bounds.width() * formula.bond + 4, bounds.height() * formula.bond + 4},
-            [=](Canvas& canvas) {
-                const auto centred = canvas.at(bounds.centre() * -formula.bond);
-                drawChlorophyllFormula(canvas, formula);
-            }};
+    return pictureAt(path, Transform::placing({}, {formula.bond, formula.bond})(bounds).grown(2),
+                     chlorophyllFormula(formula));
 }
 
-Picture chain(const std::string& name, Size bonds, void (*draw)(Canvas&, const Formula&)) {
-    const Formula formula;
-    return {"kit/chemistry/" + name, {bonds.width * formula.bond, bonds.height * formula.bond}, [=](Canvas& canvas) {
-                draw(canvas, formula);
-            }};
+Picture chain(const std::string& path, Size bonds, Drawing (*formula)(double)) {
+    constexpr double BOND = 16;
+    return {path, {bonds.width * BOND, bonds.height * BOND}, formula(BOND)};
 }
 
 }  // namespace
 
 Pictures chemistrySpecimens() {
+    const std::string folder = "kit/chemistry/";
     return {
-        chlorophyll("chlorophyll-a", {}),
-        chlorophyll("chlorophyll-b", {.kind = Chlorophyll::b}),
-        chlorophyll("head", {.bond = 24, .withTail = false}),
-        chlorophyll("small-head", {.bond = 7, .lettered = false}),
-        chlorophyll("small-tail", {.kind = Chlorophyll::b, .bond = 7, .lettered = false}),
-        chain("phytol", PHYTOL_TAIL_BONDS, drawPhytolTailFormula),
-        chain("carotene", CAROTENE_BONDS, drawCaroteneFormula),
-        chain("g3p", G3P_BONDS, drawG3PFormula),
-        {"kit/chemistry/electromagnetic",
-         {390, 60},
-         [](Canvas& canvas) {
-             drawElectromagneticSpectrum(canvas, {-190, 4, 190, 24}, -95, -85);
-         }},
-        {"kit/chemistry/visible",
-         {240, 70},
-         [](Canvas& canvas) {
-             drawVisibleBand(canvas, {{{-105, -28, 105, 0}}});
-         }},
-        {"kit/chemistry/absorption", AbsorptionChart().size, [](Canvas& canvas) { drawAbsorptionChart(canvas); }},
+        chlorophyll(folder + "chlorophyll a", {}),
+        chlorophyll(folder + "chlorophyll b", {.kind = Chlorophyll::b}),
+        chlorophyll(folder + "unlettered", {.kind = Chlorophyll::b, .bond = 9, .lettered = false}),
+        chlorophyll(folder + "ring", {.bond = 24, .withTail = false}),
+        chain(folder + "phytol", PHYTOL_TAIL_BONDS, phytolTailFormula),
+        chain(folder + "beta-carotene", CAROTENE_BONDS, caroteneFormula),
+        chain(folder + "G3P", G3P_BONDS, g3pFormula),
     };
 }
 

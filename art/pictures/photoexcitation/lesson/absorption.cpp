@@ -2,8 +2,10 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/pigment_landmarks.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
@@ -11,7 +13,7 @@ namespace {
 using pigments::SUN;
 using pigments::SUN_RADIUS;
 
-constexpr Box SKY = Box::around({240, 160}, {570, 360});
+constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
 
 /// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
@@ -62,7 +64,7 @@ void drawDaylight(Canvas& canvas) {
     drawEye(canvas);
     drawVisibleBand(canvas,
                     {.scale = {{172, 222, 262, 230}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
-    canvas.keep(Paint::linear({SKY.left, 0}, {SKY.right, 0}, {{0, CLEAR}, {0.06, BLACK}, {0.94, BLACK}, {1, CLEAR}}));
+    fadeEnds(canvas, SKY, 0.06 * SKY.width());
 }
 
 /// It points along the x axis.
@@ -72,24 +74,13 @@ Drawing photon(double nanometres) {
 
 /// To the right of the menu button and above the caption.
 void drawSpectra(Canvas& canvas) {
-    constexpr Box CHART{70, 16, 443, 254};
-    const auto placed = canvas.at(CHART.centre());
-    drawAbsorptionChart(canvas, {.size = CHART.size(), .lettering = 10.5});
+    drawAbsorptionChart(canvas, {70, 16, 443, 254});
 }
 
 }  // namespace
 
-Photon photonOf(double nanometres, Vector from, Vector to) {
-    return {.from = from,
-            .to = to,
-            .colour = wavelengthColour(nanometres).darker(0.16),
-            .wavelength = std::lerp(9, 19, (nanometres - VIOLET_END) / (RED_END - VIOLET_END)),
-            .amplitude = 7,
-            .width = 2.4};
-}
-
 Pictures absorptionPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/";
+    const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
     return {pictureAt(folder + "19/background18.png", SKY, drawDaylight),
             {folder + "19/purpleReflected.png", PHOTON, photon(VIOLET_LIGHT)},

@@ -1,7 +1,9 @@
 #include "art/kit/bilayer.h"
+#include "art/kit/labels.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -39,32 +41,30 @@ Drawing highlightOf(Cofactor pigments) {
 Drawing callout(const char* name, Colour colour, Vector tag, const Points& arrow) {
     return [=](Canvas& canvas) {
         const Lettering lettering{.size = 11.5, .colour = inkOn(colour)};
-        canvas.stroke(spline(arrow), WHITE.withAlpha(0.8), 3.4);
-        drawArrow(canvas, arrow, palette::ink, 1.4);
+        drawCasedArrow(canvas, arrow, palette::ink, 1.4);
         drawBody(canvas, pill(Box::around(tag, {canvas.textWidth(name, lettering) + 16, 19})), colour);
         canvas.text(name, tag, lettering);
     };
 }
 
 Drawing title(const char* text) {
-    return [text](Canvas& canvas) { canvas.text(text, {0, -0.5}, {.size = 17}); };
+    return moved({0, -0.5}, words(text, {.size = 17}));
 }
 
 }  // namespace
 
 Pictures antennaPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/";
+    const std::string& folder = PHOTOEXCITATION_LESSON;
     const auto shown = [&](const char* name, Vector position, Size size, const Drawing& draw) {
         return pictureAt(folder + name, Box::around(position, size), draw, SHOWN);
     };
-    const PhotosystemLook named{.labels = PhotosystemLabels::name};
     return {
         // The simulation shows these three as well.
-        {"photoexcitation/interact/44/membrane.png",
+        {PHOTOEXCITATION_SIMULATION + "44/membrane.png",
          {570, 120.75},
          [](Canvas& canvas) { drawBilayer(canvas, {.box = canvas.frame().grown(-1), .fade = 24}); }},
-        {"photoexcitation/interact/44/PS2.png", PS_TWO_SIZE, [named](Canvas& canvas) { drawPsTwo(canvas, named); }},
-        {"photoexcitation/interact/44/PSI.png", PS_ONE_SIZE, [named](Canvas& canvas) { drawPsOne(canvas, named); }},
+        {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
+        {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

@@ -1,7 +1,7 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/controls.h"
-#include "art/pictures/photoexcitation/plant_pictures.h"
-#include "art/pictures/shell/screens.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/chloroplast_landmarks.h"
 
 namespace zuve::art {
@@ -17,11 +17,11 @@ struct PartRow {
 };
 
 Pictures picturesOf(const PartRow& row) {
-    const auto path = [](const std::string& file) { return "img/Dorovadoz Uzavu/3/" + file + ".png"; };
-    // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
+    const auto path = [](const std::string& file) { return PHOTOEXCITATION_LESSON + "3/" + file + ".png"; };
+    // The table' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
     const Size face{row.buttonSize.width > 99 ? 144.0 : 90.0, 23};
     // A chosen name is as golden as its part. Green would say "right", and in the test it may be wrong.
-    Pictures pictures =
+    Pictures table =
         pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
             drawPillButton(canvas, face,
                            {.colour = pressed ? palette::sun : palette::panel, .label = row.name, .labelSize = 12});
@@ -31,8 +31,8 @@ Pictures picturesOf(const PartRow& row) {
     const Box extent = row.part == ChloroplastPart::stroma
                            ? Box::around(chloroplast::STROMA - chloroplast::CENTRE, {225, 125})
                            : Box::around({}, CHLOROPLAST_SIZE);
-    pictures.push_back(pictureAt(path(row.overlay), extent, highlight));
-    return pictures;
+    table.push_back(pictureAt(path(row.overlay), extent, highlight));
+    return table;
 }
 
 }  // namespace
@@ -48,9 +48,9 @@ Pictures chloroplastPartPictures() {
         {thylakoid, "Thylakoid", "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}},
         {granum, "Granum", "granum", "granum_btn", "granum_btn_d", {99, 31}},
     };
-    Pictures pictures{{"photoexcitation/interact/43/chloroplast.png", CHLOROPLAST_SIZE, drawChloroplast}};
-    for (const PartRow& row : rows) append(pictures, picturesOf(row));
-    return pictures;
+    Pictures table{{PHOTOEXCITATION_SIMULATION + "43/chloroplast.png", CHLOROPLAST_SIZE, drawChloroplast}};
+    for (const PartRow& row : rows) append(table, picturesOf(row));
+    return table;
 }
 
 }  // namespace zuve::art

@@ -3,7 +3,8 @@
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -13,16 +14,12 @@ using landmarks::PS_ONE;
 /// The lesson shows it as little as 15 across, so the disc fills most of the picture.
 void drawGlowingElectron(Canvas& canvas) {
     drawGlow(canvas, {}, canvas.frame().right);
-    const auto enlarged = canvas.at({}, 1.75);
-    drawElectron(canvas);
+    drawAt(canvas, {}, 1.75, drawElectron);
 }
 
 Drawing atom(EnergyLevel occupied) {
-    return [occupied](Canvas& canvas) {
-        constexpr double SHOWN = 0.9;
-        const auto onScreen = canvas.at({}, 1 / SHOWN);
-        drawAtomModel(canvas, {.occupied = occupied});
-    };
+    constexpr double SHOWN = 0.9;
+    return scaled(1 / SHOWN, [occupied](Canvas& canvas) { drawAtomModel(canvas, {.occupied = occupied}); });
 }
 
 /// It runs down the picture's diagonal, between the given shares of the way from the centre to the corners.
@@ -64,27 +61,26 @@ Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
 }  // namespace
 
 Pictures excitedElectronPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/";
-    const std::string interact = "photoexcitation/interact/";
+    const std::string& folder = PHOTOEXCITATION_SIMULATION;
     constexpr Size ATOM{244, 242};
     return {
-        {folder + "19/el1.png", {40, 40}, drawGlowingElectron, 1.5},
-        {interact + "56/normal.png", ATOM, atom(EnergyLevel::ground)},
-        {interact + "56/excited.png", ATOM, atom(EnergyLevel::excited)},
-        {interact + "56/wave.png", {135, 180}, redPhoton(0.62, 0.62)},
+        {PHOTOEXCITATION_LESSON + "19/el1.png", {40, 40}, drawGlowingElectron, 1.5},
+        {folder + "56/normal.png", ATOM, atom(EnergyLevel::ground)},
+        {folder + "56/excited.png", ATOM, atom(EnergyLevel::excited)},
+        {folder + "56/wave.png", {135, 180}, redPhoton(0.62, 0.62)},
         // Shown 60 by 90 here and 111 square in the simulation; these proportions are halfway between.
-        {interact + "51/wave.png", {90, 111}, redPhoton(0.72, 0.98), 1.25},
-        {interact + "57/highlight1.png",
+        {folder + "51/wave.png", {90, 111}, redPhoton(0.72, 0.98), 1.25},
+        {folder + "57/highlight1.png",
          {67.5, 62},
          charged(ellipse({}, {25, 17}, 20), {24, -14}, "+", palette::proton, "Oxidised", 25.3)},
-        {interact + "57/highlight2.png",
+        {folder + "57/highlight2.png",
          {58.5, 59.25},
          charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22)},
-        pictureAt(folder + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
+        pictureAt(PHOTOEXCITATION_LESSON + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
                   carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23))),
-        pictureAt(folder + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
+        pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
                   carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21))),
-        pictureAt(folder + "27/F.png", Box::around({19, -81}, {103.5, 72}),
+        pictureAt(PHOTOEXCITATION_LESSON + "27/F.png", Box::around({19, -81}, {103.5, 72}),
                   carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106})),
     };
 }

@@ -1,21 +1,25 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/controls.h"
 #include "art/kit/formulas.h"
+#include "art/kit/labels.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
 
 constexpr Lettering TITLE{.size = 13, .align = Align::left};
-constexpr Lettering NOTE{.size = 10, .colour = palette::mutedInk, .weight = Weight::semiBold, .align = Align::left};
+constexpr Lettering NOTE = noteLettering(10, Align::left);
 
-void drawZoomButton(Canvas& canvas, bool enlarges) {
-    const auto onFace = canvas.at(drawRoundButton(canvas, 17 - BUTTON_MARGIN) - c(1.5, 1.5));
-    canvas.stroke(circle({}, 6), WHITE, 1.7);
-    canvas.stroke(line({4.8, 4.8}, {9, 9}), WHITE, 2.6);
-    canvas.stroke(line({-3, 0}, {3, 0}), WHITE, 1.5);
-    if (enlarges) canvas.stroke(line({0, -3}, {0, 3}), WHITE, 1.5);
+Drawing zoomButton(bool enlarges) {
+    return [enlarges](Canvas& canvas) {
+        const auto onFace = canvas.at(drawRoundButton(canvas, 17 - BUTTON_MARGIN) - c(1.5, 1.5));
+        canvas.stroke(circle({}, 6), WHITE, 1.7);
+        canvas.stroke(line({4.8, 4.8}, {9, 9}), WHITE, 2.6);
+        canvas.stroke(line({-3, 0}, {3, 0}), WHITE, 1.5);
+        if (enlarges) canvas.stroke(line({0, -3}, {0, 3}), WHITE, 1.5);
+    };
 }
 
 void drawBracket(Canvas& canvas, double top, double bottom, double buttonY) {
@@ -37,10 +41,7 @@ void drawAnchoredMolecule(Canvas& canvas) {
         canvas.keep(Paint::linear({420, 0}, {464, 0}, {{0, BLACK}, {1, CLEAR}}));
         canvas.keep(Paint::linear({0, 240}, {0, 255}, {{0, BLACK}, {1, CLEAR}}));
     }
-    {
-        const auto placed = canvas.at(MAGNESIUM);
-        drawChlorophyllFormula(canvas, {.bond = BOND, .lettered = false});
-    }
+    drawAt(canvas, MAGNESIUM, 1, chlorophyllFormula({.bond = BOND, .lettered = false}));
     drawBracket(canvas, 7, 108, 40);
     drawBracket(canvas, 113, 252, 160);
     canvas.text("Head", {124, 40}, {.size = 13, .align = Align::right});
@@ -64,46 +65,35 @@ void drawPanel(Canvas& canvas) {
     canvas.stroke(panel, palette::brand, 2.2);
 }
 
-void drawZoomOutButton(Canvas& canvas, Vector place) {
-    const auto placed = canvas.at(place);
-    drawZoomButton(canvas, false);
-}
-
 void drawEnlargedHead(Canvas& canvas) {
     constexpr Vector MAGNESIUM{-12, -32};
     constexpr double BOND = 21;
     drawPanel(canvas);
-    {
-        const auto placed = canvas.at(MAGNESIUM);
-        drawChlorophyllFormula(canvas, {.bond = BOND, .withTail = false});
-    }
+    drawAt(canvas, MAGNESIUM, 1, chlorophyllFormula({.bond = BOND, .withTail = false}));
     canvas.text("Magnesium", {58, -32}, NOTE);
     canvas.stroke(line({55, -32}, MAGNESIUM + c(0.65 * BOND, 0)), palette::mutedInk, 0.7, {1.5, 1.8});
-    canvas.text("to the tail", {-53, 114}, {.size = 10, .colour = NOTE.colour, .weight = NOTE.weight});
+    canvas.text("to the tail", {-53, 114}, noteLettering(NOTE.size));
     canvas.text("Head", {48, 92}, TITLE);
     canvas.text("porphyrin ring", {48, 107}, NOTE);
-    drawZoomOutButton(canvas, {103, -103});
+    drawAt(canvas, {103, -103}, 1, zoomButton(false));
 }
 
 void drawEnlargedTail(Canvas& canvas) {
     drawPanel(canvas);
-    {
-        const auto placed = canvas.at({0, -22});
-        drawPhytolTailFormula(canvas, {.bond = 23});
-    }
+    drawAt(canvas, {0, -22}, 1, phytolTailFormula(23));
     canvas.text("to the head", {-204, 14}, NOTE);
     canvas.text("Tail", {-68, 16}, TITLE);
     canvas.text("phytol: 20 carbon atoms, one at each corner and end", {-68, 31}, NOTE);
     // Over the lesson's own tail button, which takes the touch.
-    drawZoomOutButton(canvas, {-95, 19});
+    drawAt(canvas, {-95, 19}, 1, zoomButton(false));
 }
 
 }  // namespace
 
 Pictures headAndTailPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/16/";
+    const std::string folder = PHOTOEXCITATION_LESSON + "16/";
     return {pictureAt(folder + "content.png", Box::around({240, 130}, {452, 269}), drawAnchoredMolecule),
-            {folder + "zoomInButton.png", {34, 34}, [](Canvas& canvas) { drawZoomButton(canvas, true); }},
+            {folder + "zoomInButton.png", {34, 34}, zoomButton(true)},
             {folder + "zoom1.png", {253, 253}, drawEnlargedHead},
             {folder + "zoom2.png", {435, 96}, drawEnlargedTail}};
 }

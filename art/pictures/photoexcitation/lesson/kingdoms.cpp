@@ -1,6 +1,8 @@
 #include "art/kit/kingdoms.h"
 
-#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "shell/kingdom_landmarks.h"
 
 namespace zuve::art {
@@ -17,7 +19,8 @@ Drawing green(Kingdom kingdom) {
 }  // namespace
 
 Pictures kingdomPictures() {
-    const std::string folder = "photoexcitation/interact/40/";
+    constexpr Size MASK{256, 608};
+    const std::string folder = PHOTOEXCITATION_SIMULATION + "40/";
     return {
         pictureAt(folder + "3groups.png", Box::around(kingdoms::THREE_GROUPS, {246, 150}), drawCrownKingdoms),
         pictureAt(folder + "archea.png", Box::around(kingdoms::ARCHAEA, {132, 90}), plain(Kingdom::archaea)),
@@ -28,10 +31,7 @@ Pictures kingdomPictures() {
         pictureAt(folder + "bacteriaGreen.png", Box::around(kingdoms::BACTERIA_GREEN, {133, 119}),
                   green(Kingdom::bacteria)),
         pictureAt(folder + "protistaGreen.png", Box::around(kingdoms::PROTISTA, {114, 119}), green(Kingdom::protists)),
-        {"img/Dorovadoz Uzavu/1/maskOne.png",
-         {256, 608},
-         [](Canvas& canvas) { canvas.fill(rectangle(canvas.frame()), WHITE); },
-         0.1},
+        {PHOTOEXCITATION_LESSON + "1/maskOne.png", MASK, mask(rectangle(Box::around({}, MASK))), 0.1},
     };
 }
 

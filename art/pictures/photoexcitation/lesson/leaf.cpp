@@ -4,7 +4,8 @@
 #include "art/kit/leaf_section.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -24,32 +25,24 @@ void drawRay(Canvas& canvas) {
     drawPhoton(canvas, {.from = {-92, 0}, .to = {112, 0}, .wavelength = 20, .amplitude = 6.5, .width = 3});
 }
 
-/// A little smaller than its picture, so that the stalk clears the caption when the lesson stands the leaf up.
-void drawUprightLeaf(Canvas& canvas) {
-    const auto placed = canvas.at({3, -2}, 0.94);
-    drawLeaf(canvas);
-}
-
 void drawSugar(Canvas& canvas) {
     drawBody(canvas, roundedRectangle(canvas.frame().grown(-1.5), 14), palette::panel.lighter(0.6), 1.5);
-    {
-        const auto placed = canvas.at({0, -11});
-        drawG3PFormula(canvas, {.bond = 22.7});
-    }
+    drawAt(canvas, {0, -11}, 1, g3pFormula(22.7));
     canvas.text("G3P, a sugar", {0, 40}, {.size = 18});
 }
 
 }  // namespace
 
 Pictures leafPictures() {
-    const std::string folder = "photoexcitation/interact/41/";
+    const std::string folder = PHOTOEXCITATION_SIMULATION + "41/";
     return {
         {folder + "bkg.png", {380, 360}, drawSky},
         {folder + "ray.png", {242, 23}, drawRay},
-        {folder + "leaf.png", LEAF_SIZE, drawUprightLeaf},
+        // A little smaller than its picture, so that the stalk clears the caption when the lesson stands the leaf up.
+        {folder + "leaf.png", LEAF_SIZE, moved({3, -2}, scaled(0.94, drawLeaf))},
         {folder + "G3P.png", {172, 107}, drawSugar},
         {folder + "section.png", LEAF_SECTION_SIZE, drawLeafSection},
-        {"img/Dorovadoz Uzavu/2/chloroplast highlight.png", LEAF_SECTION_SIZE, drawLeafSectionHighlight},
+        {PHOTOEXCITATION_LESSON + "2/chloroplast highlight.png", LEAF_SECTION_SIZE, drawLeafSectionHighlight},
     };
 }
 

@@ -1,8 +1,10 @@
+#include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
@@ -34,7 +36,7 @@ void drawCarrierNames(Canvas& canvas) {
     const Vector pheophytin = onScreen(PS_TWO.pheophytin - c(12, -9));
     drawName(canvas, "Pheophytin", -1, pheophytin.y + 4, pheophytin);
     drawReactionCentreName(canvas);
-    for (const auto& [name, quinone] : {std::pair{"Q<sub>A</sub>", PS_TWO.qA}, {"Q<sub>B</sub>", PS_TWO.qB}}) {
+    for (const auto& [name, quinone] : {std::pair{QA_NAME, PS_TWO.qA}, {QB_NAME, PS_TWO.qB}}) {
         const Vector top = onScreen(quinone) - c(0, 11);
         drawLeader(canvas, top - c(0, 16), top);
         canvas.text(name, top - c(0, 25), {.size = NAME_SIZE + 1});
@@ -69,8 +71,8 @@ void drawEnergyPaths(Canvas& canvas) {
 }  // namespace
 
 Pictures photosystemNotePictures() {
-    return {pictureAt("img/Dorovadoz Uzavu/20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
-            pictureAt("img/Dorovadoz Uzavu/20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths)};
+    return {pictureAt(PHOTOEXCITATION_LESSON + "20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
+            pictureAt(PHOTOEXCITATION_LESSON + "20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths)};
 }
 
 }  // namespace zuve::art

@@ -1,6 +1,7 @@
 #include "art/kit/formulas.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -10,15 +11,14 @@ constexpr Size WINDOW{180, 180};
 constexpr double WINDOW_CORNER = 12;
 
 /// The three pigments stand equally tall, so that one height of the overview is one height of each.
-void drawUprightChlorophyll(Canvas& canvas, Chlorophyll kind, double height, bool lettered) {
+Drawing uprightChlorophyll(Chlorophyll kind, double height, bool lettered) {
     const double bond = height / CHLOROPHYLL_BOUNDS.height();
-    const auto centred = canvas.at(CHLOROPHYLL_BOUNDS.centre() * -bond);
-    drawChlorophyllFormula(canvas, {.kind = kind, .bond = bond, .lettered = lettered});
+    return moved(CHLOROPHYLL_BOUNDS.centre() * -bond,
+                 chlorophyllFormula({.kind = kind, .bond = bond, .lettered = lettered}));
 }
 
-void drawUprightCarotene(Canvas& canvas, double height) {
-    const auto upright = canvas.at({}, 1, 90);
-    drawCaroteneFormula(canvas, {.bond = height / CAROTENE_BONDS.width});
+Drawing uprightCarotene(double height) {
+    return turned(90, caroteneFormula(height / CAROTENE_BONDS.width));
 }
 
 /// Each pigment stands in the stretch of the picture in which a touch chooses it.
@@ -28,13 +28,11 @@ void drawOverview(Canvas& canvas) {
     for (const auto& [kind, x] : {std::pair{Chlorophyll::a, -92.0}, {Chlorophyll::b, 2.0}}) {
         canvas.text(kind == Chlorophyll::a ? "Chlorophyll <i>a</i>" : "Chlorophyll <i>b</i>", {x, NAMES_Y},
                     {.size = 11});
-        const auto placed = canvas.at({x, 5});
-        drawUprightChlorophyll(canvas, kind, HEIGHT, false);
+        drawAt(canvas, {x, 5}, 1, uprightChlorophyll(kind, HEIGHT, false));
     }
-    const auto placed = canvas.at({93, 0});
-    canvas.text("Carotenoid", {0, NAMES_Y}, {.size = 11});
-    const auto lowered = canvas.at({0, 5});
-    drawUprightCarotene(canvas, HEIGHT);
+    constexpr double CAROTENE_X = 93;
+    canvas.text("Carotenoid", {CAROTENE_X, NAMES_Y}, {.size = 11});
+    drawAt(canvas, {CAROTENE_X, 5}, 1, uprightCarotene(HEIGHT));
 }
 
 Path windowOutline() {
@@ -50,21 +48,17 @@ void drawWindow(Canvas& canvas) {
 }  // namespace
 
 Pictures pigmentExplorerPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/11/";
+    const std::string folder = PHOTOEXCITATION_LESSON + "11/";
     constexpr double HEIGHT = 480;
+    constexpr Vector BEHIND_THE_WINDOW{-30, 0};
     return {
         {folder + "pigments.png", {257, 262}, drawOverview},
         {folder + "zoomWindowEleven.png", {193, 194}, drawWindow},
-        {folder + "zoomWindowElevenMask.png", WINDOW, [](Canvas& canvas) { canvas.fill(windowOutline(), WHITE); }},
+        {folder + "zoomWindowElevenMask.png", WINDOW, mask(windowOutline())},
         // The pigment questions of the test show these three as well.
-        {folder + "bigCarotenoid.png", TALL_PICTURE, [](Canvas& canvas) { drawUprightCarotene(canvas, HEIGHT); }},
-        {folder + "cha.png", TALL_PICTURE,
-         [](Canvas& canvas) { drawUprightChlorophyll(canvas, Chlorophyll::a, HEIGHT, true); }},
-        {folder + "chb.png", TALL_PICTURE,
-         [](Canvas& canvas) {
-             const auto behindTheWindow = canvas.at({-30, 0});
-             drawUprightChlorophyll(canvas, Chlorophyll::b, HEIGHT, true);
-         }},
+        {folder + "bigCarotenoid.png", TALL_PICTURE, uprightCarotene(HEIGHT)},
+        {folder + "cha.png", TALL_PICTURE, uprightChlorophyll(Chlorophyll::a, HEIGHT, true)},
+        {folder + "chb.png", TALL_PICTURE, moved(BEHIND_THE_WINDOW, uprightChlorophyll(Chlorophyll::b, HEIGHT, true))},
     };
 }
 

@@ -1,7 +1,9 @@
 #include "art/kit/formulas.h"
+#include "art/kit/labels.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/excitation.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
@@ -19,14 +21,11 @@ constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
 constexpr Vector MAGNESIUM_OF_EXCITED_RING{0, -8.3};
 
 Drawing head(Chlorophyll kind, Vector magnesium) {
-    return [=](Canvas& canvas) {
-        const auto placed = canvas.at(magnesium);
-        drawChlorophyllFormula(canvas, {.kind = kind, .bond = BOND, .withTail = false});
-    };
+    return moved(magnesium, chlorophyllFormula({.kind = kind, .bond = BOND, .withTail = false}));
 }
 
 Drawing name(const char* text) {
-    return [text](Canvas& canvas) { canvas.text(text, {0, -0.5}, {.size = 10.2}); };
+    return moved({0, -0.5}, words(text, {.size = 10.2}));
 }
 
 Drawing sideGroupHighlight(Vector magnesium, double width) {
@@ -63,18 +62,18 @@ void drawLeaningCarotene(Canvas& canvas) {
         const auto flattened = canvas.transformed(Transform::placing({}, {1, 0.28}));
         drawGlow(canvas, {}, HAZE, palette::carotenoid.withAlpha(0.45));
     }
-    drawCaroteneFormula(canvas, {.bond = 10.4});
+    caroteneFormula(10.4)(canvas);
 }
 
 }  // namespace
 
 Pictures pigmentMoleculePictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/";
+    const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size NAME{67, 19};
     constexpr Size EXCITED_RING{73, 85};
     return {
         // The simulation shows this one as well.
-        {"photoexcitation/interact/50/chlorophylla.png", {119, 140}, head(Chlorophyll::a, MAGNESIUM_OF_A)},
+        {PHOTOEXCITATION_SIMULATION + "50/chlorophylla.png", {119, 140}, head(Chlorophyll::a, MAGNESIUM_OF_A)},
         {folder + "18/chlorophyllb.png", {119, 154}, head(Chlorophyll::b, MAGNESIUM_OF_B)},
         {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll <i>a</i>")},
         {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll <i>b</i>")},

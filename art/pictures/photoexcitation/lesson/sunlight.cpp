@@ -3,11 +3,14 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+#include "shell/constants.h"
 
 namespace zuve::art {
 namespace {
 
+constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Colour NIGHT = Colour::hex(0x0C1630);
 constexpr Vector SUN{96, 86};
 constexpr double SUN_RADIUS = 44;
@@ -22,11 +25,10 @@ constexpr Vector LENS{375, 84};
 constexpr double LENS_RADIUS = 50;
 
 void drawSpace(Canvas& canvas) {
-    const Box sky = Box::around({240, 160}, {570, 360});
-    canvas.fill(rectangle(sky),
+    canvas.fill(rectangle(SKY),
                 Paint::radial(SUN, 460, {{0, Colour::hex(0x263A68)}, {0.5, NIGHT}, {1, NIGHT.darker(0.3)}}));
     for (int star = 0; star < 110; ++star) {
-        const Vector place = sky.centre() + c(wobble(3 * star) * sky.width(), wobble(3 * star + 1) * sky.height()) / 2;
+        const Vector place = SKY.centre() + c(wobble(3 * star) * SKY.width(), wobble(3 * star + 1) * SKY.height()) / 2;
         canvas.fill(circle(place, 0.55 + 0.25 * wobble(3 * star + 2)), WHITE.withAlpha(0.35));
     }
     drawGlow(canvas, SUN, 2 * SUN_RADIUS, palette::sun.withAlpha(0.5));
@@ -118,7 +120,6 @@ void drawRay(Canvas& canvas) {
 /// The glass is clear, because the photons pass beneath this picture.
 void drawMagnifier(Canvas& canvas) {
     constexpr double RIM = LENS_RADIUS + 2.5;
-    const Colour steel = Colour::hex(0xC9D3DD);
     const Vector towardsSpot = SAMPLED_SPOT - LENS;
     const double bearing = std::atan2(towardsSpot.y, towardsSpot.x) / radians(1);
     const double halfAngle = std::acos(RIM / towardsSpot.len()) / radians(1);
@@ -128,14 +129,15 @@ void drawMagnifier(Canvas& canvas) {
     canvas.stroke(cone, WHITE.withAlpha(0.5), 0.7);
     {
         const auto alongHandle = canvas.at(LENS, 1, 50);
-        drawBody(canvas, rectangle({RIM, -4, RIM + 14, 4}), steel);
-        drawBody(canvas, roundedRectangle({RIM + 12, -7.5, RIM + 70, 7.5}, 6), palette::ironSulphur);
+        drawBody(canvas, rectangle({RIM, -4, RIM + 14, 4}), palette::steel);
+        drawBody(canvas, roundedRectangle({RIM + 12, -7.5, RIM + 70, 7.5}, 6), palette::wood);
     }
     canvas.fill(circle(LENS, RIM),
                 Paint::radial(LENS, RIM, {{0.6, WHITE.withAlpha(0.03)}, {1, WHITE.withAlpha(0.18)}}));
-    canvas.stroke(circle(LENS, RIM), steel.darker(0.45), 7);
+    canvas.stroke(circle(LENS, RIM), palette::steel.darker(0.45), 7);
     canvas.stroke(circle(LENS, RIM),
-                  Paint::linear(LENS - c(RIM, RIM), LENS + c(RIM, RIM), {{0, WHITE}, {1, steel.darker(0.25)}}), 5);
+                  Paint::linear(LENS - c(RIM, RIM), LENS + c(RIM, RIM), {{0, WHITE}, {1, palette::steel.darker(0.25)}}),
+                  5);
     canvas.stroke(Path().arc(LENS, {43, 43}, 205, 250), WHITE.withAlpha(0.45), 2.5);
     canvas.text("Photons", LENS - c(0, RIM + 11), {.size = 11, .colour = WHITE});
 }
@@ -164,9 +166,9 @@ void drawSpot(Canvas& canvas) {
 }  // namespace
 
 Pictures sunlightPictures() {
-    const std::string folder = "img/Dorovadoz Uzavu/";
+    const std::string& folder = PHOTOEXCITATION_LESSON;
     return {
-        pictureAt(folder + "12/background11.png", Box::around({240, 160}, {570, 360}), drawSpace),
+        pictureAt(folder + "12/background11.png", SKY, drawSpace),
         pictureAt(folder + "12/sunSpectrum.png", Box::around({126.5, 115.7}, {336, 275}), drawRadiation),
         pictureAt(folder + "12/visibleSpectrum.png", Box::around({184, 119}, {103, 68}), drawRainbowBeam),
         pictureAt(folder + "12/dottedLine.png", Box::around({260, 184.6}, {80, 93}), drawDottedLines),
@@ -175,19 +177,11 @@ Pictures sunlightPictures() {
         pictureAt(folder + "13/magnify.png", Box::around({380, 110}, {169, 194}), drawMagnifier),
         {folder + "13/electronsStream.png", {338, 208}, drawPhotonStream},
         {folder + "13/dot.png", {31, 31}, drawSpot},
-        {folder + "13/magnifyMask.png",
-         {104, 104},
-         [](Canvas& canvas) { canvas.fill(circle({}, LENS_RADIUS), WHITE); }},
+        {folder + "13/magnifyMask.png", {104, 104}, mask(circle({}, LENS_RADIUS))},
         {folder + "13/largeMask.png",
          {360, 300},
-         [](Canvas& canvas) {
-             canvas.fill(polygon({{0, -150}, {180, -150}, {180, 150}, {-180, 150}, {-180, -60}}), WHITE);
-         }},
-        {folder + "1/mask.png",
-         {180, 260},
-         [](Canvas& canvas) {
-             canvas.fill(rectangle({-90, -7, 90, 130}), WHITE);
-         }},
+         mask(polygon({{0, -150}, {180, -150}, {180, 150}, {-180, 150}, {-180, -60}}))},
+        {folder + "1/mask.png", {180, 260}, mask(rectangle({-90, -7, 90, 130}))},
     };
 }
 

@@ -2,7 +2,8 @@
 #include "art/kit/chloroplast_layers.h"
 #include "art/kit/shapes.h"
 #include "art/kit/thylakoid_zoom.h"
-#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -28,13 +29,13 @@ void drawWholeChloroplast(Canvas& canvas) {
 
 void drawEnlargedGranum(Canvas& canvas) {
     constexpr double RING_RADIUS = 22;
-    const Vector granum = CHLOROPLAST + FRONT_GRANA.back().centre * CHLOROPLAST_SCALE;
-    drawBeam(canvas, granum + polar(RING_RADIUS, -110), LENS + polar(LENS_RADIUS, -110),
-             granum + polar(RING_RADIUS, 103), LENS + polar(LENS_RADIUS, 103));
-    canvas.stroke(circle(granum, RING_RADIUS), palette::sun, 2);
+    const Vector detail = CHLOROPLAST + FRONT_GRANA.back().centre * CHLOROPLAST_SCALE;
+    drawBeam(canvas, detail + polar(RING_RADIUS, -110), LENS + polar(LENS_RADIUS, -110),
+             detail + polar(RING_RADIUS, 103), LENS + polar(LENS_RADIUS, 103));
+    canvas.stroke(circle(detail, RING_RADIUS), palette::sun, 2);
     drawBody(canvas, circle(LENS, LENS_RADIUS), palette::stroma, 0);
     canvas.stroke(circle(LENS, LENS_RADIUS), palette::brand, 1.5);
-    drawAt(canvas, LENS, GRANUM_SCALE, [](Canvas& on) { drawGranum(on, FRONT_GRANUM_LOOK); });
+    drawAt(canvas, LENS, GRANUM_SCALE, granum(FRONT_GRANUM_LOOK));
     canvas.text("Granum", LENS + c(LENS_RADIUS + 5, 0), {.size = 11, .align = Align::left});
 }
 
@@ -66,13 +67,13 @@ Drawing highlight(Photosystem photosystem) {
 Pictures thylakoidPictures() {
     constexpr Box FIRST_PARTS = Box::around({235, 150}, {501.6, 316.8});
     return {
-        pictureAt("lightreactions/interact/34/1.png", FIRST_PARTS, drawWholeChloroplast),
-        pictureAt("lightreactions/interact/34/2.png", FIRST_PARTS, drawEnlargedGranum),
-        pictureAt("img/Dorovadoz Uzavu/6/partThree.png", Box::around({250, 130}, {477, 253}), drawEnlargedMembrane,
+        pictureAt(LIGHT_REACTIONS_SIMULATION + "34/1.png", FIRST_PARTS, drawWholeChloroplast),
+        pictureAt(LIGHT_REACTIONS_SIMULATION + "34/2.png", FIRST_PARTS, drawEnlargedGranum),
+        pictureAt(PHOTOEXCITATION_LESSON + "6/partThree.png", Box::around({250, 130}, {477, 253}), drawEnlargedMembrane,
                   0.9),
-        {"photoexcitation/interact/43/closeup.png", MEMBRANE_CLOSE_UP_SIZE, drawMembraneCloseUp},
-        {"img/Dorovadoz Uzavu/6/highlight1.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::two)},
-        {"img/Dorovadoz Uzavu/6/highlight2.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::one)},
+        {PHOTOEXCITATION_SIMULATION + "43/closeup.png", MEMBRANE_CLOSE_UP_SIZE, drawMembraneCloseUp},
+        {PHOTOEXCITATION_LESSON + "6/highlight1.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::two)},
+        {PHOTOEXCITATION_LESSON + "6/highlight2.png", MEMBRANE_CLOSE_UP_SIZE, highlight(Photosystem::one)},
     };
 }
 

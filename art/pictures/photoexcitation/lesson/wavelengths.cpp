@@ -1,8 +1,11 @@
 #include <string>
 
+#include "art/kit/energy_chart.h"
+#include "art/kit/labels.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
-#include "art/pictures/photoexcitation/lesson/light_and_pigments.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/spectrum_landmarks.h"
 
 namespace zuve::art {
@@ -10,7 +13,7 @@ namespace {
 
 using namespace spectrum;
 
-constexpr Lettering NOTE{.size = 9, .colour = palette::mutedInk, .weight = Weight::semiBold};
+constexpr Lettering NOTE = noteLettering(9);
 
 constexpr WavelengthScale SLIDER_SCALE{{sliderX(410), SLIDER_Y - 15, sliderX(720), SLIDER_Y + 15}, 410, 720};
 constexpr Box WAVE_WINDOW{SLIDER_SCALE.box.left - 2, 178, 435, 236};
@@ -74,87 +77,6 @@ void drawSliderChart(Canvas& canvas) {
     drawArrow(canvas, {{350, NOTES_Y}, {366, NOTES_Y}}, NOTE.colour, 1.2);
 }
 
-// Only height has a scale, a linear one of energy. The curve is the handle's track, with wavelengths marked along it.
-constexpr double VIOLET_Y = 22;
-constexpr double RED_Y = 229;
-constexpr double ENERGY_AXIS_X = 270;
-constexpr double FLOOR_Y = 240;
-
-constexpr double heightOf(double electronvolts) {
-    return RED_Y + (VIOLET_Y - RED_Y) * (electronvolts - photonEnergy(RED_END)) /
-                       (photonEnergy(VIOLET_END) - photonEnergy(RED_END));
-}
-
-Vector onCurve(double nanometres) {
-    double share = 0;
-    while (share < 1 && ENERGY_CURVE.at(share).y < heightOf(photonEnergy(nanometres))) share += 0.001;
-    return ENERGY_CURVE.at(share);
-}
-
-void drawColourRows(Canvas& canvas) {
-    constexpr std::array<int, COLOUR_BANDS.size()> TYPICAL{410, 460, 530, 580, 620, 680};
-    const Box bar{ENERGY_POINTER_X - 22, VIOLET_Y, ENERGY_POINTER_X - 8, RED_Y};
-    std::vector<Paint::Stop> stops;
-    for (int nanometres = 400; nanometres <= 700; nanometres += 5) {
-        stops.push_back({(heightOf(photonEnergy(nanometres)) - bar.top) / bar.height(), wavelengthColour(nanometres)});
-    }
-    drawBody(canvas, roundedRectangle(bar.grown(0.4), 3), palette::mutedInk);
-    canvas.fill(roundedRectangle(bar, 3), Paint::linear({0, bar.top}, {0, bar.bottom}, stops));
-
-    for (std::size_t i = 0; i < TYPICAL.size(); ++i) {
-        const double y = heightOf(photonEnergy(TYPICAL[i]));
-        const double period = TYPICAL[i] / 30.0;
-        const Path wave = sineWave({bar.left - 4, y}, {128, y}, 6, period, period);
-        canvas.stroke(wave, wavelengthColour(TYPICAL[i]).darker(0.3), 2.4);
-        canvas.stroke(wave, wavelengthColour(TYPICAL[i]), 1.6);
-        canvas.text(COLOUR_BANDS[i].name, {122, y}, {.size = 11, .align = Align::right});
-    }
-}
-
-void drawEnergyAxis(Canvas& canvas) {
-    for (int tenths = 18; tenths <= 30; tenths += 2) {
-        const double y = heightOf(tenths / 10.0);
-        canvas.stroke(line({ENERGY_AXIS_X, y}, onCurve(photonEnergy(1) * 10 / tenths)),
-                      palette::mutedInk.withAlpha(0.2), 0.6);
-        canvas.stroke(line({ENERGY_AXIS_X - 3, y}, {ENERGY_AXIS_X, y}), palette::ink, 0.8);
-        canvas.text(std::to_string(tenths / 10) + "." + std::to_string(tenths % 10), {ENERGY_AXIS_X - 5, y},
-                    {.size = 9, .align = Align::right});
-    }
-    drawArrow(canvas, {{ENERGY_AXIS_X, FLOOR_Y}, {ENERGY_AXIS_X, 15}}, palette::ink, 1);
-    const auto alongTheAxis = canvas.at({ENERGY_AXIS_X + 10, 108}, 1, -90);
-    canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
-}
-
-void drawEnergyChart(Canvas& canvas) {
-    drawColourRows(canvas);
-    Points curve;
-    std::vector<Paint::Stop> stops;
-    const Vector red = onCurve(RED_END);
-    const Vector violet = onCurve(VIOLET_END);
-    for (int nanometres = 400; nanometres <= 700; nanometres += 4) {
-        curve.push_back(onCurve(nanometres));
-        stops.push_back({(curve.back().y - violet.y) / (red.y - violet.y), wavelengthColour(nanometres)});
-    }
-    const Paint colours = Paint::linear({0, violet.y}, {0, red.y}, stops);
-    {
-        const auto faint = canvas.layer(0.13);
-        canvas.fill(polyline(curve).lineTo({ENERGY_AXIS_X, red.y}).lineTo({ENERGY_AXIS_X, violet.y}).close(), colours);
-    }
-    drawEnergyAxis(canvas);
-    canvas.stroke(polyline(curve), palette::ink, 5.6);
-    canvas.stroke(polyline(curve), colours, 4.2);
-
-    for (int nanometres = 400; nanometres <= 700; nanometres += 50) {
-        const Vector point = onCurve(nanometres);
-        drawBall(canvas, point, 3, WHITE);
-        // Inside the bend, and clear of the handle as it passes.
-        const Vector inwards = (onCurve(nanometres + 5) - onCurve(nanometres - 5)).perpCCW().norm();
-        const Vector label = point + c(inwards.x * 34, inwards.y * 21) + c(nanometres == 700 ? 11 : 0, 0);
-        canvas.text(std::to_string(nanometres) + " nm", label, {.size = 9});
-    }
-    canvas.text("Wavelengths\nare marked\non the curve", {420, 218}, NOTE);
-}
-
 void drawCurveHandle(Canvas& canvas) {
     canvas.fill(circle({0, 0.8}, 13.4), BLACK.withAlpha(0.18));
     drawBall(canvas, {}, 12.5, palette::brand);
@@ -170,10 +92,10 @@ void drawCurvePointer(Canvas& canvas) {
 }  // namespace
 
 Pictures wavelengthPictures() {
-    return {pictureAt("photoexcitation/interact/48/content.png", SLIDER_CHART, drawSliderChart),
-            pictureAt("img/Dorovadoz Uzavu/15/contentnew.png", ENERGY_CHART, drawEnergyChart),
-            {"img/Dorovadoz Uzavu/15/handle.png", {29, 29}, drawCurveHandle},
-            {"img/Dorovadoz Uzavu/15/pointer.png", {15, 16}, drawCurvePointer}};
+    return {pictureAt(PHOTOEXCITATION_SIMULATION + "48/content.png", SLIDER_CHART, drawSliderChart),
+            pictureAt(PHOTOEXCITATION_LESSON + "15/contentnew.png", ENERGY_CHART, drawEnergyChart),
+            {PHOTOEXCITATION_LESSON + "15/handle.png", {29, 29}, drawCurveHandle},
+            {PHOTOEXCITATION_LESSON + "15/pointer.png", {15, 16}, drawCurvePointer}};
 }
 
 }  // namespace zuve::art

@@ -1,6 +1,7 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
-#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 namespace {
@@ -66,7 +67,8 @@ Drawing lamella(Lamellae which) {
 }
 
 Picture piece(const std::string& file, Size size, Vector fromSite, const Drawing& draw) {
-    return pictureAt("photoexcitation/interact/42/" + file, Box::around(fromSite - chloroplast::CENTRE, size), draw);
+    return pictureAt(PHOTOEXCITATION_SIMULATION + "42/" + file, Box::around(fromSite - chloroplast::CENTRE, size),
+                     draw);
 }
 
 }  // namespace

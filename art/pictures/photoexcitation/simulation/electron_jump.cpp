@@ -2,7 +2,8 @@
 #include "art/kit/carriers.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/simulation/molecules.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::art {
@@ -34,7 +35,7 @@ void drawDockedPlastocyanin(Canvas& canvas) {
 Pictures electronJumpPictures() {
     constexpr Size ELECTRON{50, 50};
     constexpr Size ORBIT{111, 111};
-    const std::string folder = "photoexcitation/interact/";
+    const std::string& folder = PHOTOEXCITATION_SIMULATION;
     return {
         {folder + "49/energy.png", {16.75, 16.75}, drawSpark},
         {folder + "50/el1.png", ELECTRON, drawLiveElectron},

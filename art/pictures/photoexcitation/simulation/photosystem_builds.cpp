@@ -1,7 +1,8 @@
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
-#include "art/pictures/photoexcitation/simulation/molecules.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 #include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::art {
@@ -30,8 +31,7 @@ landmarks::PsTwo socketsOfPsTwo() {
 
 void drawEmptyPsTwo(Canvas& canvas) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
-    Cofactors missing = allCofactors();
-    missing.erase(Cofactor::oec);
+    const Cofactors missing = allCofactorsBut(Cofactor::oec);
     drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
@@ -60,28 +60,28 @@ Drawing namedCluster(const char* name) {
 }
 
 Pictures psTwoPieces() {
-    // The tenth chlorophyll and the carotenoids are among the light reactions' pictures.
-    constexpr std::array<Size, 9> CHLOROPHYLLS{{{28.5, 29},
-                                                {25, 25.5},
-                                                {29, 29.75},
-                                                {25, 25.5},
-                                                {28.75, 29.75},
-                                                {29, 29.5},
-                                                {24.75, 25.5},
-                                                {29, 29.5},
-                                                {25, 25.5}}};
+    constexpr Size SMALL{25, 25.5};
+    constexpr Size MEDIUM{28.5, 29};
+    constexpr Size LARGE{29, 29.5};
+    constexpr std::array<Size, 10> CHLOROPHYLLS{
+        {MEDIUM, SMALL, {29, 29.75}, SMALL, {28.75, 29.75}, LARGE, {24.75, 25.5}, LARGE, SMALL, MEDIUM}};
+    constexpr std::array<Size, 4> CAROTENOIDS{{{16.38, 41.58}, {18.27, 41.37}, {37.8, 29.19}, {34.65, 33.39}}};
     constexpr Size QUINONE{28.75, 28.25};
-    const std::string folder = "photoexcitation/interact/45/PSIIcomponents/";
+    const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
         {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
-        {"photoexcitation/interact/49/h2o.png", {73.8, 62.4}, scaled(0.81, drawOec)},
+        {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(0.81, drawOec)},
     };
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
+    }
+    for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
+        table.push_back({folder + "carot" + std::to_string(i + 1) + ".png", CAROTENOIDS[i],
+                         carotenoidIcon(CAROTENOID_ANGLES.at(i))});
     }
     return table;
 }
@@ -90,8 +90,8 @@ Pictures psTwoPieces() {
 
 Pictures photosystemBuildPictures() {
     constexpr Size CLUSTER{42.25, 28.75};
-    const std::string folder = "photoexcitation/interact/46/PSIcomponents/";
-    Pictures table{
+    const std::string folder = PHOTOEXCITATION_SIMULATION + "46/PSIcomponents/";
+    const Pictures rows{
         {folder + "base.png", {267.25, 241.25}, drawEmptyPsOne},
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
@@ -100,8 +100,7 @@ Pictures photosystemBuildPictures() {
         {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
     };
-    append(table, psTwoPieces());
-    return table;
+    return joined({rows, psTwoPieces()});
 }
 
 }  // namespace zuve::art

@@ -1,13 +1,14 @@
 #include "art/kit/kingdoms.h"
 #include "art/kit/leaf.h"
-#include "art/pictures/photoexcitation/plant_pictures.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
 
 namespace zuve::art {
 
 Pictures plantChoicePictures() {
     return {
-        {"photoexcitation/interact/40/photosyntgroup.png", {266, 253}, drawCrownKingdoms},
-        {"photoexcitation/interact/40/leaf.png", LEAF_SIZE, drawLeaf, 1.4},
+        {PHOTOEXCITATION_SIMULATION + "40/photosyntgroup.png", {266, 253}, drawCrownKingdoms},
+        {PHOTOEXCITATION_SIMULATION + "40/leaf.png", LEAF_SIZE, drawLeaf, 1.4},
     };
 }
 
