@@ -27,13 +27,14 @@ Pictures picturesMatching(std::vector<std::string> texts) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.size() == 2 && words[0] == "bake") {
-        auto sounds = std::async(std::launch::async, bakeSounds, words[1]);
-        bake(appPictures(), words[1]);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 2 && arguments[0] == "bake") {
+        auto sounds = std::async(std::launch::async, bakeSounds, arguments[1]);
+        bake(appPictures(), arguments[1]);
         sounds.get();
-    } else if (words.size() >= 3 && words[0] == "sheet") {
-        writeContactSheet(picturesMatching({words.begin() + 3, words.end()}), std::stod(words[2]), words[1]);
+    } else if (arguments.size() >= 3 && arguments[0] == "sheet") {
+        writeContactSheet(picturesMatching({arguments.begin() + 3, arguments.end()}), std::stod(arguments[2]),
+                          arguments[1]);
     } else {
         std::cerr << USAGE;
         return 2;

@@ -9,8 +9,7 @@ namespace {
 
 constexpr Colour HAEM = Colour::hex(0xB9788F);
 
-void drawHaem(Canvas& canvas, Vector position) {
-    const auto placed = canvas.at(position, 1.15);
+void drawHaem(Canvas& canvas) {
     drawPorphyrin(canvas, HAEM);
 }
 
@@ -21,8 +20,8 @@ void drawB6fMonomer(Canvas& canvas) {
     drawHelices(canvas, {10, -92, 86, 52}, 3, palette::b6f);
     drawSubunit(canvas, subunitOutline({0, 62, 62, 120}, 13, 2.2), palette::b6f.mixed(palette::quinone, 0.12));
     drawSubunit(canvas, subunitOutline({50, 44, 140, 117}, 14, 2.3), palette::b6f.lighter(0.15));
-    for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80)}) drawHaem(canvas, haem);
-    drawAt(canvas, {28, 92}, 1.1, drawIronSulphur);
+    for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80)}) drawAt(canvas, haem, 1.15, drawHaem);
+    drawAt(canvas, {28, 92}, 1.1, drawTwoIronCluster);
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void drawFerredoxin(Canvas& canvas) {
     canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
     const auto placed = canvas.at({0, 14}, 1.35);
     canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
-    drawIronSulphur(canvas);
+    drawTwoIronCluster(canvas);
 }
 
 void drawUnnamedPlastocyanin(Canvas& canvas) {

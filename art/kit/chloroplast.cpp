@@ -11,8 +11,8 @@ constexpr Colour LIT_STROMA = Colour::hex(0xF7EC7C);
 constexpr ThylakoidLook LIT_THYLAKOID{.colour = GOLD, .opened = FRONT_GRANUM_LOOK.opened};
 
 void drawFrontGrana(Canvas& canvas) {
-    for (const GranumPlace& granum : FRONT_GRANA) {
-        const auto placed = canvas.transformed(granum.transform());
+    for (const GranumPlace& place : FRONT_GRANA) {
+        const auto placed = canvas.transformed(place.transform());
         {
             const auto onFloor = canvas.transformed(Transform::placing({3, 26}, {1, 0.3}));
             drawGlow(canvas, {}, 33, palette::thylakoid.darker(0.4).withAlpha(0.45));

@@ -81,7 +81,7 @@ constexpr Vector LAMELLA_THICKNESS{0, 3.2};
 
 Path outlineOfGrana(std::span<const GranumPlace> grana, const ThylakoidLook& look) {
     Path outline;
-    for (const GranumPlace& granum : grana) outline.add(granumOutline(look).transformed(granum.transform()));
+    for (const GranumPlace& place : grana) outline.add(granumOutline(look).transformed(place.transform()));
     return outline;
 }
 
@@ -140,9 +140,8 @@ void drawStroma(Canvas& canvas, Colour colour) {
 }
 
 void drawBackGrana(Canvas& canvas) {
-    for (const GranumPlace& granum : BACK_GRANA) {
-        const auto placed = canvas.transformed(granum.transform());
-        drawGranum(canvas, {.colour = palette::thylakoid.mixed(palette::stroma, 0.16)});
+    for (const GranumPlace& place : BACK_GRANA) {
+        drawAt(canvas, place.centre, place.scale, granum({.colour = palette::thylakoid.mixed(palette::stroma, 0.16)}));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "art/kit/granum.h"
 #include "photoexcitation/chloroplast_landmarks.h"

@@ -91,6 +91,16 @@ void drawIronSulphur(Canvas& canvas) {
     }
 }
 
+void drawTwoIronCluster(Canvas& canvas) {
+    constexpr Vector IRON{6, 0};
+    constexpr Vector BRIDGE{0, 6};
+    canvas.stroke(polygon({IRON, BRIDGE, -IRON, -BRIDGE}), palette::ironSulphur.darker(0.3), 1.2);
+    for (const double side : {-1, 1}) {
+        drawBall(canvas, IRON * side, 3, palette::ironSulphur);
+        drawBall(canvas, BRIDGE * side, 2.3, SULPHUR);
+    }
+}
+
 void drawManganeseCluster(Canvas& canvas) {
     const Points manganese{{-9, 3}, {-1, 6}, {3, -2}, {11, 3}};
     const Vector calcium{-5, -5};

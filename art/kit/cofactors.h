@@ -7,7 +7,6 @@ namespace zuve::art {
 
 inline constexpr std::string_view QA_NAME = "Q<sub>A</sub>";
 inline constexpr std::string_view QB_NAME = "Q<sub>B</sub>";
-
 inline constexpr double QUINONE_RADIUS = 13;
 inline constexpr Size CAROTENOID_SIZE{35, 9};
 
@@ -28,6 +27,8 @@ void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette:
 Drawing quinone(std::string_view name);
 /// A cube of four iron and four sulphur atoms.
 void drawIronSulphur(Canvas& canvas);
+/// The smaller, flat cluster of ferredoxin and of the Rieske protein: two iron and two sulphur atoms.
+void drawTwoIronCluster(Canvas& canvas);
 /// The four manganese atoms and one calcium atom at which water is split, about 26 by 18.
 void drawManganeseCluster(Canvas& canvas);
 

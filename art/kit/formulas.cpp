@@ -125,7 +125,7 @@ std::vector<Index> addPhytyl(Skeleton& skeleton, Index esterOxygen, double first
 }
 
 void drawCutBond(Canvas& canvas, Vector atom, double degrees, Colour colour) {
-    const auto turned = canvas.at(atom, 1, degrees);
+    const auto rotated = canvas.at(atom, 1, degrees);
     Points wave;
     for (int i = 0; i <= 6; ++i) wave.push_back({0.36 + 0.125 * i, i % 2 == 0 ? -0.09 : 0.09});
     canvas.stroke(spline(wave), colour, 0.07);
@@ -177,12 +177,12 @@ void drawCaroteneFormula(Canvas& canvas, double bond) {
     middle.grow(middle.add(polar(-0.5, 30)), 30, doubleLeft);
 
     for (const double turn : {0, 180}) {
-        const auto turned = canvas.at({}, bond, turn);
+        const auto rotated = canvas.at({}, bond, turn);
         drawWash(canvas, line({}, polar(0.5, 30)).add(polyline(half.placesOf(chain))), palette::carotenoid);
         drawRingFace(canvas, half.placesOf(ring), palette::carotenoid);
     }
     for (const auto& [skeleton, turn] : {std::pair{&half, 0}, {&half, 180}, {&middle, 0}}) {
-        const auto turned = canvas.at({}, bond, turn);
+        const auto rotated = canvas.at({}, bond, turn);
         drawSkeleton(canvas, *skeleton, palette::carotenoid.darker(0.4), true);
     }
 }

@@ -1,7 +1,5 @@
 #include "art/kit/granum.h"
 
-#include "art/kit/shapes.h"
-
 namespace zuve::art {
 namespace {
 

@@ -113,12 +113,8 @@ void drawFlower(Canvas& canvas) {
 }
 
 void drawToadstools(Canvas& canvas) {
-    {
-        const auto behind = canvas.at({13, 10}, 0.55, 12);
-        drawToadstool(canvas);
-    }
-    const auto inFront = canvas.at({-6, 0}, 1, -4);
-    drawToadstool(canvas);
+    drawAt(canvas, {13, 10}, 0.55, turned(12, drawToadstool));
+    drawAt(canvas, {-6, 0}, 1, turned(-4, drawToadstool));
 }
 
 void drawRobin(Canvas& canvas) {

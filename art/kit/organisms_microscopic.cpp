@@ -109,7 +109,7 @@ void drawTuftedArchaeon(Canvas& canvas) {
 
 void drawSquareArchaea(Canvas& canvas) {
     const Colour cell = Colour::hex(0xE58FA0);
-    const auto turned = canvas.at({}, 1, 12);
+    const auto rotated = canvas.at({}, 1, 12);
     int seed = 0;
     for (const Vector centre : Box::around({}, {12, 12}).corners()) {
         drawBody(canvas, roundedRectangle(Box::around(centre, {11.4, 11.4}), 1.4), cell, FINE_OUTLINE);

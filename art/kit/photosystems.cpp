@@ -219,12 +219,12 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
 }
 
-Drawing psTwo(PhotosystemLabels labels) {
-    return [labels](Canvas& canvas) { drawPsTwo(canvas, {.labels = labels}); };
+Drawing psTwo(const PhotosystemLook& look, const landmarks::PsTwo& layout) {
+    return [=](Canvas& canvas) { drawPsTwo(canvas, look, layout); };
 }
 
-Drawing psOne(PhotosystemLabels labels) {
-    return [labels](Canvas& canvas) { drawPsOne(canvas, {.labels = labels}); };
+Drawing psOne(const PhotosystemLook& look, const landmarks::PsOne& layout) {
+    return [=](Canvas& canvas) { drawPsOne(canvas, look, layout); };
 }
 
 Path antennaOutline() {

@@ -37,13 +37,14 @@ struct PhotosystemLook {
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
 };
 
+inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
-Drawing psTwo(PhotosystemLabels labels = PhotosystemLabels::none);
-Drawing psOne(PhotosystemLabels labels = PhotosystemLabels::none);
+Drawing psTwo(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
+Drawing psOne(const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
 
 /// The outlines of photosystem II's two antenna proteins, for highlighting them.
 Path antennaOutline();

@@ -16,6 +16,8 @@ constexpr std::array<ElementLook, 5> ELEMENTS{{{"C", palette::ink},
                                                {"P", Colour::hex(0xA84F00)},
                                                {"Mg", palette::chlorophyllA}}};
 
+/// The size of an atom's letters, in bond lengths.
+constexpr double ATOM_LETTERING = 0.64;
 constexpr double DOUBLE_BOND_GAP = 0.21;
 constexpr double MAGNESIUM_RADIUS = 0.62;
 

@@ -38,9 +38,6 @@ struct Skeleton {
     std::vector<Bond> bonds;
 };
 
-/// The size of an atom's letters, in bond lengths.
-inline constexpr double ATOM_LETTERING = 0.64;
-
 /// Draws with bonds one unit long. Without lettering, atoms other than carbon are dots in their usual colours.
 void drawSkeleton(Canvas& canvas, const Skeleton& skeleton, Colour bondColour, bool lettered);
 

@@ -88,18 +88,17 @@ void drawGranumCloseUp(Canvas& canvas) {
     drawInWindow(canvas, [](Canvas& view) {
         constexpr double SCALE = 2.5;
         const Transform enlarged = Transform::placing(c(-24, -17) * SCALE, {SCALE, SCALE});
-        const Vector granum = FRONT_GRANA[1].centre;
+        const Vector middle = FRONT_GRANA[1].centre;
         drawAt(view, enlarged.origin, SCALE, [&](Canvas& whole) {
             drawChloroplast(whole);
             whole.fill(envelopeContour(1), WHITE.withAlpha(0.35));
-            const auto placed = whole.at(granum);
-            drawGranum(whole, FRONT_GRANUM_LOOK);
+            drawAt(whole, middle, 1, granum(FRONT_GRANUM_LOOK));
         });
         view.stroke(polyline({{-31, -62}, {-37, -62}, {-37, 84}, {-31, 84}}).add(line({-37, -12}, {-60, -12})),
                     palette::ink, 1.2);
         drawTag(view, "Granum", {-76, -12});
         drawPointingTag(view, "Lamella", {-104, 68}, enlarged(c(-8, 29)));
-        drawPointingTag(view, "Thylakoid", {42, 103}, enlarged(granum + c(10, 24)));
+        drawPointingTag(view, "Thylakoid", {42, 103}, enlarged(middle + c(10, 24)));
         drawTag(view, "Stroma", {-122, -72});
     });
 }
@@ -138,12 +137,7 @@ void drawCloseUpHighlight(Canvas& canvas, Photosystem photosystem) {
     const Vector centre = isTwo ? PS_TWO : PS_ONE;
     const double halfWidth = (isTwo ? PS_TWO_SIZE : PS_ONE_SIZE).width * PHOTOSYSTEM_SCALE / 2 + 2;
     drawHighlight(canvas, roundedRectangle({centre.x - halfWidth, -22, centre.x + halfWidth, 46}, 9));
-    const auto placed = canvas.at(centre, PHOTOSYSTEM_SCALE);
-    if (isTwo) {
-        drawPsTwo(canvas, pigments);
-    } else {
-        drawPsOne(canvas, pigments);
-    }
+    drawAt(canvas, centre, PHOTOSYSTEM_SCALE, isTwo ? psTwo(pigments) : psOne(pigments));
 }
 
 }  // namespace zuve::art

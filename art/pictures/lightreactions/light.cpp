@@ -45,13 +45,6 @@ void drawFallingLight(Canvas& canvas) {
     }
 }
 
-void drawSliderKnob(Canvas& canvas) {
-    const Path knob = pill(canvas.frame().grown(-1.2));
-    drawBody(canvas, knob, WHITE, 0);
-    canvas.stroke(knob, palette::ink, 1.6);
-    for (const double y : {-5, 0, 5}) canvas.stroke(line({-2.4, y}, {2.4, y}), palette::mutedInk, 1.3);
-}
-
 }  // namespace
 
 Pictures lightPictures() {
@@ -63,7 +56,6 @@ Pictures lightPictures() {
         {folder + "9/light.png", {201.5, 254.75}, drawFallingLight},
         {folder + "9/energy.png", {67, 67}, drawEnergyBurst},
         {LIGHT_REACTIONS_SIMULATION + "35/rayYellow.png", RAY_SIZE, drawRedRay},
-        {PHOTOEXCITATION_SIMULATION + "48/slider.png", {13, 59}, drawSliderKnob},
     };
 }
 

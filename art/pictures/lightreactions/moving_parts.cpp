@@ -2,7 +2,6 @@
 #include "art/kit/carriers.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
-#include "art/kit/photosystems.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 #include "lightreactions/atpase_sprite.h"

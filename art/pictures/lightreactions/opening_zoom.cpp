@@ -1,5 +1,4 @@
 #include "art/kit/chloroplast.h"
-#include "art/kit/shapes.h"
 #include "art/kit/thylakoid_zoom.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"

@@ -29,7 +29,7 @@ void drawWayToFnr(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
     drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
-    drawAt(canvas, {6, -13}, 0.62, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
     drawAt(canvas, {6, 58}, 0.42, drawPlastocyanin);
     drawAt(canvas, {160, -49}, 0.36, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
@@ -40,10 +40,10 @@ void drawWayToFnr(Canvas& canvas) {
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -38, frame.right, 8}, .fade = END_FADE, .dip = {115, 215, 42}});
-    drawAt(canvas, {-166, -12}, 0.56, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, {-166, -12}, 0.56, psTwo(NAMED));
     drawAt(canvas, {-88, -15}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, -12}, 0.36, drawCytochromeB6f);
-    drawAt(canvas, {88, -26}, 0.42, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {88, -26}, 0.42, psOne(NAMED));
     drawAt(canvas, {198, -12}, 0.24, drawFnr);
     drawArrow(canvas, {{-179, 55}, {-177, 71}}, palette::mutedInk, 1.4);
     canvas.text("O₂", {-162, 65}, {.size = 11});
@@ -61,10 +61,10 @@ void drawSynthaseMembrane(Canvas& canvas) {
                          .fade = 12,
                          .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
-    drawAt(canvas, {-196, level - 2}, 0.32, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, {-196, level - 2}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     drawAt(canvas, {-86, level}, 0.28, drawCytochromeB6f);
-    drawAt(canvas, {8, level - 3}, 0.33, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {8, level - 3}, 0.33, psOne(NAMED));
 
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);

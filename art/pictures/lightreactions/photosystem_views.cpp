@@ -81,13 +81,13 @@ void drawTouchableSun(Canvas& canvas) {
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -76, 12, 190);
-    drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(PhotosystemLabels::name));
+    drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }
 
 void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -52, 36, 190);
-    drawAt(canvas, {0, -8}, 0.85, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {0, -8}, 0.85, psOne(NAMED));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {
@@ -121,16 +121,15 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
         drawNamedMembrane(canvas, -68, 38, origin + 170);
-        const auto placed = canvas.at({origin, 0});
-        drawPsTwo(canvas, {.without = without, .labels = PhotosystemLabels::parts, .quinoneNamesAbove = true}, layout);
+        drawAt(canvas, {origin, 0}, 1,
+               psTwo({.without = without, .labels = PhotosystemLabels::parts, .quinoneNamesAbove = true}, layout));
     };
 }
 
 void drawPsOneCloseUp(Canvas& canvas) {
     const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
-    const auto placed = canvas.at(c(155, -28) + shift, 0.55);
-    drawPsOne(canvas, {.labels = PhotosystemLabels::parts}, PS_ONE_CLOSE_UP);
+    drawAt(canvas, c(155, -28) + shift, 0.55, psOne({.labels = PhotosystemLabels::parts}, PS_ONE_CLOSE_UP));
 }
 
 }  // namespace
@@ -150,14 +149,12 @@ Pictures photosystemPictures() {
         {folder + "10/base.png", {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
         {folder + "11/base.png", {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
-        {folder + "15/PSI.png", PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
+        {folder + "15/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",
          {267.25, 241.25},
-         [](Canvas& on) {
-             drawPsOne(on, {.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne());
-         }},
+         psOne({.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne())},
     };
 }
 

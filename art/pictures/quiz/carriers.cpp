@@ -14,8 +14,8 @@ namespace {
 void drawAroundPqAndB6f(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -48, frame.right, 24}, .fade = 20, .lumenDepth = 48});
-    drawAt(canvas, {-162, -2}, 0.55, psTwo(PhotosystemLabels::name));
-    drawAt(canvas, {162, -6}, 0.5, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {-162, -2}, 0.55, psTwo(NAMED));
+    drawAt(canvas, {162, -6}, 0.5, psOne(NAMED));
     drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
@@ -25,7 +25,7 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     constexpr Vector FERREDOXIN{16, -53};
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -12, frame.right, 42}, .fade = 20, .dip = {50, 125, 34}});
-    drawAt(canvas, {16, 12}, 0.46, psOne(PhotosystemLabels::name));
+    drawAt(canvas, {16, 12}, 0.46, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     for (const double side : {-1, 1}) {
         drawAt(canvas, FERREDOXIN + c(9 * side, -22), 1, drawElectron);

@@ -1,6 +1,5 @@
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
-#include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
@@ -24,7 +23,7 @@ constexpr landmarks::PsTwo LAYOUT{
 };
 
 Drawing enlarged(const PhotosystemLook& look) {
-    return scaled(ENLARGED, [look](Canvas& canvas) { drawPsTwo(canvas, look, LAYOUT); });
+    return scaled(ENLARGED, psTwo(look, LAYOUT));
 }
 
 Pictures pigments(Cofactor kind, const std::string& name, const std::string& highlighted, Size size) {
@@ -34,7 +33,7 @@ Pictures pigments(Cofactor kind, const std::string& name, const std::string& hig
 }
 
 Pictures part(const std::string& name, Size size, const Path& halo, double scale, const Drawing& drawing) {
-    const Drawing plain = [=](Canvas& canvas) { drawAt(canvas, {}, scale, drawing); };
+    const Drawing plain = scaled(scale, drawing);
     return {{LIGHT_REACTIONS_TEST + "Q4/" + name + ".png", size, plain},
             {LIGHT_REACTIONS_TEST + "Q4/" + name + "Highlighted.png", size, chosen(plain, halo)}};
 }

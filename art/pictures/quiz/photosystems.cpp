@@ -129,7 +129,7 @@ Pictures photosystemQuestionPictures() {
         {PHOTOEXCITATION_LESSON + "20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
         wavelengthButton(680),
         wavelengthButton(700),
-        {LIGHT_REACTIONS_TEST + "Q3/PSII.png", {140, 166}, scaled(0.6, psTwo(PhotosystemLabels::name))},
+        {LIGHT_REACTIONS_TEST + "Q3/PSII.png", {140, 166}, scaled(0.6, psTwo(NAMED))},
         rightMark("1", {57, 52}),
         wrongMark("1", {57, 52}),
         wrongMark("2", {49, 51}),  // Pheophytin is the answer to neither question.

@@ -1,6 +1,5 @@
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
-#include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"

@@ -1,5 +1,6 @@
 #include "art/pictures/shell/backdrop.h"
 
+#include "art/frame/drawing.h"
 #include "art/kit/leaf.h"
 
 namespace zuve::art {
@@ -7,8 +8,7 @@ namespace zuve::art {
 void drawFoliage(Canvas& canvas, const std::vector<Sprig>& sprigs, double opacity) {
     const auto hazy = canvas.layer(opacity);
     for (const Sprig& sprig : sprigs) {
-        const auto placed = canvas.at(sprig.centre, sprig.scale, sprig.degrees);
-        drawLeaf(canvas);
+        drawAt(canvas, sprig.centre, sprig.scale, turned(sprig.degrees, drawLeaf));
     }
 }
 

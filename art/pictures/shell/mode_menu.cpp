@@ -1,3 +1,4 @@
+#include "art/kit/controls.h"
 #include "art/kit/granum.h"
 #include "art/kit/icons.h"
 #include "art/kit/leaf.h"
@@ -26,10 +27,7 @@ void drawBook(Canvas& canvas) {
         canvas.stroke(page, PAPER.darker(0.4), 0.7);
         for (const double y : {6.0, 11.0}) canvas.stroke(spline({{8, y + 2}, {23, y - 0.6}, {39, y + 1}}), PRINT, 1.6);
     }
-    {
-        const auto figure = canvas.at({-24, -11}, 0.125, -22);
-        drawLeaf(canvas);
-    }
+    drawAt(canvas, {-24, -11}, 0.125, turned(-22, drawLeaf));
     drawAt(canvas, {24, -12}, 0.42, granum({.opened = true}));
 }
 

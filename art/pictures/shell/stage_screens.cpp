@@ -1,3 +1,4 @@
+#include "art/kit/controls.h"
 #include "art/kit/icons.h"
 #include "art/kit/leaf.h"
 #include "art/kit/shapes.h"
@@ -52,7 +53,7 @@ void drawStopwatch(Canvas& canvas) {
     canvas.stroke(circle({0, -80}, 13), palette::steel.darker(0.36), 5.4);
     canvas.stroke(circle({0, -80}, 13), palette::steel.lighter(0.3), 3.6);
     for (const double degrees : {-42.0, 0.0, 42.0}) {
-        const auto turned = canvas.at({}, 1, degrees);
+        const auto rotated = canvas.at({}, 1, degrees);
         const double top = degrees == 0 ? -77 : -70;
         const double half = degrees == 0 ? 11 : 7;
         drawBody(canvas, rectangle({-4, top + 4, 4, -54}), palette::steel);
@@ -79,8 +80,7 @@ void drawLogo(Canvas& canvas) {
     canvas.stroke(plate, HEADER, 0.6);
     canvas.text("Zuve", {9.5, -1.5}, {.size = 11, .colour = palette::brand, .weight = Weight::extraBold});
     drawBall(canvas, {-19, -5}, 5.2, palette::sun);
-    const auto placed = canvas.at({-15.5, 0}, 0.075, -52);
-    drawLeaf(canvas);
+    drawAt(canvas, {-15.5, 0}, 0.075, turned(-52, drawLeaf));
 }
 
 Pictures labelledButton(const std::string& path, const std::string& pressedPath, Size size, Colour colour,

@@ -1,5 +1,6 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
+#include "art/kit/controls.h"
 #include "art/kit/icons.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
@@ -56,9 +57,8 @@ void drawGrana(Canvas& canvas) {
         canvas.stroke(spline(lamella), LAMELLA_GREEN.darker(0.5), 6);
         canvas.stroke(spline(lamella), LAMELLA_GREEN, 4.6);
     }
-    for (const GranumPlace& granum : {GranumPlace{{244, 127}, 0.44}, {{122, 192}, 0.85}, {{184, 166}, 1.4}}) {
-        const auto placed = canvas.transformed(granum.transform());
-        drawGranum(canvas, {.opened = granum.scale > 1});
+    for (const GranumPlace& place : {GranumPlace{{244, 127}, 0.44}, {{122, 192}, 0.85}, {{184, 166}, 1.4}}) {
+        drawAt(canvas, place.centre, place.scale, granum({.opened = place.scale > 1}));
     }
 }
 
@@ -90,10 +90,7 @@ void drawTraffic(Canvas& canvas) {
 }
 
 void drawTopicBackground(Canvas& canvas) {
-    {
-        const auto onScreen = canvas.at(-centre());
-        drawSunlitAir(canvas);
-    }
+    drawAt(canvas, -centre(), 1, drawSunlitAir);
     meltSides(canvas);
     const auto onScreen = canvas.at(-centre());
     drawOpenChloroplast(canvas);
@@ -171,8 +168,7 @@ void drawAppIcon(Canvas& canvas) {
     drawSun(canvas, {-36, -37}, 20);
     canvas.fill(rectangle({-60, 34, 60, 60}), palette::brand);
     canvas.text("Zuve Biology", {0, 45}, {.size = 13, .colour = WHITE});
-    const auto placed = canvas.at({4, -2}, 0.33, -12);
-    drawChloroplast(canvas);
+    drawAt(canvas, {4, -2}, 0.33, turned(-12, drawChloroplast));
 }
 
 Pictures topicButton(const std::string& stem, const char* label, const Drawing& sign) {

@@ -10,11 +10,12 @@
 namespace zuve::art {
 namespace {
 
+/// With the marks and the axis title, which the lesson adds.
 void drawWholeZScheme(Canvas& canvas) {
     drawZScheme(canvas);
     drawAt(canvas, Z_SCHEME_P680, 0.8, drawP680Mark);
     drawAt(canvas, Z_SCHEME_P700, 0.8, drawP700Mark);
-    canvas.text("Redox potential (V)", Z_SCHEME_P680 + c(-62, -196), noteLettering(9.5, Align::left));
+    canvas.text("Redox potential (V)", {-156, -92}, noteLettering(9.5, Align::left));
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ Pictures membraneSpecimens() {
         table.push_back({folder + "rotor " + std::to_string(frame), SYNTHASE_SIZE, atpSynthase(frame)});
     }
     const auto addPhotosystems = [&](const char* name, const PhotosystemLook& look) {
-        table.push_back({folder + "PSII " + name, PS_TWO_SIZE, [look](Canvas& canvas) { drawPsTwo(canvas, look); }});
-        table.push_back({folder + "PSI " + name, PS_ONE_SIZE, [look](Canvas& canvas) { drawPsOne(canvas, look); }});
+        table.push_back({folder + "PSII " + name, PS_TWO_SIZE, psTwo(look)});
+        table.push_back({folder + "PSI " + name, PS_ONE_SIZE, psOne(look)});
     };
     addPhotosystems("complete", {.labels = PhotosystemLabels::parts});
     addPhotosystems("without pigments",

@@ -42,6 +42,7 @@ Pictures particleSpecimens() {
         {folder + "acceptor", SMALL, drawAcceptor},
         {folder + "quinone", SMALL, quinone(QA_NAME)},
         {folder + "iron-sulphur", SMALL, drawIronSulphur},
+        {folder + "two-iron", SMALL, drawTwoIronCluster},
         {folder + "manganese", SMALL, drawManganeseCluster},
         {folder + "energy", LARGE, drawEnergyBurst},
         {folder + "sun", LARGE, [](Canvas& canvas) { drawSun(canvas, {}, 42); }},

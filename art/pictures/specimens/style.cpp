@@ -1,3 +1,4 @@
+#include "art/kit/controls.h"
 #include "art/kit/icons.h"
 #include "art/kit/labels.h"
 #include "art/kit/shapes.h"

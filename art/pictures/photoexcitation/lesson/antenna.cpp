@@ -16,14 +16,9 @@ constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
 
-void drawInPlace(Canvas& canvas, const PhotosystemLook& look) {
-    const auto placed = canvas.at(PHOTOSYSTEM, PHOTOSYSTEM_SCALE);
-    drawPsTwo(canvas, look);
-}
-
 void drawOpenPhotosystem(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
-    drawInPlace(canvas, {});
+    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
     drawRegionName(canvas, "Stroma", {430, 78});
     drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
@@ -34,7 +29,7 @@ void drawOpenPhotosystem(Canvas& canvas) {
 }
 
 Drawing highlightOf(Cofactor pigments) {
-    return [=](Canvas& canvas) { drawInPlace(canvas, highlightAlone(pigments)); };
+    return moved(PHOTOSYSTEM, scaled(PHOTOSYSTEM_SCALE, psTwo(highlightAlone(pigments))));
 }
 
 /// A name on a tag of the pigment's colour, with an arrow through the points to the pigment.
@@ -63,8 +58,8 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png",
          {570, 120.75},
          [](Canvas& canvas) { drawBilayer(canvas, {.box = canvas.frame().grown(-1), .fade = 24}); }},
-        {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(PhotosystemLabels::name)},
-        {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(PhotosystemLabels::name)},
+        {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
+        {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

@@ -18,7 +18,7 @@ struct PartRow {
 
 Pictures picturesOf(const PartRow& row) {
     const auto path = [](const std::string& file) { return PHOTOEXCITATION_LESSON + "3/" + file + ".png"; };
-    // The table' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
+    // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
     const Size face{row.buttonSize.width > 99 ? 144.0 : 90.0, 23};
     // A chosen name is as golden as its part. Green would say "right", and in the test it may be wrong.
     Pictures table =

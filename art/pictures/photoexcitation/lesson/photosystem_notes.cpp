@@ -1,11 +1,11 @@
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
-#include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 #include "photoexcitation/pigment_landmarks.h"
+#include "shell/landmarks.h"
 
 namespace zuve::art {
 namespace {

@@ -77,6 +77,13 @@ void drawSliderChart(Canvas& canvas) {
     drawArrow(canvas, {{350, NOTES_Y}, {366, NOTES_Y}}, NOTE.colour, 1.2);
 }
 
+void drawSliderKnob(Canvas& canvas) {
+    const Path knob = pill(canvas.frame().grown(-1.2));
+    drawBody(canvas, knob, WHITE, 0);
+    canvas.stroke(knob, palette::ink, 1.6);
+    for (const double y : {-5, 0, 5}) canvas.stroke(line({-2.4, y}, {2.4, y}), palette::mutedInk, 1.3);
+}
+
 void drawCurveHandle(Canvas& canvas) {
     canvas.fill(circle({0, 0.8}, 13.4), BLACK.withAlpha(0.18));
     drawBall(canvas, {}, 12.5, palette::brand);
@@ -93,6 +100,7 @@ void drawCurvePointer(Canvas& canvas) {
 
 Pictures wavelengthPictures() {
     return {pictureAt(PHOTOEXCITATION_SIMULATION + "48/content.png", SLIDER_CHART, drawSliderChart),
+            {PHOTOEXCITATION_SIMULATION + "48/slider.png", {13, 59}, drawSliderKnob},
             pictureAt(PHOTOEXCITATION_LESSON + "15/contentnew.png", ENERGY_CHART, drawEnergyChart),
             {PHOTOEXCITATION_LESSON + "15/handle.png", {29, 29}, drawCurveHandle},
             {PHOTOEXCITATION_LESSON + "15/pointer.png", {15, 16}, drawCurvePointer}};

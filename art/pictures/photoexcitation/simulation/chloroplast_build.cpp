@@ -41,9 +41,9 @@ void drawInnerTemplate(Canvas& canvas) {
 }
 
 void drawGranaSockets(Canvas& canvas) {
-    for (const GranumPlace& granum : FRONT_GRANA) {
+    for (const GranumPlace& place : FRONT_GRANA) {
         for (int disc = 0; disc < GRANUM_DISCS; ++disc) {
-            drawSocket(canvas, thylakoidOutline(FRONT_GRANUM_LOOK).moved(granum.centre + discOfGranum(disc)));
+            drawSocket(canvas, thylakoidOutline(FRONT_GRANUM_LOOK).moved(place.centre + discOfGranum(disc)));
         }
     }
 }
@@ -51,11 +51,6 @@ void drawGranaSockets(Canvas& canvas) {
 void drawLowestThylakoid(Canvas& canvas) {
     const auto placed = canvas.at(FRONT_GRANA[0].centre + discOfGranum(0));
     drawThylakoid(canvas, FRONT_GRANUM_LOOK);
-}
-
-void drawLeftGranum(Canvas& canvas) {
-    const auto placed = canvas.at(FRONT_GRANA[0].centre);
-    drawGranum(canvas, FRONT_GRANUM_LOOK);
 }
 
 Drawing membrane(const EnvelopeLayer& layer) {
@@ -80,7 +75,8 @@ Pictures chloroplastBuildPictures() {
         piece("membrane1.png", ENVELOPE_PIECE, {}, drawInnerTemplate),
         piece("stacksShadow.png", {198.3, 75}, {}, drawGranaSockets),
         piece("single.png", {66.75, 34.2}, chloroplast::THYLAKOIDS.front(), drawLowestThylakoid),
-        piece("stack.png", {56.55, 63.3}, chloroplast::LEFT_GRANUM, drawLeftGranum),
+        piece("stack.png", {56.55, 63.3}, chloroplast::LEFT_GRANUM,
+              moved(FRONT_GRANA[0].centre, granum(FRONT_GRANUM_LOOK))),
         piece("bind1.png", {35.75, 32}, chloroplast::SHORT_LAMELLA, lamella(Lamellae::shortPiece)),
         piece("bind2.png", {64, 28.25}, chloroplast::LONG_LAMELLA, lamella(Lamellae::longPiece)),
         piece("membran2Green.png", ENVELOPE_PIECE, chloroplast::INNER_MEMBRANE, membrane(INNER_MEMBRANE_LAYER)),
