@@ -51,6 +51,13 @@ void drawTwelveProtons(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {200, 32});
 }
 
+Picture numberTile(int count) {
+    const std::string number = std::to_string(count);
+    return {LIGHT_REACTIONS_TEST + "Q11/" + number + ".png", {40, 40}, [number](Canvas& canvas) {
+                drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
+            }};
+}
+
 }  // namespace
 
 Pictures countingQuestionPictures() {
@@ -58,12 +65,7 @@ Pictures countingQuestionPictures() {
         {LIGHT_REACTIONS_TEST + "Q8/q8.png", FULL_SCREEN, drawPump},
         {LIGHT_REACTIONS_TEST + "Q13/base.png", {629.97, 287.27}, drawTwelveProtons},
     };
-    for (const std::string number : {"0", "1", "2", "3", "4", "6", "8", "12", "18", "24"}) {
-        table.push_back(
-            {LIGHT_REACTIONS_TEST + "Q11/" + number + ".png", {40, 40}, [number](Canvas& canvas) {
-                 drawTileButton(canvas, {34, 33}, {.colour = palette::sun, .label = number, .labelSize = 18});
-             }});
-    }
+    for (const int count : {0, 1, 2, 3, 4, 6, 8, 12, 18, 24}) table.push_back(numberTile(count));
     return table;
 }
 
