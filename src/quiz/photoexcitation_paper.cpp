@@ -15,7 +15,7 @@ using Pigment = PigmentQuestion::Pigment;
 using Spot = HotSpotQuestion::Spot;
 
 const auto Question001a = ask<KingdomQuestion>({
-    .stem = "1. Which kingdoms contain organisms that photosynthesise?\nTap every one that does.",
+    .stem = "1. Which kingdoms include organisms that photosynthesise?\nTap each of those kingdoms.",
 });
 
 const std::string PICK_PART = std::string("\nTap its name.") + WATCH_THE_ARROW;
@@ -35,7 +35,7 @@ const auto Question004a = ask<ChloroplastPartQuestion>({
     .right = Part::lamella,
 });
 
-const std::string PICK_ALL = "\nTap the picture of every one that applies, then the arrow.";
+const std::string PICK_ALL = "\nTap the picture of each right answer, then the arrow.";
 
 const auto Question005a = ask<PigmentQuestion>({
     .stem = "5. Which are the accessory pigments of a photosystem’s antenna?" + PICK_ALL,
@@ -68,7 +68,8 @@ const auto Question008a = ask<DragQuestion>({
 });
 
 const auto Question009a = ask<LetterButtonQuestion>({
-    .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap its letter.",
+    .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap the letter of the "
+            "best answer.",
     .options = {{"In photosystem II the primary electron acceptor is a modified chlorophyll, rather than pheophytin.",
                  true},
                 {"In photosystem I the primary electron acceptor is pheophytin."},
@@ -81,7 +82,7 @@ const auto Question009a = ask<LetterButtonQuestion>({
 });
 
 const auto Question010a = ask<LetterButtonQuestion>({
-    .stem = "10. Light of which wavelength carries the most energy per photon?\nTap its letter.",
+    .stem = "10. Which of these carries the most energy per photon?\nTap the letter of the best answer.",
     .options = {{"Violet light, about 410 nm"},
                 {"Green light, about 530 nm"},
                 {"Yellow light, about 580 nm"},
@@ -94,7 +95,7 @@ const auto Question010a = ask<LetterButtonQuestion>({
 });
 
 const auto Question011a = ask<LetterButtonQuestion>({
-    .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the right answer.",
+    .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the best answer.",
     .options = {{"Delocalised electrons of chlorophyll a are excited to a higher energy level and leave the molecule.",
                  true},
                 {"Delocalised electrons of chlorophyll b are excited to a higher energy level and leave the molecule.",

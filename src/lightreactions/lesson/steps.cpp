@@ -7,8 +7,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
     static const Steps<Lesson> table{
         // 1: light harvesting
         {&Lesson::zoomIntoMembrane,
-         "The light reactions take place inside the chloroplast, in the thylakoid membrane. It separates the lumen, "
-         "the space inside a thylakoid, from the stroma, the fluid around it."},
+         "The light-dependent reactions, or light reactions, take place in a chloroplast’s thylakoid membrane. It "
+         "separates the lumen, inside the thylakoid, from the stroma around it."},
         {&Lesson::growPhotosystemTwo,
          "The reactions begin when photons, packets of light energy from the sun, strike photosystem II (PSII): a "
          "cluster of proteins and pigments set in the thylakoid membrane."},
@@ -16,7 +16,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
          "The antenna (outlined in gold) gathers the light. Its accessory, or helper, pigments are of two kinds: "
-         "chlorophyll b (green rings) and carotenoids (orange chains)."},
+         "chlorophyll b (light green rings) and carotenoids (orange chains)."},
         {&Lesson::pointOutReactionCentre,
          "In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules (dark "
          "green)."},
@@ -28,13 +28,13 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The reaction centre of photosystem II absorbs best at a wavelength of 680 nanometres (nm), which is red "
          "light. So it is named P680: P for pigment."},
         {&Lesson::exciteElectronPair,
-         "The energy lifts two electrons (e⁻) of the reaction centre to a higher energy level. This is "
-         "photoexcitation."},
+         "The energy lifts electrons (e⁻) of the reaction centre to a higher energy level. This is photoexcitation. "
+         "Each photon lifts one electron; we will follow a pair."},
 
         // 10: water splitting
         {&Lesson::handPairToPheophytin,
-         "The excited electrons jump to pheophytin (blue), a single chlorophyll that lacks its magnesium. As the first "
-         "to take them, it is the primary electron acceptor of photosystem II."},
+         "The excited electrons jump to pheophytin (blue ring), which is like chlorophyll but has no magnesium. It is "
+         "the primary, or first, electron acceptor of photosystem II."},
         {&Lesson::leaveP680Charged,
          "Electrons are negative. So pheophytin now carries a negative charge, and P680 is left with a positive one "
          "(++)."},
@@ -66,8 +66,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "The electrons now enter an electron transport chain: a series of carriers that hand them on. The first, "
-         "plastoquinone (PQ), moves through the membrane to collect them."},
+         "A series of carriers that hand electrons on is an electron transport chain. The next carrier, plastoquinone "
+         "(PQ), moves through the membrane to collect them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
          "plastoquinol (PQH₂)."},
@@ -101,7 +101,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::exciteP700,
          "The energy hops through the antenna to P700 and excites two of its electrons: photoexcitation again."},
         {&Lesson::handPairToAcceptor,
-         "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll molecule. "
+         "The excited electrons jump to the primary electron acceptor of photosystem I, a modified chlorophyll. "
          "Having lost them, P700 is left with a positive charge (++)."},
         {&Lesson::leaveP700Charged,
          "P700 has been oxidised and must replace its electrons. Unlike P680, it cannot take them from water."},
@@ -129,8 +129,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "One pass along the chain splits one water molecule. It yields one NADPH, one oxygen atom and six protons "
          "in the lumen."},
         {&Lesson::countSecondPass,
-         "One O₂ molecule needs two passes, so photoexcitation takes place twice in each photosystem. For each O₂ "
-         "there are two NADPH, and twelve protons in the lumen."},
+         "One O₂ molecule needs two passes, so photoexcitation lifts two pairs of electrons in each photosystem. That "
+         "gives two NADPH, and twelve protons in the lumen."},
         {&Lesson::releaseOxygen,
          "The two oxygen atoms leave as O₂. This by-product diffuses out of the leaf into the atmosphere."},
         {&Lesson::sendNadphOff,
@@ -184,7 +184,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP. Splitting frees "
          "four protons and making NADPH uses two, so 2 H⁺ are left over."},
         {&Lesson::traceNonCyclicFlow,
-         "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADPH. This "
+         "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADP⁺. This "
          "is non-cyclic electron flow."},
         {&Lesson::askForMoreAtp,
          "Non-cyclic flow makes ATP and NADPH in a fixed ratio. But a chloroplast often needs extra ATP, and for "
@@ -231,8 +231,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::fallToNadp,
          "It falls once more, through ferredoxin and FNR, but keeps much of the energy it has gained."},
         {&Lesson::endInNadph,
-         "At last NADP⁺ accepts it and becomes NADPH. The light reactions have turned light energy into the chemical "
-         "energy of NADPH and ATP, ready for the Calvin cycle."},
+         "At last NADP⁺ accepts two such electrons and becomes NADPH. Light energy is now the chemical energy of NADPH "
+         "and ATP, ready for the Calvin cycle. Tap End to finish."},
     };
     return table;
 }

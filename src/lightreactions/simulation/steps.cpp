@@ -15,8 +15,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "P680, the reaction centre of photosystem II, absorbs best at one wavelength. Tap the 680 nm ray to excite "
          "it."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "Tap each of the antenna’s ten chlorophylls (green rings, five on each side) to pass its energy to the "
-         "reaction centre."},
+         "The antenna gathers the light. Tap each of its ten chlorophyll b molecules (light green, five on each side) "
+         "to pass the energy to the reaction centre."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
          "its energy."},
@@ -48,7 +48,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::carryPairToB6f,
          "Drag PQH₂, with its load, through the membrane to the left edge of cytochrome b₆f."},
         {&Simulation::passPairIntoB6f,
-         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does. Drag each of the two electrons into it."},
+         "Cytochrome b₆f is more electronegative than PQ: it attracts electrons more strongly. Drag each of the two "
+         "electrons into it."},
         {&Simulation::releaseCarriedProtons,
          "Drag each of the two protons on PQH₂ down into the lumen. With the two from water, that makes four."},
         {&Simulation::runQCycle,
@@ -75,7 +76,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
          "to the reaction centre."},
         {&Simulation::harvestPsOneChlorophylls,
-         "Now tap each of the ten chlorophylls (green rings, five on each side) to pass on its energy too."},
+         "Now tap each of the ten chlorophyll b molecules (light green, five on each side) to pass on its energy too."},
         {&Simulation::exciteP700,
          "Tap P700, the dark green pair, to excite two of its electrons. Below it, plastocyanin (Pc) waits with two "
          "more."},
@@ -109,11 +110,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::releaseNadph,
          "Tap FNR again to release the NADPH into the stroma, where the Calvin cycle will use it."},
         {&Simulation::countSecondPass,
-         "One O₂ molecule takes two water molecules, so the whole chain runs a second time. That adds six more "
-         "protons, a second NADPH and a second oxygen atom. Tap the arrow to go on."},
+         "One O₂ molecule takes two water molecules, so the whole chain runs again. That adds six more "
+         "protons, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
         {&Simulation::releaseOxygen,
          "The two oxygen atoms beneath PSII have joined to form O₂, a by-product. Tap it to let it diffuse out of the "
-         "cell."},
+         "leaf."},
         {&Simulation::sendNadphOff,
          "Tap each of the two NADPH molecules to send it to the Calvin cycle, the light-independent stage of "
          "photosynthesis."},
@@ -126,10 +127,10 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
         {&Simulation::passFirstProton,
-         "Drag the proton straight up through ATP synthase to the top of its head. It turns the rotor, which pushes Pᵢ "
-         "towards ADP."},
+         "Drag the proton straight up into the stroma, as far as the top of ATP synthase. On its way it turns the "
+         "rotor, which pushes Pᵢ towards ADP."},
         {&Simulation::passThreeMoreProtons,
-         "It takes four protons to join Pᵢ to ADP. Drag three more to the top of the head of ATP synthase, always "
+         "It takes four protons to join Pᵢ to ADP. Drag three more up to the top of ATP synthase, always "
          "taking the one at the right-hand end of the row."},
         {&Simulation::releaseFirstAtp,
          "ADP and Pᵢ have joined to form ATP. Tap the ATP to release it from F₁ into the stroma."},
@@ -138,16 +139,17 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "be three in all."},
         {&Simulation::stateEquation,
          "You have completed non-cyclic electron flow. Light energy has split two water molecules to give one O₂, two "
-         "NADPH and three ATP. Tap the arrow to go on."},
+         "NADPH and three ATP. Tap the right arrow to go on."},
         {&Simulation::introduceCyclicFlow,
          "A chloroplast that has enough NADPH may still need ATP. It then uses cyclic electron flow, which leaves out "
-         "photosystem II. Tap the arrow to try it."},
+         "photosystem II. Tap the right arrow to try it."},
 
         // 51: cyclic flow
         {&Simulation::shineForCycle, "Cyclic flow begins and ends at photosystem I. Tap the sun to send out photons."},
         {&Simulation::choose700ForCycle, "Tap the 700 nm ray to excite P700, the reaction centre of photosystem I."},
         {&Simulation::harvestCycleChlorophylls,
-         "Tap each of the ten chlorophylls (green rings, five on each side) to pass its energy to the reaction "
+         "Tap each of the ten chlorophyll b molecules (light green, five on each side) to pass its energy to the "
+         "reaction "
          "centre."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
@@ -184,7 +186,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag each electron up to the ++ mark on P700. The electrons are back where they began: the cycle is closed."},
         {&Simulation::repeatCycle,
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
-         "enough for one ATP. Tap the arrow to go on."},
+         "enough for one ATP. Tap the right arrow to go on."},
         {&Simulation::loadSynthase,
          "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
          "the right side."},

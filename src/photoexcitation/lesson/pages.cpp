@@ -20,8 +20,8 @@ const std::vector<Page>& pages() {
         {"A leaf turns light energy into chemical energy. It stores that energy in a sugar, G3P, which it builds from "
          "carbon dioxide and water.",
          &Plants::makeSugar, &Plants::undoMakeSugar},
-        {"This is a slice through a leaf. Most photosynthesis happens in the mesophyll: the palisade cells and the "
-         "spongy cells in the middle.",
+        {"This is a slice through a leaf. Most photosynthesis happens in its two middle layers: the palisade mesophyll "
+         "and the spongy mesophyll.",
          &Plants::cutLeafOpen, &Plants::undoCutLeafOpen},
         {"Mesophyll cells are packed with chloroplasts, the organelles that carry out photosynthesis.",
          &Plants::pointOutChloroplasts, &Plants::undoPointOutChloroplasts},
@@ -95,7 +95,7 @@ const std::vector<Page>& pages() {
         {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
-        {"Chlorophyll a best absorbs photons of about 430 nm (deep blue) and 660 nm (red). Other colours are absorbed "
+        {"Chlorophyll a absorbs best at about 430 nm (deep blue) and 660 nm (red). Other colours are absorbed "
          "less: it reflects some violet, and most green, yellow and orange.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
@@ -124,8 +124,8 @@ const std::vector<Page>& pages() {
          &Excitation::markOxidised, &Excitation::undoMarkOxidised},
         {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},
-        {"The electron moves along a transport chain: from pheophytin to two carriers called quinones, QA and then QB. "
-         "Each is more electronegative than the last, so QB pulls hardest.",
+        {"Pheophytin begins an electron transport chain. It passes the electron to two carriers, the quinones QA and "
+         "then QB. Each is more electronegative than the one before.",
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
@@ -149,8 +149,8 @@ const std::vector<Page>& pages() {
         {"The protein around a pigment shifts the wavelength that it absorbs. The chlorophyll a in the reaction centre "
          "of photosystem II absorbs best at 680 nm, which is red light.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
-        {"That is why the reaction centre of photosystem II, the dark green special pair, is named P680. The P stands "
-         "for pigment.",
+        {"That is why the reaction centre of photosystem II, the dark green special pair in the middle, is named P680. "
+         "The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
         {"The reaction centre of photosystem I is also a special pair of chlorophyll a, but it absorbs best at a "
          "slightly longer wavelength: 700 nm.",
@@ -160,10 +160,11 @@ const std::vector<Page>& pages() {
         {"There is another major difference. In photosystem I the primary electron acceptor is a modified chlorophyll, "
          "rather than pheophytin.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
-        {"From there the electron moves along the transport chain of photosystem I: first to vitamin K, then through "
-         "three iron–sulphur clusters.",
+        {"From there the electron follows the electron transport chain of photosystem I: first to vitamin K, then "
+         "through three iron–sulphur (Fe–S) clusters.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
-        {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together the three take in much of "
+        {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together these three take in much "
+         "of "
          "the visible light, but little green, so leaves look green.",
          &ReactionCentres::showSpectra, &ReactionCentres::undoShowSpectra},
         {"The energy that the pigments capture, carried off by excited electrons, drives all the rest of "

@@ -18,7 +18,7 @@ constexpr const char* TAP_CHLOROPHYLLS =
     "Antenna pigments pass the energy they absorb to the reaction centre: this is resonance energy transfer. Tap all "
     "ten chlorophyll b molecules (light green), down each side in turn.";
 constexpr const char* TAP_CAROTENOIDS =
-    "Carotenoids absorb other wavelengths and pass that energy on in the same way. Tap each carotenoid (orange "
+    "Carotenoids absorb other wavelengths and pass that energy on in the same way. Tap each of the carotenoids (orange "
     "chains).";
 constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
@@ -44,7 +44,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "The leaf’s cells are packed with small green chloroplasts: the organelles, or cell parts, that "
+         "The leaf’s mesophyll cells are packed with small green chloroplasts: the organelles, or cell parts, that "
          "photosynthesise. Tap a chloroplast."},
 
         // 4: building a chloroplast
@@ -55,8 +55,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Thylakoids are flat sacs of membrane, and a stack of them is a granum. Drag these five to the outlined stack "
          "on the left, keeping them in the same order."},
         {&Simulation::placeGrana,
-         "A chloroplast holds many grana. Drag the nearer loose granum to the nearer empty outline, and the farther "
-         "one to the farther."},
+         "A chloroplast holds many grana. Drag the loose granum on the left to the outline on the right, and the other "
+         "one to the outline in the middle."},
         {&Simulation::joinGrana,
          "Lamellae are bridges of membrane that join the grana. Drag the short lamella to the upper outline and the "
          "long one to the lower."},
@@ -86,8 +86,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC (blue) "
          "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
-         "The antenna, at each side, gathers light with accessory pigments. Drag the carotenoids to the orange "
-         "pockets: flat ones to the right, upright ones to the left. Each has its own."},
+         "The antenna gathers light with accessory pigments. Drag each carotenoid to the orange pocket that accepts "
+         "it: the upright ones go on the left, the flat ones on the right."},
         {&Simulation::placeChlorophylls,
          "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the green pocket "
          "beside it."},
@@ -111,8 +111,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "PSI absorbs best at a wavelength of 700 nanometres (nm), and PSII at 680 nm. Both lie in visible light, a "
-         "tiny part of the spectrum. Tap the rainbow band under the arrow at the top."},
+         "PSI absorbs best at a wavelength of 700 nanometres (nm), and PSII at 680 nm. Both are visible light, a tiny "
+         "part of the spectrum. Tap the rainbow band under the arrow at the top."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
