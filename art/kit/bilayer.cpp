@@ -6,11 +6,6 @@
 namespace zuve::art {
 namespace {
 
-Vector midlineAt(const Bilayer& bilayer, double x) {
-    const double share = std::clamp((x - bilayer.dip.from) / (bilayer.dip.to - bilayer.dip.from), 0.0, 1.0);
-    return {x, bilayer.box.centre().y + bilayer.dip.depth * share * share * (3 - 2 * share)};
-}
-
 double headRadiusFor(double thickness) {
     return std::min(thickness * 0.11, 2 + thickness * 0.036);
 }
@@ -46,17 +41,11 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
                                                     {{0, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
     }
 
-    Points oilyCore;
-    for (int i = 0; i <= count; ++i) {
-        const Vector middle = midlineAt(bilayer, box.left + box.width() * i / count);
-        oilyCore.insert(oilyCore.begin(), middle - c(0, reach));
-        oilyCore.push_back(middle + c(0, reach));
-    }
-    canvas.fill(polygon(oilyCore), palette::lipid.lighter(0.8));
+    canvas.fill(rectangle({box.left, box.top + headRadius, box.right, box.bottom - headRadius}),
+                palette::lipid.lighter(0.8));
 
     for (int i = 0; i < count; ++i) {
-        const Vector middle = midlineAt(bilayer, box.left + box.width() * (i + 0.5) / count);
-        const auto placed = canvas.at(middle);
+        const auto placed = canvas.at({box.left + box.width() * (i + 0.5) / count, box.centre().y});
         drawLipid(canvas, reach, headRadius, 4 * i);
         drawLipid(canvas, -reach, headRadius, 4 * i + 1);
     }

@@ -4,18 +4,10 @@
 
 namespace zuve::art {
 
-/// A stretch over which a membrane eases down to a lower level.
-struct Dip {
-    double from = 0;
-    double to = 1;
-    double depth = 0;
-};
-
 struct Bilayer {
     Box box;                ///< From the tops of the upper heads to the bottoms of the lower ones.
     double fade = 0;        ///< The length over which each end melts away.
     double lumenDepth = 0;  ///< How far a wash of the lumen's blue reaches below it.
-    Dip dip{};
 };
 
 /// Two sheets of lipids, tails inwards. The lipids' size follows the thickness.

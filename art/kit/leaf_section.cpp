@@ -167,9 +167,12 @@ void drawLeafSection(Canvas& canvas) {
     drawStoma(canvas);
     drawChloroplasts(canvas);
 
-    const std::vector<Label> labels{{"Cuticle", -107, {18, -107}},        {"Epidermis", -95, {18, -95}},
-                                    {"Palisade\ncell", -72, {13.7, -72}}, chloroplastLabel(),
-                                    {"Spongy\ncell", -10, {12, -10}},     {"Vein", 26, VEIN + c(12, 0)},
+    const std::vector<Label> labels{{"Cuticle", -107, {18, -107}},
+                                    {"Epidermis", -95, {18, -95}},
+                                    {"Palisade\nmesophyll", -72, {13.7, -72}},
+                                    chloroplastLabel(),
+                                    {"Spongy\nmesophyll", -10, {12, -10}},
+                                    {"Vein", 26, VEIN + c(12, 0)},
                                     {"Air space", 76, {18, 76}}};
     for (const Label& label : labels) drawLabel(canvas, label);
     canvas.stroke(line({4, 109}, {26, 109}).add(line({4, 109}, STOMA + c(0, 12))), palette::ink, 0.8);

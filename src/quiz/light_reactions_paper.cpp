@@ -70,7 +70,8 @@ const auto Question007b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question008b = ask<ProtonCountQuestion>({
-    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair of electrons? Tap that many, then the green arrow.",
+    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair "
+            "of electrons? Tap that many, then the green arrow.",
     .right = 2,
 });
 
@@ -79,7 +80,8 @@ TwoPictureQuestion::Option bSixF(Vector position, Vector mark) {
 }
 
 const auto Question009b = ask<TwoPictureQuestion>({
-    .stem = "9. Which of these two electron carriers is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
+    .stem =
+        "9. Which of these two electron carriers is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
     .base = {file("Q9/base"), {570, 154}, {.at = centre(0, 10)}},
     .right = bSixF(centre(20, 7), centre(20, -68)),
     .wrong = {{file("Q9/PQ"), {38, 38}, {.at = centre(-70, -25)}}, centre(-70, -68), file("Q9/highlited")},
@@ -105,14 +107,18 @@ const std::vector<Figure> CHAIN_MAKING_OXYGEN{oxygenAtom(-187), oxygenAtom(-167)
 const std::string PICK_NUMBER = std::string("\nTap the number.") + WATCH_THE_ARROW;
 
 const auto Question011b = ask<NumberTileQuestion>({
-    .stem = "11. In one pass of non-cyclic flow, an electron pair is photoexcited in PSII, then in PSI. How many passes make one O₂ molecule?" + PICK_NUMBER,
+    .stem = "11. In one pass of non-cyclic flow, an electron pair is photoexcited in PSII, then in PSI. How many "
+            "passes make one O₂ molecule?" +
+            PICK_NUMBER,
     .guesses = {0, 1, 2, 3, 4},
     .right = 2,
     .figures = CHAIN_MAKING_OXYGEN,
 });
 
 const auto Question012b = ask<NumberTileQuestion>({
-    .stem = "12. In non-cyclic electron flow, how many protons in all are added to the thylakoid lumen for each O₂ molecule made?" + PICK_NUMBER,
+    .stem = "12. In non-cyclic electron flow, how many protons in all are added to the thylakoid lumen for each O₂ "
+            "molecule made?" +
+            PICK_NUMBER,
     .guesses = {6, 12, 18, 24},
     .right = 12,
     .figures = CHAIN_MAKING_OXYGEN,
@@ -150,8 +156,8 @@ Figure caption(const std::string& name, Size size, Vector container) {
 }
 
 const auto Question015b = ask<DragQuestion>({
-    .stem =
-        "15. What becomes of the products of the light reactions?\nDrag each product to the box that describes it.",
+    .stem = "15. Two products of the light reactions supply the Calvin cycle, and one does not. Drag each to the box "
+            "that describes it.",
     .figures = {{file("Q15/products"), {16, 79}, {.at = {350, 160}}},
                 {file("Q15/destination"), {16, 101}, {.at = {19, 190}}},
                 container(FOR_NADPH),

@@ -49,7 +49,7 @@ inline constexpr PsTwo PS_TWO{
 inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .specialPair = {24, 22},
     .pheophytin = {12, -46},
-    .pheophytinName = {49, -57},
+    .pheophytinName = {12, -25},
     .qA = {-3, -81},
     .qB = {46, -82},
     .oec = {-10, 91},

@@ -39,16 +39,17 @@ void drawWayToFnr(Canvas& canvas) {
 /// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for.
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -38, frame.right, 8}, .fade = END_FADE, .dip = {115, 215, 42}});
-    drawAt(canvas, {-166, -12}, 0.56, psTwo(NAMED));
-    drawAt(canvas, {-88, -15}, 0.95, drawPlastoquinone);
-    drawAt(canvas, {-22, -12}, 0.36, drawCytochromeB6f);
-    drawAt(canvas, {88, -26}, 0.42, psOne(NAMED));
-    drawAt(canvas, {198, -12}, 0.24, drawFnr);
+    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 56});
+    drawAt(canvas, {-166, -5}, 0.5, psTwo(NAMED));
+    drawAt(canvas, {-88, -2}, 0.95, drawPlastoquinone);
+    drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
+    drawAt(canvas, {86, -20}, 0.43, psOne(NAMED));
+    // Beside the proton that one question lays beneath this picture.
+    drawAt(canvas, {168, -43}, 0.25, drawFnr);
     drawArrow(canvas, {{-179, 55}, {-177, 71}}, palette::mutedInk, 1.4);
     canvas.text("O₂", {-162, 65}, {.size = 11});
-    drawRegionName(canvas, "Stroma", {-22, -78});
-    drawRegionName(canvas, "Lumen", {-22, 56});
+    drawRegionName(canvas, "Stroma", {-22, -68});
+    drawRegionName(canvas, "Lumen", {-22, 58});
 }
 
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.

@@ -24,7 +24,7 @@ constexpr double SUNLIT_SCALE = 0.8;
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
-    .acceptorName = {-53, 33},
+    .acceptorName = {-47, 34},
     .vitaminK = {-18, -20},
     .fX = {4, -47},
     .fA = {-8, -70},
@@ -39,7 +39,7 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
 /// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider.
 constexpr landmarks::PsOne roomyPsOne() {
     landmarks::PsOne layout = landmarks::PS_ONE;
-    layout.acceptorName = {-60, -12};
+    layout.acceptorName = {7, 1};
     layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
                            c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};
     return layout;
@@ -49,7 +49,7 @@ constexpr landmarks::PsTwo completeCloseUp() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
     layout.specialPair = {27, 14};
     layout.pheophytin = {10, -35};
-    layout.pheophytinName = {48, -33};
+    layout.pheophytinName = {12, -11};
     layout.qA = {-10, -80};
     layout.qB = {45, -80};
     return layout;

@@ -20,21 +20,21 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
-/// Ferredoxin holds its pair midway between the two that could take it. The membrane dips under FNR.
+/// Ferredoxin holds its pair midway between the two that could take it.
 void drawAroundB6fAndFnr(Canvas& canvas) {
-    constexpr Vector FERREDOXIN{16, -53};
+    constexpr Vector FERREDOXIN{16, -44};
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -12, frame.right, 42}, .fade = 20, .dip = {50, 125, 34}});
-    drawAt(canvas, {16, 12}, 0.46, psOne(NAMED));
+    drawBilayer(canvas, {.box = {frame.left, 8, frame.right, 52}, .fade = 20, .lumenDepth = 31});
+    drawAt(canvas, {16, 21}, 0.46, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     for (const double side : {-1, 1}) {
         drawAt(canvas, FERREDOXIN + c(9 * side, -22), 1, drawElectron);
-        const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -4), FERREDOXIN + c(88 * side, 14)};
+        const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -6), FERREDOXIN + c(86 * side, 8)};
         drawArrow(canvas, way, palette::mutedInk, 1.6);
-        canvas.text("?", FERREDOXIN + c(58 * side, -16), {.size = 14, .colour = palette::mutedInk});
+        canvas.text("?", FERREDOXIN + c(58 * side, -18), {.size = 14, .colour = palette::mutedInk});
     }
-    drawRegionName(canvas, "Stroma", {-202, -36});
-    drawRegionName(canvas, "Lumen", {-202, 64});
+    drawRegionName(canvas, "Stroma", {-202, -8});
+    drawRegionName(canvas, "Lumen", {-202, 68});
 }
 
 }  // namespace
@@ -52,7 +52,8 @@ Pictures carrierQuestionPictures() {
         {folder + "Q9/PQ.png", PQ, pq},
         {folder + "Q9/highlited.png", PQ, chosen(pq, circle({}, 17.2))},
         {folder + "Q10/base.png", {568, 167}, drawAroundB6fAndFnr},
-        {folder + "Q10/fnr.png", {47, 66}, scaled(0.265, drawFnr)},
+        // High in its picture, so that only its foot is in the membrane.
+        {folder + "Q10/fnr.png", {47, 66}, moved({0, -5}, scaled(0.225, drawFnr))},
     };
 }
 

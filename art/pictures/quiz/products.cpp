@@ -20,8 +20,8 @@ Drawing columnHeading(std::string_view text) {
     return turned(-90, words(text, {.size = 13, .colour = palette::mutedInk}));
 }
 
-Drawing destination(std::string_view text, double y = 0) {
-    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, y}, {.size = 11.8, .align = Align::left}); };
+Drawing destination(std::string_view text) {
+    return [=](Canvas& canvas) { canvas.text(text, {canvas.frame().left, 0}, {.size = 11, .align = Align::left}); };
 }
 
 }  // namespace
@@ -34,10 +34,9 @@ Pictures productQuestionPictures() {
         {folder + "Q15/O2.png", {61, 44}, drawOxygenMolecule},
         {folder + "Q15/products.png", {16, 79}, columnHeading("Products")},
         {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
-        // A little low, to pass under the cross that marks a wrong drop.
-        {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Reduces CO₂", 3)},
-        {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Fuels the Calvin cycle")},
-        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Released into the air")},
+        {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Gives electrons\nto reduce CO₂")},
+        {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Gives energy only")},
+        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Escapes into the air")},
     };
 }
 

@@ -43,9 +43,11 @@ void drawEndButton(Canvas& canvas) {
     drawRoundButton(canvas, ARROW_RADIUS, {.colour = palette::sun, .label = "End"});
 }
 
+/// The screen's edge cuts off the foot of the picture. As much is left clear at its top, to centre the caption.
 void drawCaptionBox(Canvas& canvas) {
+    constexpr double CUT_OFF = 10;
     const Box frame = canvas.frame();
-    const Path sheet = roundedRectangle({frame.left + 1, frame.top + 1, frame.right - 1, frame.bottom + 20}, 13);
+    const Path sheet = roundedRectangle({frame.left + 1, frame.top + CUT_OFF, frame.right - 1, frame.bottom + 20}, 13);
     canvas.fill(sheet, Paint::linear({0, frame.top}, {0, frame.bottom},
                                      {{0, palette::panel.lighter(0.6)}, {1, palette::panel}}));
     canvas.stroke(sheet, palette::panel.mixed(palette::brand, 0.3), 1);

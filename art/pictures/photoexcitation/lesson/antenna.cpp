@@ -16,6 +16,15 @@ constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
 
+/// Its sides are named at the far left, the only stretch that no step covers with a photosystem.
+void drawSharedMembrane(Canvas& canvas) {
+    constexpr double FACE = 44;
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, -FACE, frame.right, FACE}, .fade = 40, .lumenDepth = frame.bottom - FACE});
+    drawRegionName(canvas, "Stroma", {frame.left + 19.5, -FACE - 9}, 11);
+    drawRegionName(canvas, "Lumen", {frame.left + 19.5, FACE + 9}, 11);
+}
+
 void drawOpenPhotosystem(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
@@ -55,9 +64,7 @@ Pictures antennaPictures() {
     };
     return {
         // The simulation shows these three as well.
-        {PHOTOEXCITATION_SIMULATION + "44/membrane.png",
-         {570, 120.75},
-         [](Canvas& canvas) { drawBilayer(canvas, {.box = canvas.frame().grown(-1), .fade = 24}); }},
+        {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 120.75}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},

@@ -13,14 +13,15 @@ constexpr Colour SOCKET = Colour::hex(0xEDF1EE);
 void drawSocket(Canvas& canvas, const Path& outline) {
     const auto within = canvas.clippedTo(outline);
     canvas.fill(outline, SOCKET);
-    canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.8, {2.5, 4});
+    canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.5, {2.5, 4});
 }
 
 /// The name stands at the top, where the band is widest.
 void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer, const char* name) {
     drawSocket(canvas, envelopeBand(layer.inside, layer.outside));
     const Box midline = canvas.boundsOf(envelopeContour((layer.inside + layer.outside) / 2));
-    canvas.text(name, {midline.centre().x, midline.top + 0.8}, {.size = 10, .colour = palette::mutedInk});
+    canvas.text(name, {midline.centre().x, midline.top + 0.3},
+                {.size = 9.5, .colour = palette::mutedInk, .halo = SOCKET});
 }
 
 /// Lies under the outer membrane.
