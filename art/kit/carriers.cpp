@@ -8,6 +8,7 @@ namespace zuve::art {
 namespace {
 
 constexpr Colour HAEM = Colour::hex(0xB9788F);
+constexpr Colour COPPER = Colour::hex(0xC87533);
 
 void drawHaem(Canvas& canvas) {
     drawPorphyrin(canvas, HAEM);
@@ -59,13 +60,15 @@ void drawFerredoxin(Canvas& canvas) {
     drawTwoIronCluster(canvas);
 }
 
+/// Pale and squarish, not to be taken for an oxygen atom. The bead is the copper ion that holds an electron.
 void drawUnnamedPlastocyanin(Canvas& canvas) {
-    drawSubunit(canvas, subunitOutline(Box::around({}, {64, 63}), 41, 2.1), palette::plastocyanin.darker(0.17));
+    drawSubunit(canvas, subunitOutline(Box::around({}, {63, 62}), 41, 2.9), palette::plastocyanin.lighter(0.42));
+    drawBall(canvas, {0, -20}, 5.5, COPPER);
 }
 
 void drawPlastocyanin(Canvas& canvas) {
     drawUnnamedPlastocyanin(canvas);
-    canvas.text("Pc", {}, {.size = 27, .colour = WHITE});
+    canvas.text("Pc", {0, 3}, {.size = 27});
 }
 
 void drawPlastoquinone(Canvas& canvas) {

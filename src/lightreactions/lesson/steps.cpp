@@ -66,8 +66,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "A series of carriers that hand electrons on is an electron transport chain. The next carrier, plastoquinone "
-         "(PQ), moves through the membrane to collect them."},
+         "The electrons are passing along an electron transport chain, a series of carriers. The next carrier, "
+         "plastoquinone (PQ), moves through the membrane to collect them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
          "plastoquinol (PQH₂)."},

@@ -15,8 +15,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "P680, the reaction centre of photosystem II, absorbs best at one wavelength. Tap the 680 nm ray to excite "
          "it."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "The antenna gathers the light. Tap each of its ten chlorophyll b molecules (light green, five on each side) "
-         "to pass the energy to the reaction centre."},
+         "Tap the antenna’s ten chlorophyll b molecules (light green, five on each side) to pass their energy to the "
+         "reaction centre."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
          "its energy."},
@@ -127,8 +127,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
         {&Simulation::passFirstProton,
-         "Drag the proton straight up into the stroma, as far as the top of ATP synthase. On its way it turns the "
-         "rotor, which pushes Pᵢ towards ADP."},
+         "Drag the proton straight up into the stroma, as far as the top of ATP synthase. It turns the rotor, which "
+         "pushes Pᵢ towards ADP."},
         {&Simulation::passThreeMoreProtons,
          "It takes four protons to join Pᵢ to ADP. Drag three more up to the top of ATP synthase, always "
          "taking the one at the right-hand end of the row."},

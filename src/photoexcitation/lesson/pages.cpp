@@ -20,8 +20,8 @@ const std::vector<Page>& pages() {
         {"A leaf turns light energy into chemical energy. It stores that energy in a sugar, G3P, which it builds from "
          "carbon dioxide and water.",
          &Plants::makeSugar, &Plants::undoMakeSugar},
-        {"This is a slice through a leaf. Most photosynthesis happens in its two middle layers: the palisade mesophyll "
-         "and the spongy mesophyll.",
+        {"This is a slice through a leaf. Most photosynthesis happens in the middle layers, the palisade and spongy "
+         "mesophyll.",
          &Plants::cutLeafOpen, &Plants::undoCutLeafOpen},
         {"Mesophyll cells are packed with chloroplasts, the organelles that carry out photosynthesis.",
          &Plants::pointOutChloroplasts, &Plants::undoPointOutChloroplasts},
@@ -95,8 +95,8 @@ const std::vector<Page>& pages() {
         {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
-        {"Chlorophyll a absorbs best at about 430 nm (deep blue) and 660 nm (red). Other colours are absorbed "
-         "less: it reflects some violet, and most green, yellow and orange.",
+        {"Chlorophyll a absorbs best at wavelengths of about 430 nm (deep blue) and 660 nm (red). It reflects some "
+         "violet, and most of the green, yellow and orange.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation

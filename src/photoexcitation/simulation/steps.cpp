@@ -44,8 +44,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "The leaf’s mesophyll cells are packed with small green chloroplasts: the organelles, or cell parts, that "
-         "photosynthesise. Tap a chloroplast."},
+         "The leaf’s mesophyll cells are packed with chloroplasts, the green organelles that photosynthesise. Tap a "
+         "chloroplast."},
 
         // 4: building a chloroplast
         {&Simulation::announceChloroplast,
@@ -56,7 +56,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "on the left, keeping them in the same order."},
         {&Simulation::placeGrana,
          "A chloroplast holds many grana. Drag the loose granum on the left to the outline on the right, and the other "
-         "one to the outline in the middle."},
+         "loose granum to the outline in the middle."},
         {&Simulation::joinGrana,
          "Lamellae are bridges of membrane that join the grana. Drag the short lamella to the upper outline and the "
          "long one to the lower."},

@@ -27,7 +27,7 @@ void drawLiveElectron(Canvas& canvas) {
 /// Photosystem I covers its upper half, so its name goes below the middle.
 void drawDockedPlastocyanin(Canvas& canvas) {
     drawUnnamedPlastocyanin(canvas);
-    canvas.text("Pc", {0, 13}, {.size = 24, .colour = WHITE, .halo = palette::plastocyanin.darker(0.3)});
+    canvas.text("Pc", {0, 13}, {.size = 24});
 }
 
 }  // namespace
