@@ -1,6 +1,6 @@
 #include "platform/bitmap.h"
 
-#include <optional>
+#include <bit>
 #include <span>
 
 #include <SDL_image.h>
@@ -33,15 +33,21 @@ void premultiply(SDL_Surface& surface, TextureUse use) {
 /// The cell as a patch, or none if it is empty. Looks a little beyond it, since filtering spreads each pixel.
 std::optional<Patch> patchOf(const SDL_Surface& surface, const Box& cell) {
     const SDL_Rect near = toSdl(cell.grown(4).intersected(boxOf(surface)));
-    Uint8 any = 0;
-    Uint8 all = 255;
+    Uint32 anyBits = 0;
+    Uint32 allBits = ~0U;
     for (int y = near.y; y < near.y + near.h; ++y) {
-        for (const SDL_Color& pixel : rowOf(surface, y).subspan(near.x, near.w)) {
-            any |= pixel.a;
-            all &= pixel.a;
+        for (const SDL_Color pixel : rowOf(surface, y).subspan(near.x, near.w)) {
+            anyBits |= std::bit_cast<Uint32>(pixel);
+            allBits &= std::bit_cast<Uint32>(pixel);
         }
     }
-    return any == 0 ? std::nullopt : std::optional(Patch{cell, all == 255});
+    if (anyBits == 0) return std::nullopt;
+
+    const auto common = std::bit_cast<SDL_Color>(allBits);
+    Patch patch{cell, {.isOpaque = common.a == 255}};
+    if (patch.kind.isOpaque && anyBits == allBits)
+        patch.kind.plain = {common.r / 255.0, common.g / 255.0, common.b / 255.0};
+    return patch;
 }
 
 /// Joins the patch to one of its kind with which it makes a rectangle, or adds it.
@@ -50,7 +56,7 @@ void join(std::vector<Patch>& patches, const Patch& added) {
         const Box& box = patch.box;
         const bool isLeft = box.right == added.box.left && box.top == added.box.top && box.bottom == added.box.bottom;
         const bool isAbove = box.bottom == added.box.top && box.left == added.box.left && box.right == added.box.right;
-        return patch.isOpaque == added.isOpaque && (isLeft || isAbove);
+        return patch.kind == added.kind && (isLeft || isAbove);
     });
     if (neighbour == patches.end()) return patches.push_back(added);
     neighbour->box = neighbour->box.united(added.box);

@@ -1,16 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
+#include "engine/colour.h"
 #include "engine/device.h"
 #include "platform/sdl.h"
 
 namespace zuve::platform {
 
 struct Patch {
+    struct Kind {
+        bool isOpaque;
+        std::optional<Colour> plain;  ///< Its colour, if it has only one.
+
+        bool operator==(const Kind&) const = default;
+    };
+
     Box box;
-    bool isOpaque;
+    Kind kind;
 };
 
 /// A decoded picture without its transparent margins. Boxes are in fractions of the whole picture.

@@ -73,7 +73,7 @@ void Renderer::draw(const Mark& mark, const ShapeMark& shape, const Transform& t
 
 void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
     if (picture.mask) return drawMasked(mark, picture, toPixels);
-    drawPicture(*picture.texture, picture.part, mark.box, toPixels, mark.colour);
+    drawPicture(*picture.texture, picture.part, mark.box, toPixels, mark.colour.alpha);
 }
 
 // The mask goes onto a spare sheet, the picture is drawn inside it there, and the result is laid on the screen.
@@ -98,7 +98,7 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(sdl_, &area);
-        drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, WHITE);
+        drawPicture(*picture.mask, WHOLE, mask, toPixels * picture.maskPlacement, 1);
         const Box inTexture = stretching(toBox(file.bitmap().crop), WHOLE)(shown).intersected(WHOLE);
         Mesh cutOut;
         cutOut.addQuad(toPixels, shown, inTexture, WHITE);
@@ -112,20 +112,23 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
 }
 
 void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels,
-                           Colour colour) {
+                           double opacity) {
     FileTexture& file = uploaded(texture, sdl_);
     SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(part, box, toPixels));
     if (!level) return;
 
-    // What is opaque needs no blending, and spares the renderer whatever lies beneath it.
+    // Without a GPU every pixel counts: a plain patch needs no texture, and an opaque one no blending.
+    Mesh plain;
     Mesh solid;
     Mesh blended;
-    for (const Patch& patch : file.bitmap().patches) {
-        const Box shown = patch.box.intersected(part);
+    for (const auto& [place, kind] : file.bitmap().patches) {
+        const Box shown = place.intersected(part);
         if (shown.isEmpty()) continue;
-        Mesh& mesh = patch.isOpaque && colour.alpha == 1 ? solid : blended;
-        mesh.addQuad(toPixels * stretching(part, box), shown, stretching(file.bitmap().crop, WHOLE)(shown), colour);
+        Mesh& mesh = kind.plain ? plain : kind.isOpaque && opacity == 1 ? solid : blended;
+        mesh.addQuad(toPixels * stretching(part, box), shown, stretching(file.bitmap().crop, WHOLE)(shown),
+                     kind.plain.value_or(WHITE).withAlpha(opacity));
     }
+    plain.draw(sdl_, nullptr, opacity == 1 ? SDL_BLENDMODE_NONE : premultipliedOver());
     solid.draw(sdl_, level, SDL_BLENDMODE_NONE);
     blended.draw(sdl_, level);
 }

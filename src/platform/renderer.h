@@ -32,7 +32,7 @@ private:
     void draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
     void draw(const Mark& mark, const TextMark& text, const Transform& toPixels);
     void drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
-    void drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, Colour colour);
+    void drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels, double opacity);
     const WrittenLine& written(const TextMark& text, double pixelsPerUnit);
 
     const Window& window_;

@@ -19,6 +19,8 @@ double loadIn(const std::string& scene, App& app, platform::Graphics& graphics) 
     std::clock_t end = 0;
     Scope script(app.stage.scheduler);
     script.after(300, [&] { app.scenes.gotoScene(scene, AT_ONCE); });
+    // Off screen, presenting a frame does not make the driver draw it.
+    script.every(1000, [&] { waitForLastPixel(graphics.window); });
     script.after(SETTLING, [&] { start = std::clock(); });
     script.after(SETTLING + MEASURED, [&] {
         end = std::clock();

@@ -41,9 +41,8 @@ void drawBands(Canvas& canvas) {
 }
 
 void drawBackground(Canvas& canvas) {
-    const Box frame = canvas.frame();
-    canvas.fill(rectangle(frame), Paint::linear({0, -116}, {0, 110}, {{0, WHITE}, {1, palette::stroma.lighter(0.3)}}));
-    drawLeafPattern(canvas, {{{222, 40}, 0.62, -108}, {{178, 88}, 0.5, -158}}, 0.1);
+    canvas.fill(rectangle(canvas.frame()), palette::stroma.lighter(0.62));
+    drawLeafPattern(canvas, {{{232, 74}, 0.34, -112}, {{200, 98}, 0.28, -158}}, 0.14);
     drawBands(canvas);
 }
 
