@@ -225,8 +225,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "In photosystem II, light of 680 nm lifts an electron of P680 to a high energy level. The star in P680* means "
          "“excited”."},
         {&Lesson::fallToP700,
-         "It then falls through pheophytin (Pheo) and along the chain to P700, each carrier more electronegative than "
-         "the last. The energy it gives up pumps the protons that make ATP."},
+         "It then falls through pheophytin (Pheo) and along the chain to P700, each carrier attracting it more "
+         "strongly than the last. The energy it gives up pumps the protons that make ATP."},
         {&Lesson::climbAtP700, "In photosystem I, light of 700 nm lifts the electron again, higher than before."},
         {&Lesson::fallToNadp,
          "It falls once more, through ferredoxin and FNR, but keeps much of the energy it has gained."},

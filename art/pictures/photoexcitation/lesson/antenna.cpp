@@ -16,13 +16,11 @@ constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
 
-/// Its sides are named at the far left, the only stretch that no step covers with a photosystem.
+/// Its sides go unnamed: wherever the names stood, some step would half cover them or some screen cut them off.
 void drawSharedMembrane(Canvas& canvas) {
     constexpr double FACE = 44;
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -FACE, frame.right, FACE}, .fade = 40, .lumenDepth = frame.bottom - FACE});
-    drawRegionName(canvas, "Stroma", {frame.left + 19.5, -FACE - 9}, 11);
-    drawRegionName(canvas, "Lumen", {frame.left + 19.5, FACE + 9}, 11);
 }
 
 void drawOpenPhotosystem(Canvas& canvas) {
