@@ -29,5 +29,6 @@ bool runApart(void (*measure)()) {
 int main() {
     using namespace zuve::tools;
     zuve::platform::shareOneHeap();
-    return runApart(measureBareSdl) && runApart(measureRealApp) && runApart(measureScenes) ? 0 : 1;
+    return std::ranges::all_of(std::array{measureBareSdl, measureStart, measureIdleLoad, measureScenes}, runApart) ? 0
+                                                                                                                   : 1;
 }

@@ -39,8 +39,10 @@ inline void waitForLastPixel(const platform::Window& window) {
 
 /// The limit: SDL alone opening a window, and drawing three blended full-screen layers.
 void measureBareSdl();
-/// The real services and the real loop: the start, and the processor's load while nothing much happens.
-void measureRealApp();
+/// From nothing to the topic menu's first frame.
+void measureStart();
+/// The processor's load in the real loop, on a still screen and during the break.
+void measureIdleLoad();
 /// Frames from every step of every scene, and the opening of each scene.
 void measureScenes();
 

@@ -1,4 +1,7 @@
+#include <csignal>
 #include <ctime>
+
+#include <unistd.h>
 
 #include "bench/measuring.h"
 #include "learner/learner.h"
@@ -10,50 +13,83 @@
 namespace zuve::tools {
 namespace {
 
+/// The app as main() starts it, but that its sound, mail and usage events go nowhere.
+struct RealApp {
+    template <class Kind>
+    explicit RealApp(const Kind& titleOrPixels) : graphics(titleOrPixels, {}) {
+        addEveryTopic(app);
+        app.start();
+    }
+
+    ConsoleRecord quiet;
+    SDL_bool isSilent = SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    platform::Graphics graphics;
+    platform::Speakers speakers{platform::assetsFolder()};
+    platform::HostSystem system;
+    VirtualMail mail;
+    VirtualUsage usage;
+    App app{
+        {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, speakers, mail, usage, system},
+        buildSettings()};
+};
+
+/// An X display of this process's own. Off screen SDL polls instead of sleeping, and presenting a frame draws nothing.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        constexpr const char* COMMAND =
+            "echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null";
+        server_.reset(popen(COMMAND, "r"));
+        int number = 0;
+        if (!server_ || std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) {
+            throw std::runtime_error("cannot start Xvfb");
+        }
+        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+    ~VirtualDisplay() { kill(process_, SIGTERM); }
+
+private:
+    platform::Owned<FILE, pclose> server_;
+    pid_t process_ = 0;
+};
+
 /// In per cent of one core, all threads together, once the scene has settled.
-double loadIn(const std::string& scene, App& app, platform::Graphics& graphics) {
-    constexpr double SETTLING = 1300;
-    constexpr double MEASURED = 3000;
+double loadIn(const std::string& scene, RealApp& real) {
+    constexpr double SETTLING = 1800;
+    constexpr double MEASURED = 4000;
 
     std::clock_t start = 0;
     std::clock_t end = 0;
-    Scope script(app.stage.scheduler);
-    script.after(300, [&] { app.scenes.gotoScene(scene, AT_ONCE); });
-    // Off screen, presenting a frame does not make the driver draw it.
-    script.every(1000, [&] { waitForLastPixel(graphics.window); });
+    Scope script(real.app.stage.scheduler);
+    script.after(300, [&] { real.app.scenes.gotoScene(scene, AT_ONCE); });
     script.after(SETTLING, [&] { start = std::clock(); });
     script.after(SETTLING + MEASURED, [&] {
         end = std::clock();
-        app.stage.device.system.requestExit();
+        real.system.requestExit();
     });
-    platform::run(app.stage, graphics.window, graphics.renderer);
+    platform::run(real.app.stage, real.graphics.window, real.graphics.renderer);
     return 100 * (1000 * static_cast<double>(end - start) / CLOCKS_PER_SEC) / MEASURED;
 }
 
 }  // namespace
 
-void measureRealApp() {
-    const ConsoleRecord quiet;
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-
+void measureStart() {
     const Stopwatch starting;
-    platform::Graphics graphics(FULL_HD, {});
-    platform::Speakers speakers(platform::assetsFolder());
-    platform::HostSystem system;
-    VirtualMail mail;
-    VirtualUsage usage;
-    App app(
-        {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, speakers, mail, usage, system},
-        buildSettings());
-    addEveryTopic(app);
-    app.start();
-    graphics.renderer.draw(app.stage.drawList());
-    waitForLastPixel(graphics.window);
+    RealApp real(FULL_HD);
+    real.graphics.renderer.draw(real.app.stage.drawList());
+    waitForLastPixel(real.graphics.window);
     report("start_ms", starting.milliseconds());
+}
 
-    report("still_cpu_percent", loadIn("topicscene", app, graphics));
-    app.audio.pause(MUSIC_CHANNEL);
-    report("break_cpu_percent", loadIn("pausescene", app, graphics));
+void measureIdleLoad() {
+    const VirtualDisplay display;
+    RealApp real(buildSettings().storeTitle);
+    report("still_cpu_percent", loadIn("topicscene", real));
+    real.app.audio.pause(MUSIC_CHANNEL);
+    report("break_cpu_percent", loadIn("pausescene", real));
 }
 
 }  // namespace zuve::tools
