@@ -26,7 +26,8 @@ constexpr std::array<SpotRow, 4> SPOTS{{
 
 HotSpotQuestion::HotSpotQuestion(Stage& stage, Scope& hostWork, const Content& content)
     : Question(stage, hostWork, content.stem) {
-    Image& psTwo = addImage("img/Dorovadoz Uzavu/20/PS2Twenty.png", {224, 248}, {.at = spots::PICTURE, .scale = spots::SCALE});
+    Image& psTwo =
+        addImage("img/Dorovadoz Uzavu/20/PS2Twenty.png", {224, 248}, {.at = spots::PICTURE, .scale = spots::SCALE});
     onTap(psTwo, [this](Vector point) { onPSTwoToggle(point); });
 
     for (const SpotRow& row : SPOTS) {
