@@ -48,12 +48,15 @@ void TestScene::onNextButton() {
 
     Question& passed = *std::exchange(currentQuestion_, nullptr);
     totalScore_ += static_cast<int>(std::lround(passed.score * 10));
-    Tween& fade = work.tween(passed).fadeOut().after(1).over(QUESTION_FADE);
+    const auto fadeAway = [this, &passed]() -> Tween& {
+        return work.tween(passed).fadeOut().after(1).over(QUESTION_FADE);
+    };
 
     if (++questionNumber_ <= questionCount()) {
+        fadeAway();
         work.tween(askQuestion().hide()).fadeIn().after(QUESTION_FADE).over(QUESTION_FADE);
     } else {
-        fade.then(
+        fadeAway().then(
             [this] { app.scenes.gotoScene("testscorescene", {}, {.topic = paper_.topic, .percent = percent()}); });
         app.G_analytics.logEventFunc(paper_.category, "Test", "Done");
     }
