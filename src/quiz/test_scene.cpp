@@ -15,6 +15,8 @@ void TestScene::create(const SceneParameters& /*parameters*/) {
         app.scenes.gotoScene("refreshscene", AT_ONCE, {.prevScene = app.scenes.currentName()});
     };
     chrome_.exit.onRelease = [this] { app.scenes.gotoScene("topicscene", AT_ONCE); };
+    // The help covers the question, and the menu stays above the help, as in every content scene.
+    view.insert({chrome_.menuBar, chrome_.barBlocker, chrome_.menuButton});
     askQuestion();
     onUnlockNext();
 }
