@@ -56,7 +56,7 @@ const auto Question004b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question005b = ask<PhotosystemPartQuestion>({
-    .stem = "5. Which molecules form the special pair at the reaction centre of photosystem II?\nTap them.",
+    .stem = "5. Which molecules form the special pair in the reaction centre of PSII?\nTap them.",
     .right = {Part::pair},
 });
 

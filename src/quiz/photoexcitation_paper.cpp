@@ -48,7 +48,7 @@ const auto Question006a = ask<PigmentQuestion>({
 });
 
 const auto Question007a = ask<PigmentQuestion>({
-    .stem = "7. Which pigment forms the special pair at the reaction centre of a photosystem?" + PICK_ALL,
+    .stem = "7. Which pigment forms the special pair in a reaction centre?" + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
