@@ -46,7 +46,7 @@ void drawPheophytin(Canvas& canvas) {
 
 void drawAcceptor(Canvas& canvas) {
     const auto enlarged = canvas.at({}, 1.12);
-    drawPorphyrin(canvas, palette::acceptor);
+    drawChlorophyllAIcon(canvas);
 }
 
 Drawing carotenoidIcon(double degrees) {
@@ -62,7 +62,15 @@ Drawing carotenoidIcon(double degrees) {
 void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {
     drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
     if (name.empty()) {
-        for (const double y : {-7.6, 7.6}) canvas.stroke(line({-4.4, y}, {4.4, y}), WHITE.withAlpha(0.85), 1.3);
+        // The ring itself, small, with an oxygen doubly bonded at each end: nothing on it may look like a charge.
+        const Colour bond = WHITE.withAlpha(0.9);
+        canvas.stroke(regularPolygon({}, 5.2, 6, 0), bond, 1.2);
+        for (const double side : {-1, 1}) {
+            for (const double offset : {-0.95, 0.95}) {
+                canvas.stroke(line({side * 5.2, offset}, {side * 8.4, offset}), bond, 0.8);
+            }
+            drawBall(canvas, {side * 9.9, 0}, 2.1, palette::oxygen.lighter(0.35));
+        }
         return;
     }
     Lettering lettering{.size = 12, .colour = inkOn(colour)};

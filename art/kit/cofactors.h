@@ -17,12 +17,13 @@ void drawChlorophyllBIcon(Canvas& canvas);
 void drawSpecialPair(Canvas& canvas);
 /// The primary acceptor of photosystem II.
 void drawPheophytin(Canvas& canvas);
-/// The primary acceptor of photosystem I, a modified chlorophyll.
+/// The primary acceptor of photosystem I: a chlorophyll a molecule, drawn as one.
 void drawAcceptor(Canvas& canvas);
 /// A conjugated chain with a ring at each end, turned from the level.
 Drawing carotenoidIcon(double degrees);
 
-/// A six-membered ring that bears its name (`QA_NAME`, "K"), or its double bonds if it is given none.
+/// A six-membered ring that bears its name (`QA_NAME`, "K"), or, if it is given none, a small formula of the ring
+/// with its two oxygens.
 void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette::quinone);
 Drawing quinone(std::string_view name);
 /// A cube of four iron and four sulphur atoms.

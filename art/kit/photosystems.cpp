@@ -1,5 +1,6 @@
 #include "art/kit/photosystems.h"
 
+#include <optional>
 #include <span>
 
 #include "art/kit/cofactors.h"
@@ -20,6 +21,8 @@ struct Site {
     Vector position;
     Path outline;
     Drawing draw;
+    /// The socket's tint, where it is not that of its kind of cofactor.
+    std::optional<Colour> tint{};
 };
 
 /// An outline that swells round each pigment of one column.
@@ -109,7 +112,7 @@ Colour colourOf(Cofactor cofactor) {
         case Cofactor::chlorophylls: return palette::chlorophyllB;
         case Cofactor::carotenoids: return palette::carotenoid;
         case Cofactor::specialPair: return palette::chlorophyllA;
-        case Cofactor::acceptor: return palette::acceptor;
+        case Cofactor::acceptor: return palette::acceptor;  // Pheophytin; photosystem I's tints its own.
         case Cofactor::oec: return palette::oec;
         case Cofactor::ironSulphur: return palette::ironSulphur;
         default: return palette::quinone;
@@ -118,7 +121,7 @@ Colour colourOf(Cofactor cofactor) {
 
 /// A pocket in the protein, tinted like the molecule that it binds. It has no hard edge, so it looks right filled too.
 void drawSocket(Canvas& canvas, const Site& site) {
-    const Colour tint = colourOf(site.cofactor);
+    const Colour tint = site.tint.value_or(colourOf(site.cofactor));
     drawAura(canvas, site.outline, 1.6, WHITE.withAlpha(0.8));
     const auto within = canvas.clippedTo(site.outline);
     canvas.fill(site.outline, tint.lighter(0.8));
@@ -202,7 +205,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
-    sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor});
+    sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "K", look));
     for (const Vector cluster : {layout.fX, layout.fA, layout.fB}) {
         sites.push_back({Cofactor::ironSulphur, cluster, circle({}, 11.5), drawIronSulphur});

@@ -26,7 +26,9 @@ void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(canvas, {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(
+        canvas,
+        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FLOOR - 32});
     drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
     drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
@@ -39,7 +41,7 @@ void drawWayToFnr(Canvas& canvas) {
 /// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for.
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = LUMEN_FLOOR - 18});
     drawAt(canvas, {-166, -5}, 0.5, psTwo(NAMED));
     drawAt(canvas, {-88, -2}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);

@@ -41,6 +41,7 @@ Pictures particleSpecimens() {
         {folder + "pheophytin", SMALL, drawPheophytin},
         {folder + "acceptor", SMALL, drawAcceptor},
         {folder + "quinone", SMALL, quinone(QA_NAME)},
+        {folder + "quinone unnamed", SMALL, quinone("")},
         {folder + "iron-sulphur", SMALL, drawIronSulphur},
         {folder + "two-iron", SMALL, drawTwoIronCluster},
         {folder + "manganese", SMALL, drawManganeseCluster},
