@@ -38,10 +38,11 @@ void drawWayToFnr(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }
 
-/// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for.
+/// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for. The lumen's
+/// ground ends above the oxygen and the number tiles, which the test lays beneath it.
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = LUMEN_FLOOR - 18});
+    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 50});
     drawAt(canvas, {-166, -5}, 0.5, psTwo(NAMED));
     drawAt(canvas, {-88, -2}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
