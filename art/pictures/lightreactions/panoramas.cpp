@@ -42,7 +42,7 @@ void drawWayToFnr(Canvas& canvas) {
 /// ground ends above the oxygen and the number tiles, which the test lays beneath it.
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 50});
+    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 56});
     drawAt(canvas, {-166, -5}, 0.5, psTwo(NAMED));
     drawAt(canvas, {-88, -2}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
