@@ -82,8 +82,9 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts ? name : "";
     return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
-            [shown, above = look.quinoneNamesAbove](Canvas& canvas) {
-                drawQuinone(canvas, above ? "" : shown);
+            [shown, above = look.quinoneNamesAbove, cofactor](Canvas& canvas) {
+                drawQuinone(canvas, above ? "" : shown, palette::quinone,
+                            cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone);
                 if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
             }};
 }
