@@ -7,7 +7,7 @@ namespace zuve::art {
 namespace {
 
 /// The length over which the lumen's ground melts into the white below it.
-constexpr double LUMEN_FADE = 22;
+constexpr double LUMEN_FADE = 16;
 
 double headRadiusFor(double thickness) {
     return std::min(thickness * 0.11, 2 + thickness * 0.036);

@@ -12,7 +12,7 @@ struct Bilayer {
 
 /// How far below the middle of a picture that fills the screen the lumen's ground may reach: it melts away above the
 /// caption panel.
-inline constexpr double LUMEN_FLOOR = 104;
+inline constexpr double LUMEN_FLOOR = 110;
 
 /// Two sheets of lipids, tails inwards. The lipids' size follows the thickness.
 void drawBilayer(Canvas& canvas, const Bilayer& bilayer);
