@@ -91,7 +91,9 @@ Objects InteractLightReactions::showCyclingPsOne() {
 
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
-    return photosystem + sideNames + showLight("700 nm");
+    const Objects light = showLight("700 nm");
+    wavelengthText.at(centre(125, -143));  // Beside the light, clear of ferredoxin.
+    return photosystem + sideNames + light;
 }
 
 }  // namespace zuve::lightreactions
