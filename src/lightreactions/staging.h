@@ -13,7 +13,7 @@ inline constexpr Vector ADP_SITE = centre(110, -47);
 inline constexpr Vector PHOSPHATE_SITE = centre(177, -39);
 /// Where a proton that has crossed F0 comes out into the stroma: at the membrane's stroma face, beside the central
 /// stalk. No proton passes through the head, F1, which only makes the ATP.
-inline constexpr Vector STROMA_FACE_EXIT = centre(137, 8);
+inline constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
 inline constexpr std::size_t PROTONS_PER_ATP = 4;
 }  // namespace synthase
 

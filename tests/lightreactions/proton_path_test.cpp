@@ -56,9 +56,9 @@ TEST(ProtonPath, ADraggedProtonLeavesF0BesideTheStalkAndGoesOnIntoTheStroma) {
     // Where the caption sends it: the top of the membrane, just left of the stalk.
     const Vector besideStalk{stalk - 16, CY + 6};
 
-    // Let go over the head, the proton is not through, and the rotor does not turn.
+    // Let go over the head, the proton is not through.
     const Vector start = placeOf(sim.scene.hPlus);
-    sim.learner.drag(start, {stalk, synthase.top + 20});
+    sim.learner.drag(start, {synthase.right, synthase.top + 20});
     EXPECT_THAT(sim.scene.errands(), testing::SizeIs(1));
 
     sim.learner.drag(placeOf(sim.scene.hPlus), besideStalk);

@@ -92,7 +92,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
-    wavelengthText.at(centre(125, -143));  // Beside the light, clear of ferredoxin.
+    wavelengthText.at(centre(138, -143));  // Beside the light, clear of ferredoxin.
     return photosystem + sideNames + light;
 }
 

@@ -13,8 +13,8 @@ constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-136, 10), centre(-146, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
-/// On plastocyanin, either side of its middle.
-constexpr Pair PAIR_ON_PC{centre(-102.5, 29), centre(-117.5, 29)};
+/// On the lower half of plastocyanin, either side of its middle, under its name.
+constexpr Pair PAIR_ON_PC{centre(-104, 32), centre(-124, 32)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -27,8 +27,8 @@ constexpr Pair BOUND_SUBSTRATES = Pair{c(-53, -40), c(22, -30)} + SYNTHASE;
 constexpr Vector NEW_ATP = SYNTHASE + c(-64, -40);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
-/// Where a proton comes out of F0, beside the stalk, as in the synthase's close-up.
-constexpr Vector PROTON_EXIT = SYNTHASE + (synthase::STROMA_FACE_EXIT - synthase::ROTOR);
+/// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
+constexpr Vector PROTON_EXIT = SYNTHASE + c(-23, 8);
 /// Just out in the stroma, two by two, between the exit and ADP.
 constexpr std::array<Vector, 4> PASSED_PROTONS{PROTON_EXIT + c(-10, -10), PROTON_EXIT + c(-25, -10),
                                                PROTON_EXIT + c(-10, -24), PROTON_EXIT + c(-25, -24)};
