@@ -112,7 +112,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap FNR again to release the NADPH into the stroma, where the Calvin cycle will use it."},
         {&Simulation::countSecondPass,
          "One O₂ molecule takes two water molecules, so the whole chain runs again. That adds six more "
-         "protons, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
+         "protons to the lumen, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
         {&Simulation::releaseOxygen,
          "The two oxygen atoms beneath PSII have joined to form O₂, a by-product. Tap it to let it diffuse out of the "
          "leaf."},
@@ -171,11 +171,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
          "cytochrome b₆f. Each ferredoxin carries one electron, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
-         "Drag each of the two electrons from ferredoxin down into cytochrome b₆f, below its name. Ferredoxin then "
-         "returns to photosystem I for the next electron."},
+         "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. Ferredoxin, which carries one "
+         "electron at a time, then returns to photosystem I: its two trips are shown as one."},
         {&Simulation::runQCycleAgain,
-         "In the Q cycle, b₆f uses the electrons’ passage to move two more protons into the lumen. Drag each "
-         "electron down to the lobe at the lower right of cytochrome b₆f."},
+         "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. Drag "
+         "each electron down to the lobe at the lower right of cytochrome b₆f."},
         {&Simulation::pumpProtonsAgain,
          "These are the Q cycle’s two protons. Drag each of them from the stroma down through cytochrome b₆f into "
          "the lumen."},
@@ -189,8 +189,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag plastocyanin (Pc) to the right, back to the underside of photosystem I. Each Pc carries one electron, "
          "so its two trips are shown as one."},
         {&Simulation::closeCycle,
-         "Drag each electron from plastocyanin up to the ++ mark on P700. The electrons are back where they began: "
-         "the cycle is closed."},
+         "Drag each electron up to the ++ mark on P700. Plastocyanin carries one at a time, so its two trips are shown "
+         "as one. The electrons are back where they began: the cycle is closed."},
         {&Simulation::repeatCycle,
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
          "enough for one ATP. Tap the right arrow to go on."},
