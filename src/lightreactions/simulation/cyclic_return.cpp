@@ -11,7 +11,7 @@ using namespace simulation;
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
-constexpr Pair PAIR_AT_B6F_EXIT{centre(-136, 10), centre(-146, 10)};
+constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
 /// On the lower half of plastocyanin, either side of its middle, under its name.
 constexpr Pair PAIR_ON_PC{centre(-104, 32), centre(-124, 32)};
