@@ -9,7 +9,11 @@ namespace zuve::lightreactions {
 namespace synthase {
 inline constexpr Vector ROTOR = centre(160, 0);
 inline constexpr Vector ADP_SITE = centre(110, -47);
-inline constexpr Vector PHOSPHATE_SITE = centre(185, -39);
+/// On the right-hand lobe of the head, clear of the stator arm beside it.
+inline constexpr Vector PHOSPHATE_SITE = centre(177, -39);
+/// Where a proton that has crossed F0 comes out into the stroma: at the membrane's stroma face, beside the central
+/// stalk. No proton passes through the head, F1, which only makes the ATP.
+inline constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
 inline constexpr std::size_t PROTONS_PER_ATP = 4;
 }  // namespace synthase
 

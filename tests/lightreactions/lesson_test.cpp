@@ -150,10 +150,14 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
 }
 
 TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
+    // Those that have passed ATP synthase wait in the stroma where they came out of the membrane; they are not counted.
+    const Vector passed = centre(-380, -220) + synthase::STROMA_FACE_EXIT * 1.2;
     const std::map<int, std::size_t> protonsAfter{{27, 6}, {42, 6}, {43, 12}, {47, 12}, {56, 11}, {58, 8}, {60, 0}};
     for (const auto& [step, protons] : protonsAfter) {
         watch(step);
-        EXPECT_THAT(placesOf(PROTON), SizeIs(protons)) << step;
+        std::vector<Vector> left = placesOf(PROTON);
+        if (step >= 56) std::erase_if(left, [&](Vector place) { return (place - passed).len() < 10; });
+        EXPECT_THAT(left, SizeIs(protons)) << step;
     }
 }
 

@@ -11,8 +11,8 @@ constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 
 constexpr std::size_t PROTONS_PER_ROW = 6;
 constexpr Vector ROTOR_FOOT = centre(160, 60);
-constexpr Vector STROMA_EXIT = centre(160, -140);
-constexpr double PHOSPHATE_AFTER_ONE = CX + 175;
+constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
+constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);
 constexpr std::array ATP_ROW{centre(-20, -87), centre(60, -87), centre(150, -87)};
@@ -119,13 +119,13 @@ void LearnLightReactions::makeTwoMoreAtp() {
         double nudgeAt;
         double phosphateX;
     };
-    constexpr std::array<Pass, 2 * PROTONS_PER_ATP> PASSES{{{200, 2300, 175},
-                                                            {300, 4300, 170},
-                                                            {400, 5300, 165},
+    constexpr std::array<Pass, 2 * PROTONS_PER_ATP> PASSES{{{200, 2300, 172},
+                                                            {300, 4300, 168},
+                                                            {400, 5300, 164},
                                                             {200, 8300, 160},
-                                                            {300, 10300, 175},
-                                                            {400, 12300, 170},
-                                                            {300, 14300, 165},
+                                                            {300, 10300, 172},
+                                                            {400, 12300, 168},
+                                                            {300, 14300, 164},
                                                             {400, 16300, 160}}};
     showLoadedSynthase(PHOSPHATE_SITE.x);
     hideAll(fourProtons);

@@ -164,19 +164,21 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},
-        {&Lesson::leadProtonToRotor, "A proton from the lumen enters the channel at the foot of the rotor."},
+        {&Lesson::leadProtonToRotor, "A proton from the lumen enters F₀ through the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
-         "The proton turns the rotor on its way to the stroma. This changes the shape of the head, pushing Pᵢ "
-         "towards ADP."},
+         "The proton crosses F₀ and leaves into the stroma beside the stalk, turning the rotor and its stalk on the "
+         "way. The turning stalk changes the shape of the head, pushing Pᵢ towards ADP."},
         {&Lesson::pauseAfterFirstProton,
          "One proton has left for the stroma, and Pᵢ is a little closer to ADP. But one proton does not supply enough "
          "energy to join them."},
         {&Lesson::passThreeMoreProtons,
-         "Three more protons follow. Each turns the rotor further and brings Pᵢ closer to ADP."},
+         "Three more protons follow through F₀. Each turns the rotor further and brings Pᵢ closer to ADP."},
         {&Lesson::makeFirstAtp,
          "After four protons, ADP and Pᵢ join to form one ATP. Because light supplied the energy, this is called "
          "photophosphorylation."},
-        {&Lesson::makeTwoMoreAtp, "Eight protons are left. Count them through: every four make one more ATP."},
+        {&Lesson::makeTwoMoreAtp,
+         "The other eight protons follow the same way through F₀, one by one. Every four of them make one more "
+         "ATP."},
         {&Lesson::countAtp,
          "So twelve protons make three ATP. The ATP stays in the stroma, where it supplies the energy for the Calvin "
          "cycle."},

@@ -8,12 +8,12 @@ namespace {
 using namespace synthase;
 
 constexpr Vector PROTON_ENTRY = centre(158, 44);
-constexpr Vector PROTON_EXIT = centre(160, -62);
+constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 constexpr std::array<Vector, PROTONS_PER_ATP> UPPER_ROW{centre(-95, -146), centre(-65, -146), centre(-45, -146),
                                                         centre(-25, -146)};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
-constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(175, -39), centre(168, -39),
-                                                                centre(161, -39), centre(154, -39)};
+constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(172, -39), centre(166, -39),
+                                                                centre(160, -39), centre(154, -39)};
 constexpr Vector FIRST_ATP = centre(0, -100);
 /// In plain milliseconds, like the rotor's turn that it waits for.
 constexpr double AFTER_LAST_TURN = 2000;
@@ -22,13 +22,18 @@ constexpr Vector inLumenRow(std::size_t index) {
     return centre(100 - 30 * static_cast<double>(index), 80);
 }
 
+/// Where the eight protons that run through by themselves come to rest, one by one, so that they can be counted.
+constexpr Vector inStromaRow(std::size_t index) {
+    return centre(-95 + 25 * static_cast<double>(index), -146);
+}
+
 }  // namespace
 
 void InteractLightReactions::bringAdpAndPhosphate() {
     showProtonsAtSynthase(0);
     showLooseSubstrates({centre(0, -100), centre(-50, -140)});
 
-    askForSubstrates({ADP_SITE, centre(185, -37)}, {.snapDistance = 50});
+    askForSubstrates({ADP_SITE, PHOSPHATE_SITE + c(0, 2)}, {.snapDistance = 50});
 }
 
 void InteractLightReactions::leadProtonToRotor() {
@@ -138,7 +143,8 @@ void InteractLightReactions::runRemainingProtons() {
         const double start = STARTS[i];
         Image& phosphate = i < PROTONS_PER_ATP ? p : pTwo;
         tween(protons[i]).to(centre(159, 67)).after(t(start)).over(t(500));
-        tween(protons[i]).to(centre(159, -147)).after(t(start + 700)).over(t(500));
+        tween(protons[i]).to(PROTON_EXIT).after(t(start + 700)).over(t(500));
+        tween(protons[i]).to(inStromaRow(i)).after(t(start + 1200)).over(t(500));
         turnRotor(t(start + 900));
         tween(phosphate).to(PHOSPHATE_WAY.at(i % PROTONS_PER_ATP + 1)).after(t(start + 1200));
     }

@@ -8,9 +8,10 @@ namespace {
 
 using namespace simulation;
 
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-15, -8), centre(-25, -8)};
+// Far enough apart for neither electron to hide the other.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-9, -8), centre(-26, -8)};
 constexpr Pair PAIR_ON_VITAMIN_K{centre(5, -41), centre(-11, -36)};
-constexpr Pair PAIR_ON_IRON_SULPHUR{centre(36, -76), centre(45, -77)};
+constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
 
 }  // namespace
 
@@ -91,7 +92,9 @@ Objects InteractLightReactions::showCyclingPsOne() {
 
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
-    return photosystem + sideNames + showLight("700 nm");
+    const Objects light = showLight("700 nm");
+    wavelengthText.at(centre(138, -143));  // Beside the light, clear of ferredoxin.
+    return photosystem + sideNames + light;
 }
 
 }  // namespace zuve::lightreactions

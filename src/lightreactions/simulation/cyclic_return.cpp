@@ -11,8 +11,12 @@ using namespace simulation;
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
-constexpr Pair PAIR_AT_B6F_EXIT{centre(-136, 10), centre(-146, 10)};
+constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
+/// On the lower half of plastocyanin, either side of its middle, under its name.
+constexpr Pair PAIR_ON_PC{centre(-104, 32), centre(-124, 32)};
+/// Inside cytochrome b6f, below its name.
+constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
 constexpr Pair FIRST_PUMPED{centre(-100, 70), centre(-70, 70)};
 constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
@@ -23,9 +27,11 @@ constexpr Pair BOUND_SUBSTRATES = Pair{c(-53, -40), c(22, -30)} + SYNTHASE;
 constexpr Vector NEW_ATP = SYNTHASE + c(-64, -40);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
-constexpr Vector inStromaRow(std::size_t index) {
-    return centre(100 + 30 * static_cast<double>(index), -130);
-}
+/// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
+constexpr Vector PROTON_EXIT = SYNTHASE + c(-23, 8);
+/// Just out in the stroma, two by two, between the exit and ADP.
+constexpr std::array<Vector, 4> PASSED_PROTONS{PROTON_EXIT + c(-10, -10), PROTON_EXIT + c(-25, -10),
+                                               PROTON_EXIT + c(-10, -24), PROTON_EXIT + c(-25, -24)};
 
 }  // namespace
 
@@ -49,11 +55,11 @@ void InteractLightReactions::sinkPairIntoB6f() {
         tween(ferredoxin).to({450, 10}).over(t(1000));
         doStepFadeAfter(t(1300));
     };
-    setMovables(movesOf(electrons, CYCLING_PAIR_ON_FERREDOXIN + c(0, 50)), sendFerredoxinBack, LONG_REACH);
+    setMovables(movesOf(electrons, CYCLING_PAIR_ON_FERREDOXIN + c(0, 55)), sendFerredoxinBack, LONG_REACH);
 }
 
 void InteractLightReactions::runQCycleAgain() {
-    showCycle({centre(-219, -48), centre(-190, -44)});
+    showCycle(PAIR_IN_B6F);
 
     askForPair(electrons, PAIR_AT_B6F_EXIT, LONG_REACH);
 }
@@ -75,11 +81,11 @@ void InteractLightReactions::loadPlastocyaninAgain() {
     showPumpedCycle(PAIR_AT_B6F_EXIT);
     pc.at(PC_AT_B6F);
 
-    askForPair(electrons, {centre(-85, 20), centre(-85, 30)}, {.snapDistance = 40});
+    askForPair(electrons, PAIR_ON_PC, {.snapDistance = 40});
 }
 
 void InteractLightReactions::returnPairToPsOne() {
-    showPumpedCycle({centre(-85, 20), centre(-85, 35)});
+    showPumpedCycle(PAIR_ON_PC);
     pc.at(PC_AT_B6F);
     Group& carrier = stepGroup({pc, eOne, eOneA});
     carrier.place({.at = {90, 35}, .scale = 0.7});
@@ -172,7 +178,7 @@ void InteractLightReactions::showClosedCycle() {
 
 void InteractLightReactions::showSpentCycle() {
     showClosedCycle();
-    for (std::size_t i = 0; i < fourProtons.size(); ++i) fourProtons[i].get().at(inStromaRow(i));
+    for (std::size_t i = 0; i < fourProtons.size(); ++i) fourProtons[i].get().at(PASSED_PROTONS.at(i));
 }
 
 void InteractLightReactions::runCycleProtons() {
@@ -182,9 +188,9 @@ void InteractLightReactions::runCycleProtons() {
         const auto turn = static_cast<double>(i);
         tween(proton).to(SYNTHASE + c(0, 40 + 15 * turn)).over(t(700));
         turnRotor(t(1000 + 800 * turn));
-        tween(proton).toY(inStromaRow(i).y).after(t(1400 + 700 * turn)).over(t(700));
+        tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
-        tween(proton).toX(inStromaRow(i).x).after(t(4000)).over(t(500));
+        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2100 + 700 * turn)).over(t(500));
     }
     bond(atp, p, t(4000));
     doStepFadeAfter(t(5000));

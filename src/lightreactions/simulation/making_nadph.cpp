@@ -38,7 +38,8 @@ void InteractLightReactions::carryPairToFnr() {
 void InteractLightReactions::passPairIntoFnr() {
     showChain(electrons);
     ferredoxin.at(FERREDOXIN_AT_FNR);
-    showElectrons({centre(157, -145), centre(177, -145)});
+    // Low on ferredoxin, either side of its middle, where they hide neither its name nor each other.
+    showElectrons({centre(191, -141), centre(163, -141)});
 
     askForPair(electrons, PAIR_IN_FNR, {.snapDistance = 50});
 }

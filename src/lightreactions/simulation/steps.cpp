@@ -98,10 +98,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
-         "At the end of the chain stands FNR, the enzyme that makes NADPH. Drag ferredoxin (Fd), with its electrons, "
-         "to the right, onto FNR."},
+         "FNR, at the end of the chain, is the enzyme that makes NADPH. Drag ferredoxin (Fd) to the right, onto "
+         "FNR. Each ferredoxin carries one electron, so its two trips are shown as one."},
         {&Simulation::passPairIntoFnr,
-         "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR."},
+         "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR. Each ferredoxin carries "
+         "one electron, so its two trips are shown as one."},
         {&Simulation::bringNadp,
          "Ferredoxin returns for more. Drag NADP⁺ and the proton (H⁺) from the top of the screen to the upper lobe of "
          "FNR."},
@@ -111,7 +112,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap FNR again to release the NADPH into the stroma, where the Calvin cycle will use it."},
         {&Simulation::countSecondPass,
          "One O₂ molecule takes two water molecules, so the whole chain runs again. That adds six more "
-         "protons, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
+         "protons to the lumen, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
         {&Simulation::releaseOxygen,
          "The two oxygen atoms beneath PSII have joined to form O₂, a by-product. Tap it to let it diffuse out of the "
          "leaf."},
@@ -122,21 +123,21 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
          "The twelve protons will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the free "
-         "phosphate (Pᵢ, the disc marked P) to the right side."},
+         "phosphate (Pᵢ, the disc marked P) to the right side of the head."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "its rotor, F₀."},
         {&Simulation::passFirstProton,
-         "Drag the proton straight up into the stroma, as far as the top of ATP synthase. It turns the rotor, which "
-         "pushes Pᵢ towards ADP."},
+         "Drag the proton up through F₀ to the top of the membrane, just left of the orange stalk: there it leaves "
+         "into the stroma. It turns the rotor, and the turning stalk pushes Pᵢ towards ADP."},
         {&Simulation::passThreeMoreProtons,
-         "It takes four protons to join Pᵢ to ADP. Drag three more up to the top of ATP synthase, always "
-         "taking the one at the right-hand end of the row."},
+         "It takes four protons to join Pᵢ to ADP. Drag three more, one at a time, up through F₀ to the same "
+         "place left of the stalk, always taking the one at the right-hand end of the row."},
         {&Simulation::releaseFirstAtp,
          "ADP and Pᵢ have joined to form ATP. Tap the ATP to release it from F₁ into the stroma."},
         {&Simulation::makeTwoMoreAtp,
-         "Eight protons are left. Tap ATP synthase and count them through: every four make one more ATP, so there will "
-         "be three in all."},
+         "Eight protons are left in the lumen. Tap ATP synthase once, then watch them cross F₀ one by one into the "
+         "stroma: every four make one more ATP, so there will be three in all."},
         {&Simulation::stateEquation,
          "You have completed non-cyclic electron flow. Light energy has split two water molecules to give one O₂, two "
          "NADPH and three ATP. Tap the right arrow to go on."},
@@ -148,42 +149,48 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::shineForCycle, "Cyclic flow begins and ends at photosystem I. Tap the sun to send out photons."},
         {&Simulation::choose700ForCycle, "Tap the 700 nm ray to excite P700, the reaction centre of photosystem I."},
         {&Simulation::harvestCycleChlorophylls,
-         "Tap each of the ten chlorophyll b molecules (light green, five on each side) to pass its energy to the "
-         "reaction "
-         "centre."},
+         "Tap each of the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass "
+         "its energy to the reaction centre."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
          "energy too."},
         {&Simulation::exciteP700ForCycle,
          "Tap the reaction centre P700, the dark green pair, to excite two of its electrons."},
         {&Simulation::cyclePairToAcceptor,
-         "Drag each of the two excited electrons to the left, onto the primary acceptor (blue ring)."},
+         "Drag each of the two excited electrons up and to the left, onto the primary acceptor, a chlorophyll a "
+         "molecule."},
         {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
         {&Simulation::cyclePairToFerredoxin,
-         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before."},
+         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before. Each "
+         "ferredoxin carries one electron, so its two trips are shown as one."},
 
         // 60: the way back
         {&Simulation::ferryPairToB6f,
          "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
-         "cytochrome b₆f."},
+         "cytochrome b₆f. Each ferredoxin carries one electron, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
-         "Drag each of the two electrons from ferredoxin down into cytochrome b₆f. Ferredoxin then returns to "
-         "photosystem I."},
+         "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. Ferredoxin, which carries one "
+         "electron at a time, then returns to photosystem I: its two trips are shown as one."},
         {&Simulation::runQCycleAgain,
-         "Drag each electron through the Q cycle, down to the lobe at the lower right of cytochrome b₆f. It gives up "
-         "energy on the way."},
+         "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. Drag "
+         "each electron down to the lobe at the lower right of cytochrome b₆f."},
         {&Simulation::pumpProtonsAgain,
-         "That energy pumps protons. Drag each of the two protons from the stroma down through cytochrome b₆f into the "
-         "lumen."},
+         "These are the Q cycle’s two protons. Drag each of them from the stroma down through cytochrome b₆f into "
+         "the lumen."},
         {&Simulation::fetchPlastocyaninAgain,
-         "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f."},
-        {&Simulation::loadPlastocyaninAgain, "Drag each of the two electrons onto plastocyanin (Pc)."},
+         "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f. Each Pc carries one "
+         "electron, so its two trips are shown as one."},
+        {&Simulation::loadPlastocyaninAgain,
+         "Drag each of the two electrons onto plastocyanin (Pc). Each plastocyanin carries one electron, so its two "
+         "trips are shown as one."},
         {&Simulation::returnPairToPsOne,
-         "Drag plastocyanin, with its two electrons, to the right, back to photosystem I."},
+         "Drag plastocyanin (Pc) to the right, back to the underside of photosystem I. Each Pc carries one electron, "
+         "so its two trips are shown as one."},
         {&Simulation::closeCycle,
-         "Drag each electron up to the ++ mark on P700. The electrons are back where they began: the cycle is closed."},
+         "Drag each electron up to the ++ mark on P700. Plastocyanin carries one at a time, so its two trips are shown "
+         "as one. The electrons are back where they began: the cycle is closed."},
         {&Simulation::repeatCycle,
          "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
          "enough for one ATP. Tap the right arrow to go on."},
@@ -191,8 +198,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
          "the right side."},
         {&Simulation::makeAtpFromCycle,
-         "Tap ATP synthase to let the four protons flow back to the stroma. They turn the rotor, and ADP and Pᵢ join "
-         "to form ATP."},
+         "Tap ATP synthase once to let the four protons flow back through F₀ into the stroma. They turn the rotor, "
+         "and ADP and Pᵢ join to form ATP."},
         {&Simulation::sendAtpOff,
          "Drag the new ATP to the word “Stroma”. There it will supply energy to the Calvin cycle."},
         {&Simulation::endCyclicFlow,

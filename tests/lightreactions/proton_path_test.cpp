@@ -1,0 +1,118 @@
+// Protons cross ATP synthase through F0 and come out into the stroma beside the stalk; none passes through the head,
+// F1, which only makes the ATP.
+
+#include "learner/step_players.h"
+#include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/simulation/interact_light_reactions.h"
+#include "support/checks.h"
+
+namespace zuve::lightreactions {
+namespace {
+
+const std::string PROTON = "lightreactions/learn/11/h+.png";
+
+/// The head and the stalk's top: the upper part of the synthase's picture, above the membrane.
+Box headOf(const DisplayObject& synthase) {
+    const Box box = synthase.contentBounds();
+    return {box.left, box.top, box.right, box.top + 0.35 * box.height()};
+}
+
+/// Watches every proton on screen for a while, and tells the first time one of them is drawn inside the head.
+testing::AssertionResult noProtonEntersTheHead(Learner& learner, const DisplayObject& synthase, double milliseconds) {
+    for (double waited = 0; waited < milliseconds; waited += 40) {
+        learner.wait(40);
+        const Box head = headOf(synthase);
+        for (const Image* proton : learner.imagesOf(PROTON)) {
+            if (proton->shownAlpha() > 0.1 && head.contains(placeOf(*proton))) {
+                return testing::AssertionFailure()
+                       << "a proton is in the head at " << placeOf(*proton) << " after " << waited << " ms";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+struct Simulation {
+    Learner learner{{.screen = SCREEN_3_2}};
+    InteractLightReactions& scene = open();
+    SimulationPlayer player{learner};
+
+    InteractLightReactions& open() {
+        learner.open("interactlightreactions");
+        return learner.scene<InteractLightReactions>();
+    }
+
+    void reach(int step) {
+        player.playTo(step);
+        player.waitUntilReady();
+    }
+};
+
+TEST(ProtonPath, ADraggedProtonLeavesF0BesideTheStalkAndGoesOnIntoTheStroma) {
+    Simulation sim;
+    sim.reach(45);
+    const Box synthase = sim.scene.atpaseOne.contentBounds();
+    const double stalk = placeOf(sim.scene.atpaseOne).x;
+    // Where the caption sends it: the top of the membrane, just left of the stalk.
+    const Vector besideStalk{stalk - 16, CY + 6};
+
+    // Let go over the head, the proton is not through.
+    const Vector start = placeOf(sim.scene.hPlus);
+    sim.learner.drag(start, {synthase.right, synthase.top + 20});
+    EXPECT_THAT(sim.scene.errands(), testing::SizeIs(1));
+
+    sim.learner.drag(placeOf(sim.scene.hPlus), besideStalk);
+    EXPECT_THAT(sim.scene.errands(), IsEmpty());
+    sim.learner.wait(t(300));
+    EXPECT_LT(placeOf(sim.scene.hPlus).x, synthase.left + 10);
+    EXPECT_GT(placeOf(sim.scene.hPlus).y, headOf(sim.scene.atpaseOne).bottom);
+    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 2000));
+    EXPECT_LT(placeOf(sim.scene.hPlus).y, CY - 100);  // On into the open stroma, clear of the synthase.
+
+    sim.reach(46);
+    for (DisplayObject& proton : Objects{sim.scene.hPlusTwo, sim.scene.hPlusThree, sim.scene.hPlusFour}) {
+        sim.learner.drag(placeOf(proton), besideStalk);
+        EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 1200));
+    }
+    EXPECT_THAT(sim.scene.errands(), IsEmpty());
+}
+
+TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
+    Simulation sim;
+    sim.reach(48);
+    sim.learner.tap(placeOf(sim.scene.atpaseOne));
+    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(11'800)));
+    // All eight can be counted: no two rest on one spot.
+    std::vector<Vector> places;
+    for (const Image* proton : sim.learner.imagesOf(PROTON)) places.push_back(placeOf(*proton));
+    ASSERT_THAT(places, testing::SizeIs(8));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_GT((places[i] - places[j]).len(), 15);
+    }
+
+    sim.reach(70);
+    sim.learner.tap(placeOf(sim.scene.atpaseOne));
+    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(4900)));
+    for (const Image* proton : sim.learner.imagesOf(PROTON)) {
+        EXPECT_LT(placeOf(*proton).y, placeOf(sim.scene.atpaseOne).y) << "still in the lumen";
+    }
+}
+
+TEST(ProtonPath, TheLessonsProtonsComeOutBesideTheStalk) {
+    Learner learner({.screen = SCREEN_3_2});
+    learner.open("learnlightreactions");
+    const std::unique_ptr<Player> player = playerFor(learner);
+    const auto& lesson = learner.scene<LearnLightReactions>();
+    for (const int step : {56, 58, 60}) {
+        player->playTo(step);
+        EXPECT_TRUE(noProtonEntersTheHead(learner, lesson.atpaseOne, t(17'000))) << step;
+        const Box synthase = lesson.atpaseOne.contentBounds();
+        const Image& passed = lesson.hPlus.isShown() ? lesson.hPlus : lesson.hPlusTwelve;
+        EXPECT_LT(placeOf(passed).x, placeOf(lesson.atpaseOne).x) << step;
+        EXPECT_GT(placeOf(passed).x, synthase.left - 25) << step;
+        EXPECT_GT(placeOf(passed).y, headOf(lesson.atpaseOne).bottom) << step;
+    }
+}
+
+}  // namespace
+}  // namespace zuve::lightreactions
