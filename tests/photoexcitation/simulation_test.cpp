@@ -137,6 +137,15 @@ TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
     }
 }
 
+TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndTheCaptionInView) {
+    for (const auto& [step, photosystem] : {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}}) {
+        goTo(step);
+        const Box drawn = photosystem->contentBounds();
+        EXPECT_FALSE(drawn.overlaps(simulation::WAVE_PANEL)) << step;
+        EXPECT_FALSE(drawn.overlaps(scene.textLabel.contentBounds())) << step;
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
     const std::vector<std::pair<int, Vector>> misses{
         {1, centre(66, 55)},      // bacteria

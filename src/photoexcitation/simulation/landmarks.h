@@ -36,6 +36,9 @@ inline constexpr Box PLANT_CARD{-123, -87, -37, -19};
 inline constexpr Vector LABELLED_CHLOROPLAST{18, -38.5};
 inline constexpr Size FINGERTIP{22, 18};
 
+/// The panel of the spectrum chart in which the wave of dots runs, in content units.
+inline constexpr Box WAVE_PANEL{22, 178, 435, 236};
+
 inline constexpr double ATOM_SCALE = 1.6;
 inline constexpr double GROUND_ORBIT = 50;
 inline constexpr double EXCITED_ORBIT = 90;
