@@ -27,8 +27,9 @@ constexpr const char* TAP_RING =
     "Each chlorophyll a of the pair has a head called a porphyrin ring, over which electrons (e⁻) roam. Tap the "
     "molecule on the left to zoom in on one of its atoms.";
 constexpr const char* RAISE_ELECTRON =
-    "A photon (red wave) is on its way from the top left. Once it has struck, tap one point on the blue orbit: the "
-    "electron stops there. Then drag it out to the dashed orbit, a higher energy level. This is photoexcitation.";
+    "A photon (red wave) flies in from the top left and strikes the atom. Then tap a point on the blue orbit to stop "
+    "the "
+    "electron there, and drag it out to the dashed orbit: this jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it along the dotted line to the next "
     "molecule, the primary electron acceptor.";
@@ -134,8 +135,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 40: the end
         {&Simulation::showWholeChain,
-         "Well done! Light has excited electrons in both photosystems. Passed from PSII to PSI by plastoquinone (PQ), "
-         "cytochrome b₆f and plastocyanin (Pc), they now drive the rest of the light reactions."},
+         "Well done! Light has excited electrons in both photosystems. Plastoquinone (PQ), cytochrome b₆f and "
+         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions."},
     };
     return table;
 }
