@@ -188,6 +188,11 @@ TEST_F(PhotoexcitationSimulation, LookAlikesFitEachOthersPlaces) {
         learner.drag(placeOf(*carotenoid), pocket(other));
         learner.wait(t(200));
         EXPECT_THAT(placeOf(*carotenoid), isNear(pocket(other), 0.01));
+        if (carotenoid == &scene.carotOne) {
+            learner.drag(placeOf(scene.carotTwo), pocket(1) + c(5, 0));
+            learner.wait(t(200));
+            EXPECT_EQ(scene.errands().size(), 3U) << "a carotenoid took a pocket already filled";
+        }
     }
     expectToStayOn(17);
 }
