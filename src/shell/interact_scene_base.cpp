@@ -12,6 +12,25 @@ std::ptrdiff_t layerOf(const DisplayObject& object, const Group& view) {
            members.begin();
 }
 
+/// So that look-alikes that trade places look as if each had gone to its own.
+void swapLayers(DisplayObject& one, DisplayObject& other) {
+    Group* const group = one.parent();
+    if (!group || group != other.parent()) return;
+    const Objects members = group->children();
+    const auto layer = [&](const DisplayObject& member) {
+        return static_cast<std::size_t>(
+            std::ranges::find_if(members, [&](const DisplayObject& each) { return &each == &member; }) -
+            members.begin());
+    };
+    const bool isOneBehind = layer(one) < layer(other);
+    DisplayObject& back = isOneBehind ? one : other;
+    DisplayObject& front = isOneBehind ? other : one;
+    const std::size_t backLayer = layer(back);
+    const std::size_t frontLayer = layer(front);
+    group->insert(backLayer, front);
+    group->insert(frontLayer, back);
+}
+
 }  // namespace
 
 std::vector<InteractSceneBase::Errand> InteractSceneBase::errands() const {
@@ -44,6 +63,7 @@ void InteractSceneBase::setMovables(const Moves& moves, Action onAllDone, const 
         if (!canArm()) continue;
         Target& target =
             targets_.emplace_back(Errand{&move.object.get(), move.finalPos, rules}, move.activate, task, work);
+        target.look = move.look;
         listen(move.object, [this, &target](const Touch& touch) {
             drag(target, touch);
             return true;
@@ -105,6 +125,7 @@ void InteractSceneBase::drag(Target& target, const Touch& touch) {
         const auto& [snapDistance, dragScale, lockY] = target.errand.rules;
         const Vector travel = touch.travel() / dragScale;
         object.at(target.start + c(travel.x, lockY ? 0 : travel.y));
+        takeLookAlikePlace(target);
         if (object.position().distance(*target.errand.finalPos) >= snapDistance) return;
         object.releaseFocus();
         tween(object).to(*target.errand.finalPos).over(GLIDE_TIME);
@@ -129,6 +150,21 @@ void InteractSceneBase::complete(Target& target) {
     target.errand.object->onTouch = nullptr;
     if (target.activate) target.activate();
     if (--target.task.remaining == 0 && target.task.onAllDone) target.task.onAllDone();
+}
+
+void InteractSceneBase::takeLookAlikePlace(Target& target) {
+    if (target.look.empty()) return;
+    DisplayObject& object = *target.errand.object;
+    const auto distanceTo = [&](const Target& place) { return object.position().distance(*place.errand.finalPos); };
+    for (Target& other : targets_) {
+        const bool isLookAlike = &other != &target && &other.task == &target.task && other.look == target.look;
+        if (!isLookAlike || other.activated || distanceTo(other) >= target.errand.rules.snapDistance ||
+            distanceTo(other) >= distanceTo(target)) {
+            continue;
+        }
+        std::swap(target.errand.finalPos, other.errand.finalPos);
+        swapLayers(object, *other.errand.object);
+    }
 }
 
 void InteractSceneBase::disarm() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <string_view>
 
 #include "shell/content_scene_base.h"
 
@@ -11,6 +12,9 @@ struct Move {
     std::reference_wrapper<DisplayObject> object;
     Vector finalPos;  ///< In the coordinates of the object's parent.
     Action activate;  ///< Runs when it snaps.
+    /// Names the look of pieces that the learner cannot tell apart, and whose places look alike too: each of them fits
+    /// any such place still free. Empty for a piece that fits its own place alone.
+    std::string_view look{};
 };
 
 using Moves = std::vector<Move>;
@@ -82,12 +86,16 @@ private:
         bool activated = false;
         Vector start;  ///< Where it stood when the present drag began.
         Scope returning;
+        std::string_view look;
     };
 
     bool canArm() const;
     void drag(Target& target, const Touch& touch);
     bool isOutOfReach(const DisplayObject& object) const;
     static void complete(Target& target);
+    /// A piece dragged within reach of a free place of its look takes that place, and leaves the look-alike that
+    /// would have gone there its own.
+    void takeLookAlikePlace(Target& target);
 
     std::list<Task> tasks_;
     std::list<Target> targets_;

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "learner/excitation_player.h"
+#include "photoexcitation/simulation/landmarks.h"
 #include "shell/landmarks.h"
 #include "support/checks.h"
 
@@ -136,9 +137,19 @@ TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
     }
 }
 
+TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndTheCaptionInView) {
+    for (const auto& [step, photosystem] : {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}}) {
+        goTo(step);
+        const Box drawn = photosystem->contentBounds();
+        EXPECT_FALSE(drawn.overlaps(simulation::WAVE_PANEL)) << step;
+        EXPECT_FALSE(drawn.overlaps(scene.textLabel.contentBounds())) << step;
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
     const std::vector<std::pair<int, Vector>> misses{
         {1, centre(66, 55)},      // bacteria
+        {3, centre(-36, -41)},    // a spongy cell, not the chloroplast that the label names
         {13, centre(120, 0)},     // photosystem I
         {23, centre(-70, -120)},  // ultraviolet
         {28, centre(26, -95)},    // pheophytin
@@ -149,6 +160,68 @@ TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
         learner.tap(point);
         expectToStayOn(step);
     }
+}
+
+TEST_F(PhotoexcitationSimulation, OnlyThePlantsCardChoosesThePlants) {
+    goTo(1);
+    // The toadstools and the kelp, both within the rectangle of the plants' picture.
+    for (const Vector point : {c(224, 70), c(218, 160)}) {
+        ASSERT_TRUE(scene.plantaeGreen.contentBounds().contains(point)) << point;
+        learner.tap(point);
+        expectToStayOn(1);
+    }
+    learner.tap(c(160, 95));
+    expectToStayOn(2);
+}
+
+TEST_F(PhotoexcitationSimulation, LookAlikesFitEachOthersPlaces) {
+    goTo(16);
+    const auto pocket = [&](std::size_t i) { return placeOf(scene.ps) + simulation::PS_TWO.carotenoids.at(i); };
+    learner.drag(placeOf(scene.carotOne), pocket(2));
+    learner.wait(t(200));
+    EXPECT_EQ(scene.errands().size(), 4U) << "an upright carotenoid took a flat pocket";
+
+    const std::vector<std::pair<Image*, std::size_t>> swaps{
+        {&scene.carotOne, 1}, {&scene.carotTwo, 0}, {&scene.carotThree, 3}, {&scene.carotFour, 2}};
+    for (const auto& [carotenoid, other] : swaps) {
+        ASSERT_EQ(player.position(), 16);
+        learner.drag(placeOf(*carotenoid), pocket(other));
+        learner.wait(t(200));
+        EXPECT_THAT(placeOf(*carotenoid), isNear(pocket(other), 0.01));
+        if (carotenoid == &scene.carotOne) {
+            learner.drag(placeOf(scene.carotTwo), pocket(1) + c(5, 0));
+            learner.wait(t(200));
+            EXPECT_EQ(scene.errands().size(), 3U) << "a carotenoid took a pocket already filled";
+        }
+    }
+    expectToStayOn(17);
+}
+
+TEST_F(PhotoexcitationSimulation, ThylakoidsStackInWhateverOrderTheyCome) {
+    goTo(5);
+    std::vector<Vector> slots;
+    for (const auto& errand : scene.errands()) slots.push_back(errand.object->parent()->toContent()(*errand.finalPos));
+    std::ranges::sort(slots, std::greater{}, &Vector::y);
+    // The topmost disc to the lowest slot, and so on.
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        DisplayObject& disc = scene.thylakoids.at(slots.size() - 1 - i);
+        // Level with the slot first, so that the disc passes no other.
+        const Vector beside = slots[i] - c(60, 0);
+        learner.drag(placeOf(disc), beside);
+        learner.drag(beside, slots[i]);
+        learner.wait(t(200));
+        EXPECT_THAT(placeOf(disc), isNear(slots[i], 0.01)) << i;
+    }
+    // Each disc lies in front of the one below it, as in a stack.
+    const Objects layers = scene.single.parent()->children();
+    const auto layerOf = [&](const DisplayObject& disc) {
+        return std::ranges::find_if(layers, [&](const DisplayObject& each) { return &each == &disc; }) - layers.begin();
+    };
+    std::vector<const DisplayObject*> upwards;
+    for (const DisplayObject& disc : scene.thylakoids) upwards.push_back(&disc);
+    std::ranges::sort(upwards, std::greater{}, [](const DisplayObject* disc) { return disc->y; });
+    for (std::size_t i = 1; i < upwards.size(); ++i) EXPECT_GT(layerOf(*upwards[i]), layerOf(*upwards[i - 1])) << i;
+    expectToStayOn(6);
 }
 
 TEST_F(PhotoexcitationSimulation, PrevStopsAClosingAnimation) {

@@ -68,8 +68,8 @@ Group& InteractPhotoexcitation::showBuildSite() {
 InteractPhotoexcitation::Pieces InteractPhotoexcitation::thylakoidPieces() const {
     Pieces discs;
     for (std::size_t level = 0; level < thylakoids.size(); ++level) {
-        discs.push_back(
-            {thylakoids[level], centre(-532, 159 - 30.0 * level), BUILD_SITE + chloroplast::THYLAKOIDS.at(level)});
+        discs.push_back({thylakoids[level], centre(-532, 159 - 30.0 * level),
+                         BUILD_SITE + chloroplast::THYLAKOIDS.at(level), "disc"});
     }
     return discs;
 }
@@ -80,8 +80,8 @@ Group& InteractPhotoexcitation::buildChloroplast(const Objects& loose) {
     stack.at(BUILD_SITE + LEFT_GRANUM).show();
 
     fadeIn(loose);
-    assemble({{stackTwo, centre(-582, 59), BUILD_SITE + RIGHT_GRANUM},
-              {stackThree, centre(-492, 99), BUILD_SITE + MIDDLE_GRANUM},
+    assemble({{stackTwo, centre(-582, 59), BUILD_SITE + RIGHT_GRANUM, "granum"},
+              {stackThree, centre(-492, 99), BUILD_SITE + MIDDLE_GRANUM, "granum"},
               {bindOne, centre(-600, 80), BUILD_SITE + SHORT_LAMELLA},
               {bindTwo, centre(-500, 80), BUILD_SITE + LONG_LAMELLA},
               {membraneGreenTwo, centre(-570, 80), BUILD_SITE + INNER_MEMBRANE},

@@ -27,7 +27,7 @@ void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loos
     for (const Piece& piece : pieces) {
         DisplayObject& object = piece.object;
         if (std::ranges::any_of(loose, [&](const DisplayObject& other) { return &other == &object; })) {
-            moves.push_back({object, piece.finalPos});
+            moves.push_back({.object = object, .finalPos = piece.finalPos, .look = piece.look});
         }
         const bool isPlaced = moves.empty();
         object.at(isPlaced ? piece.finalPos : piece.start);

@@ -18,6 +18,7 @@ private:
         std::reference_wrapper<DisplayObject> object;
         Vector start;
         Vector finalPos;
+        std::string_view look{};  ///< Shared by pieces that look alike and go to places that look alike.
     };
     /// In the order of building.
     using Pieces = std::vector<Piece>;
@@ -41,6 +42,8 @@ private:
     void zoomIntoThylakoid();
     void zoomIntoMembrane();
     void choosePsTwo();
+    /// Lets only the touches within the area, in content units, reach the handler that the target has been given.
+    static void takeTapsOnlyWithin(DisplayObject& target, Box area);
 
     // chloroplast_build.cpp
     void announceChloroplast();

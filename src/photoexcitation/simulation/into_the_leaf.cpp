@@ -1,6 +1,7 @@
 // The way down: from the kingdoms of life to a chloroplast, and from there to a photosystem.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 #include "shell/kingdom_landmarks.h"
 
 namespace zuve::photoexcitation {
@@ -18,6 +19,7 @@ void InteractPhotoexcitation::choosePlants() {
     showAll(fadeOut);
 
     setTouchables({plantaeGreen}, moveOn());
+    takeTapsOnlyWithin(plantaeGreen, simulation::PLANT_CARD.moved(TREE));
 }
 
 void InteractPhotoexcitation::zoomIntoLeaf() {
@@ -28,9 +30,14 @@ void InteractPhotoexcitation::zoomIntoLeaf() {
 
 void InteractPhotoexcitation::findChloroplast() {
     section.at(centre(0, -30));
+    // A chloroplast is a few units across, so the learner taps the one that is named, and a fingertip round it counts.
+    const Size area = visibleTouchable.localBounds().size();
+    visibleTouchable.at(section.position() + simulation::LABELLED_CHLOROPLAST)
+        .scaled(simulation::FINGERTIP.width / area.width, simulation::FINGERTIP.height / area.height);
+    visibleTouchable.isHitTestable = true;
 
     fadeIn({section});
-    setTouchables({section}, moveOn());
+    setTouchables({visibleTouchable}, moveOn());
     fadeOut = {section};
 }
 
@@ -71,6 +78,13 @@ void InteractPhotoexcitation::choosePsTwo() {
         transitions.tween(membrane).to(centre(35, -50)).toScale(0.95).over(t(2000));
         doStepFadeAfter(t(2500));
     });
+}
+
+void InteractPhotoexcitation::takeTapsOnlyWithin(DisplayObject& target, Box area) {
+    if (!target.onTouch) return;
+    target.onTouch = [area, handler = std::move(target.onTouch)](const Touch& touch) {
+        return area.contains(touch.point) && handler(touch);
+    };
 }
 
 }  // namespace zuve::photoexcitation

@@ -28,6 +28,17 @@ inline constexpr landmarks::PsOne PS_ONE = [] {
     return sockets;
 }();
 
+/// The plants' card in the tree of life, from the tree's centre: only a tap on it chooses the plants, although the
+/// card's picture reaches over the fungi and the protists.
+inline constexpr Box PLANT_CARD{-123, -87, -37, -19};
+/// In the leaf section, from its centre: the chloroplast that the label "Chloroplast" points to, and round it as much
+/// as a fingertip covers.
+inline constexpr Vector LABELLED_CHLOROPLAST{18, -38.5};
+inline constexpr Size FINGERTIP{22, 18};
+
+/// The panel of the spectrum chart in which the wave of dots runs, in content units.
+inline constexpr Box WAVE_PANEL{22, 178, 435, 236};
+
 inline constexpr double ATOM_SCALE = 1.6;
 inline constexpr double GROUND_ORBIT = 50;
 inline constexpr double EXCITED_ORBIT = 90;

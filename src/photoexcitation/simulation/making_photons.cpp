@@ -1,6 +1,7 @@
 // The spectrum chart: the learner finds visible light, and makes the photon that each photosystem absorbs best.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::photoexcitation {
 
@@ -8,7 +9,7 @@ void InteractPhotoexcitation::findVisibleLight() {
     white.at({0, CY - 8}).show().toFront();
     psTwo.at(centre(95, 15)).scaled(0.55).toFront();
     psOne.at(centre(-100, 15)).scaled(0.55).toFront();
-    visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).isHitTestable = true;
+    visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
 
     fadeIn({wavelengthGroup, psTwo, psOne});
     setTouchables({visibleTouchable}, [this] {
@@ -37,10 +38,27 @@ void InteractPhotoexcitation::zoomIntoPsOne() {
 }
 
 Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
-    constexpr Vector END_OF_WAVE = centre(200, 50);
-    constexpr double SCALE = 0.4;
-    const double reach = photosystem.localBounds().width() * SCALE / 2;
-    return {.at = END_OF_WAVE + shiftOntoScreen(END_OF_WAVE.x - reach, END_OF_WAVE.x + reach), .scale = SCALE};
+    // The photosystem waits at the end of the wave, beside it where the screen is wide enough and below it where it is
+    // not, clear of the caption's lines; as large as it may be there, up to the size of a wide screen.
+    constexpr double LARGEST = 0.4;
+    /// Its name stays 8 units high.
+    constexpr double SMALLEST_BESIDE = 0.32;
+    /// The caption's lines keep this far inside its box.
+    constexpr double CAPTION_INSET = 15;
+    constexpr double GAP = 3;
+    const Box screen = app.stage.device.visibleArea.grown(-2);
+    const Size size = photosystem.localBounds().size();
+    const auto rightAligned = [&](double scale, double y) {
+        return Placement{.at = {screen.right - size.width * scale / 2, y}, .scale = scale};
+    };
+
+    const double besideScale = std::min(LARGEST, (screen.right - simulation::WAVE_PANEL.right - GAP) / size.width);
+    if (besideScale >= SMALLEST_BESIDE) return rightAligned(besideScale, simulation::WAVE_PANEL.centre().y);
+
+    const double left = textBox.contentBounds().right - CAPTION_INSET + GAP;
+    const double top = simulation::WAVE_PANEL.bottom + GAP;
+    const double scale = std::min({LARGEST, (screen.right - left) / size.width, (screen.bottom - top) / size.height});
+    return rightAligned(scale, top + size.height * scale / 2);
 }
 
 void InteractPhotoexcitation::showChartWith(Image& photosystem) {

@@ -43,6 +43,9 @@ void InteractPhotoexcitation::placeIronSulphur() {
 }
 
 void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistance) {
+    // The antenna's carotenoids differ only in how they lie, and so do their pockets.
+    constexpr std::string_view UPRIGHT = "upright carotenoid";
+    constexpr std::string_view FLAT = "flat carotenoid";
     constexpr Vector SITE = centre(35, -10);
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
     membrane.at(centre(35, -50)).scaled(0.8).show();
@@ -52,14 +55,14 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds();
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
                   {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
-                  {carotOne, centre(190, 80), SITE + sockets.carotenoids[0]},
-                  {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1]},
-                  {carotThree, centre(130, 80), SITE + sockets.carotenoids[2]},
-                  {carotFour, centre(80, 80), SITE + sockets.carotenoids[3]}};
+                  {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},
+                  {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1], UPRIGHT},
+                  {carotThree, centre(130, 80), SITE + sockets.carotenoids[2], FLAT},
+                  {carotFour, centre(80, 80), SITE + sockets.carotenoids[3], FLAT}};
     for (int i = 0; i < std::ssize(chlorophylls); ++i) {
         // Five wait beside each antenna.
         const Vector start = centre(i < 5 ? -80 : 150, -90 + 30 * (i % 5));
-        pieces.push_back({chlorophylls[i], start, SITE + sockets.chlorophylls.at(i)});
+        pieces.push_back({chlorophylls[i], start, SITE + sockets.chlorophylls.at(i), "chlorophyll b"});
     }
     pieces.push_back({chBlue, centre(-120, 30), SITE + sockets.pheophytin});
     pieces.push_back({ballRed, centre(220, 60), SITE + sockets.qB});

@@ -6,8 +6,8 @@ namespace {
 // The learner excites each photosystem in turn, in the same words.
 
 std::string makePhotonOf(const std::string& wavelength) {
-    return "This photosystem absorbs best at a wavelength of " + wavelength + ". Drag the white slider to the " +
-           wavelength + " mark to make a photon, a packet of this red light.";
+    return "The special pair of this photosystem absorbs light best at a wavelength of " + wavelength +
+           ". Drag the white slider to the " + wavelength + " mark to make a photon, a packet of this red light.";
 }
 
 std::string zoomInto(const std::string& photosystem) {
@@ -15,11 +15,11 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Antenna pigments pass the energy they absorb to the reaction centre: this is resonance energy transfer. Tap all "
-    "ten chlorophyll b molecules (light green), down each side in turn.";
+    "Antenna pigments pass the energy they absorb on to the reaction centre: this is resonance energy transfer. Tap "
+    "each of the antenna’s ten accessory chlorophyll b molecules (light green).";
 constexpr const char* TAP_CAROTENOIDS =
-    "Carotenoids absorb other wavelengths and pass that energy on in the same way. Tap each of the carotenoids (orange "
-    "chains).";
+    "Carotenoids absorb blue-green light, which chlorophyll absorbs poorly, and pass that energy on in the same way. "
+    "Tap each of the carotenoids (orange chains).";
 constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
     "zoom in.";
@@ -27,11 +27,12 @@ constexpr const char* TAP_RING =
     "Each chlorophyll a of the pair has a head called a porphyrin ring, over which electrons (e⁻) roam. Tap the "
     "molecule on the left to zoom in on one of its atoms.";
 constexpr const char* RAISE_ELECTRON =
-    "Wait for the photon to strike. Tap the blue orbit to catch the electron, then drag the electron to the dashed "
-    "orbit, a higher energy level. This jump is photoexcitation.";
+    "A photon (red wave) flies in from the top left and strikes the atom. Then tap a point on the blue orbit to stop "
+    "the "
+    "electron there, and drag it out to the dashed orbit: this jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
-    "The excited electron has enough energy to leave the special pair. Drag it to the primary electron acceptor (blue "
-    "ring).";
+    "The excited electron has enough energy to leave the special pair. Drag it along the dotted line to the next "
+    "molecule, the primary electron acceptor.";
 
 }  // namespace
 
@@ -41,22 +42,22 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         // 1: into the leaf
         {&Simulation::choosePlants,
          "Three kingdoms, shown in green, include organisms that photosynthesise: plants, protists and bacteria. Tap "
-         "the plants."},
+         "the card of the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
-         "The leaf’s mesophyll cells are packed with chloroplasts, the green organelles that photosynthesise. Tap a "
-         "chloroplast."},
+         "The leaf’s mesophyll cells are packed with chloroplasts, the green organelles that photosynthesise. Tap the "
+         "chloroplast that the label “Chloroplast” points to."},
 
         // 4: building a chloroplast
         {&Simulation::announceChloroplast,
          "Now build a chloroplast of your own, from the inside out. The outlines show where its parts belong. Tap the "
          "right arrow to begin."},
         {&Simulation::stackThylakoids,
-         "Thylakoids are flat sacs of membrane, and a stack of them is a granum. Drag these five to the outlined stack "
-         "on the left, keeping them in the same order."},
+         "Thylakoids are flat sacs of membrane, and a stack of them is a granum. Drag the five thylakoids, one at a "
+         "time, into the dashed granum at the left end of the chloroplast."},
         {&Simulation::placeGrana,
-         "A chloroplast holds many grana. Drag the loose granum on the left to the outline on the right, and the other "
-         "loose granum to the outline in the middle."},
+         "A chloroplast holds many grana. Drag the two loose grana into the two empty dashed outlines, one granum to "
+         "each."},
         {&Simulation::joinGrana,
          "Lamellae are bridges of membrane that join the grana. Drag the short lamella to the upper outline and the "
          "long one to the lower."},
@@ -72,47 +73,47 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::zoomIntoThylakoid,
          "Light is captured in the thylakoids. Tap a thylakoid in one of the grana to zoom in on its membrane."},
         {&Simulation::zoomIntoMembrane,
-         "The thylakoid membrane separates the stroma from the lumen, the space inside. It holds photosystems: "
-         "clusters of proteins and pigments. Tap the membrane to zoom in on them."},
+         "The thylakoid membrane separates the stroma from the lumen, the space inside the thylakoid. It holds "
+         "photosystems: clusters of proteins and pigments. Tap the membrane to zoom in on them."},
         {&Simulation::choosePsTwo,
          "Photosystem II (PSII), on the left, acts before photosystem I (PSI), on the right. Tap photosystem II to "
          "zoom in and build it."},
 
         // 14: building photosystem II
         {&Simulation::placeSpecialPair,
-         "The reaction centre of PSII is a special pair of chlorophyll a molecules, called P680. Drag the pair (dark "
-         "green) to the pocket marked P680."},
+         "At the heart of the reaction centre of PSII is P680, a special pair of chlorophyll a molecules. Drag the "
+         "pair (dark green) to the pocket marked P680."},
         {&Simulation::placeOec,
          "The oxygen-evolving complex (OEC) splits water to replace the electrons that P680 loses. Drag the OEC (blue) "
          "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
-         "The antenna gathers light with accessory pigments. Drag each carotenoid to the orange pocket that accepts "
-         "it: the upright ones go on the left, the flat ones on the right."},
+         "Carotenoids are orange accessory pigments of the antenna, which gathers light. Drag each carotenoid to a "
+         "free orange pocket of its shape: the upright ones go on the left, the flat ones on the right."},
         {&Simulation::placeChlorophylls,
-         "Chlorophyll b is the antenna’s other accessory pigment. Drag each of the ten molecules to the green pocket "
-         "beside it."},
+         "Most of the antenna’s chlorophyll is chlorophyll a (not drawn). Drag its ten accessory chlorophyll b "
+         "molecules (light green) into the green pockets."},
         {&Simulation::placePheophytin,
-         "Pheophytin is the primary electron acceptor of PSII: the first molecule to take electrons from P680. Drag "
-         "pheophytin (blue ring) to the blue pocket."},
+         "Pheophytin, a chlorophyll a without its magnesium ion (Mg²⁺), is the primary electron acceptor of PSII: the "
+         "first molecule to take electrons from P680. Drag pheophytin (blue) to the blue pocket."},
         {&Simulation::placeQuinones,
-         "Pheophytin passes the electrons to two carriers, the quinones QA and then QB. Drag each quinone (purple) to "
-         "its pocket to finish photosystem II."},
+         "Pheophytin hands the electrons to the quinone QA, which passes them on to a second quinone, QB. Drag each "
+         "quinone (purple) to the pocket with its name to finish photosystem II."},
 
         // 20: building photosystem I
         {&Simulation::placePsOneAcceptor,
-         "Now build photosystem I, whose special pair is called P700. Its primary electron acceptor is a modified "
-         "chlorophyll. Drag this acceptor (blue ring) to the blue pocket."},
+         "Now build photosystem I, whose special pair is called P700. Its primary electron acceptor is a chlorophyll a "
+         "molecule. Drag the lone chlorophyll on the right to the pocket marked Primary acceptor."},
         {&Simulation::placeVitaminK,
-         "The primary electron acceptor hands the electrons to vitamin K, another quinone. Drag vitamin K (purple) to "
-         "its pocket."},
+         "The primary electron acceptor hands the electrons to vitamin K, a quinone like QA and QB. Drag vitamin K "
+         "(purple, marked K) to its pocket."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur (Fe–S) clusters, FX, FA and FB, carry the electrons on and out of photosystem I. Drag "
-         "each cluster to the pocket with its name."},
+         "Three iron–sulphur (Fe–S) clusters, FX, FA and FB, carry the electrons on towards the stroma, where they "
+         "leave photosystem I. Drag each cluster to the pocket with its name."},
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "PSI absorbs best at a wavelength of 700 nanometres (nm), and PSII at 680 nm. Both are visible light, a tiny "
-         "part of the spectrum. Tap the rainbow band under the arrow at the top."},
+         "The special pair of PSI absorbs best at a wavelength of 700 nanometres (nm), and that of PSII at 680 nm. "
+         "Both are visible light, a tiny part of the spectrum. Tap the small rainbow band at the top."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
@@ -134,8 +135,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 40: the end
         {&Simulation::showWholeChain,
-         "Well done! Light has excited electrons in both photosystems. Carried on by plastoquinone (PQ), cytochrome "
-         "b₆f and plastocyanin (Pc), they now drive the light reactions."},
+         "Well done! Light has excited electrons in both photosystems. Plastoquinone (PQ), cytochrome b₆f and "
+         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions."},
     };
     return table;
 }
