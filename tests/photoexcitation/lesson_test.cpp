@@ -155,9 +155,11 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {29, {"16/content", "16/zoomInButton"}},
         {34, {"44/PS2", "10/reactionCenter", "20/pheophytin"}},
         {37, {"56/excited", "19/el1"}},
-        {41, {"44/PS2", "20/carrierNames", "19/el1", "57/highlight2"}},
+        // The reaction centre stays oxidised: nothing here gives it an electron back.
+        {41, {"44/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
+        {42, {"44/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
         {48, {"44/PS2", "20/energyPaths", "56/wave"}},
-        {52, {"44/PS2", "44/PSI", "51/wave", "680nm", "700nm", "P680", "P700"}},
+        {52, {"44/PS2", "44/PSI", "51/wave", "680 nm", "700 nm", "P680", "26/p680Leader", "P700", "26/p700Leader"}},
         {56, {"28/spectrum"}}};
 
     const auto screens = playSlowly();

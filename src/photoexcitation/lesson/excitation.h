@@ -26,7 +26,7 @@ public:
     void passElectronAlong();
     void undoPassElectronAlong();
 
-    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_}); }
+    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_}); }
     void comeBack();
 
     /// The next chapter shines these two photons into this photosystem.
