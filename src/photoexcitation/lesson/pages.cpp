@@ -58,9 +58,8 @@ const std::vector<Page>& pages() {
         {"Both photosystems hold three kinds of pigment, seen here in photosystem II: chlorophyll a (dark green), "
          "chlorophyll b (light green) and carotenoids (orange).",
          &Photosystems::openPsTwo, &Photosystems::undoOpenPsTwo},
-        {"The pigments around the edge form the antenna, which gathers light. Most of its pigment is chlorophyll a. "
-         "Its "
-         "chlorophyll b and carotenoids are accessory pigments: they catch colours that chlorophyll a misses.",
+        {"The antenna, around the edge, gathers light. Most of its pigment is chlorophyll a. Its chlorophyll b and "
+         "carotenoids are accessory pigments: they catch colours that chlorophyll a misses.",
          &Photosystems::pointOutAntenna, &Photosystems::undoPointOutAntenna},
         {"In the middle of the photosystem lies its reaction centre, where the gathered energy is put to work. At its "
          "heart is a special pair of chlorophyll a molecules.",

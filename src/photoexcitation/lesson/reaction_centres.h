@@ -45,7 +45,7 @@ private:
 
     AccessoryPigments& antenna_;
 
-    Image& psTwoEnd_ = addUnderlay(TOPIC_ART + "44/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
+    Image& psTwoEnd_ = addUnderlay(LESSON_ART + "20/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
     Image& psOneEnd_ = addUnderlay(TOPIC_ART + "44/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
     Text& p680_ = addLabel("P680", PS_TWO + NAME);
     Text& p700_ = addLabel("P700", PS_ONE + NAME);

@@ -5,6 +5,7 @@
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/photoexcitation/lesson/antenna_pigments.h"
 #include "art/pictures/tables.h"
 #include "photoexcitation/lesson/reaction_centre_places.h"
 #include "photoexcitation/pigment_landmarks.h"
@@ -52,9 +53,12 @@ void drawEnergyPaths(Canvas& canvas) {
         double nanometres;
         Vector pigment;
     };
-    constexpr std::array<Ray, 4> RAYS{{{ORANGE_LIGHT, PS_TWO.chlorophylls[2]},
+    // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
+    // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
+    constexpr double ORANGE_RED_LIGHT = 640;
+    constexpr std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                        {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                       {RED_LIGHT, PS_TWO.chlorophylls[5]},
+                                       {RED_LIGHT, antennaChlorophyllA(5)},
                                        {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     for (const Ray& ray : RAYS) {
