@@ -159,9 +159,8 @@ const std::vector<Page>& pages() {
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},
-        {"There is another major difference. Pheophytin, the primary electron acceptor of photosystem II, is a "
-         "chlorophyll a without its magnesium ion (Mg²⁺). In photosystem I the primary acceptor is a chlorophyll a "
-         "molecule.",
+        {"There is another major difference. Photosystem II’s primary electron acceptor is pheophytin, a chlorophyll a "
+         "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
         {"From there the electron follows the electron transport chain of photosystem I: first to vitamin K, then "
          "through three iron–sulphur (Fe–S) clusters.",

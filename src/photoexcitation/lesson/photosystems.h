@@ -41,7 +41,8 @@ private:
     ChloroplastTour& tour_;
 
     Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 120.75}, {.at = centre(0, -15)});
-    Image& psOneFourteen_ = addPicture(TOPIC_ART + "44/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
+    Image& psOneFourteen_ =
+        addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
     Image& psTwoFourteen_ =
         addPicture(LESSON_ART + "20/PS2.png", {224.25, 247.5}, {.at = centre(-100, 0), .scale = 0.8});
     Image& titleOne_ = addPicture(LESSON_ART + "7/title1.png", {143, 22}, {.at = OVER_PS_ONE});

@@ -46,7 +46,7 @@ private:
     AccessoryPigments& antenna_;
 
     Image& psTwoEnd_ = addUnderlay(LESSON_ART + "20/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
-    Image& psOneEnd_ = addUnderlay(TOPIC_ART + "44/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
+    Image& psOneEnd_ = addUnderlay(LESSON_ART + "20/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
     Text& p680_ = addLabel("P680", PS_TWO + NAME);
     Text& p700_ = addLabel("P700", PS_ONE + NAME);
     Image& p680Leader_ = addUnderlay(LESSON_ART + "26/p680Leader.png", reaction_centres::P680_LEADER.size(),
@@ -58,7 +58,7 @@ private:
     Text& text680_ = addLabel("680 nm", PHOTON_TO_PS_TWO + WAVELENGTH);
     Text& text700_ = addLabel("700 nm", PHOTON_TO_PS_ONE + WAVELENGTH);
 
-    Image& psOneTwentySeven_ = addPicture(TOPIC_ART + "44/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
+    Image& psOneTwentySeven_ = addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
     Image& fTwentySeven_ = addPicture(LESSON_ART + "27/F.png", {103.5, 72}, {.at = LARGE_PS_ONE + c(19, -81)});
     Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", {62, 62}, {.at = LARGE_PS_ONE + c(-10.5, -44)});
     Image& singleTwentySeven_ =

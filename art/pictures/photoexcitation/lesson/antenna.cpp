@@ -18,11 +18,26 @@ constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
 
-void drawAntennaChlorophyllA(Canvas& canvas) {
-    for (std::size_t i = 0; i < landmarks::PS_TWO.chlorophylls.size(); ++i) {
-        const auto placed = canvas.at(antennaChlorophyllA(i), 0.85);
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls) {
+    for (std::size_t i = 0; i < chlorophylls.size(); ++i) {
+        const auto placed = canvas.at(antennaChlorophyllA(chlorophylls, i), 0.85);
         drawChlorophyllAIcon(canvas);
     }
+}
+
+/// Everything but the antenna's pigments, then its chlorophyll a, and the accessory pigments in front.
+template <class Layout>
+Drawing withAntennaChlorophyllA(void (*draw)(Canvas&, const PhotosystemLook&, const Layout&), const Layout& layout,
+                                const PhotosystemLook& look) {
+    return [=](Canvas& canvas) {
+        PhotosystemLook under = look;
+        under.without.insert({Cofactor::chlorophylls, Cofactor::carotenoids});
+        draw(canvas, under, layout);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
+        Cofactors others = allCofactors();
+        for (const Cofactor pigment : {Cofactor::chlorophylls, Cofactor::carotenoids}) others.erase(pigment);
+        draw(canvas, {.without = others, .protein = false}, layout);
+    };
 }
 
 constexpr Vector inOpenPhotosystem(Vector landmark) {
@@ -69,15 +84,11 @@ Drawing title(const char* text) {
 }  // namespace
 
 Drawing lessonPsTwo(const PhotosystemLook& look) {
-    return [look](Canvas& canvas) {
-        PhotosystemLook under = look;
-        under.without.insert({Cofactor::chlorophylls, Cofactor::carotenoids});
-        drawPsTwo(canvas, under);
-        drawAntennaChlorophyllA(canvas);
-        Cofactors others = allCofactors();
-        for (const Cofactor pigment : {Cofactor::chlorophylls, Cofactor::carotenoids}) others.erase(pigment);
-        drawPsTwo(canvas, {.without = others, .protein = false});
-    };
+    return withAntennaChlorophyllA(drawPsTwo, landmarks::PS_TWO, look);
+}
+
+Drawing lessonPsOne(const PhotosystemLook& look) {
+    return withAntennaChlorophyllA(drawPsOne, landmarks::PS_ONE, look);
 }
 
 Pictures antennaPictures() {
@@ -91,6 +102,7 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "20/PS2.png", PS_TWO_SIZE, lessonPsTwo(NAMED)},
+        {folder + "20/PSI.png", PS_ONE_SIZE, lessonPsOne(NAMED)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

@@ -58,7 +58,7 @@ void drawEnergyPaths(Canvas& canvas) {
     constexpr double ORANGE_RED_LIGHT = 640;
     constexpr std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                        {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                       {RED_LIGHT, antennaChlorophyllA(5)},
+                                       {RED_LIGHT, antennaChlorophyllA(PS_TWO.chlorophylls, 5)},
                                        {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     for (const Ray& ray : RAYS) {
