@@ -8,6 +8,8 @@ namespace zuve::pigments {
 /// Each photon's colour flashes over the sun before the photon sets out.
 inline constexpr Vector SUN{78.5, 69};
 inline constexpr double SUN_RADIUS = 53;
+/// The light of that colour, which fades out towards its edge.
+inline constexpr Box SUN_GLOW = Box::around(SUN, {3.4 * SUN_RADIUS, 3.4 * SUN_RADIUS});
 /// Where a reflected photon goes.
 inline constexpr Vector EYE{110.5, 240};
 

@@ -146,18 +146,20 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {3, {"41/bkg", "41/leaf", "41/G3P", "41/ray"}},
         {6, {"41/section", "2/chloroplast highlight"}},
         {13, {"43/closeup", "6/highlight1", "6/highlight2"}},
-        {16, {"44/membrane", "44/PSI", "44/PS2", "7/title1", "8/title2a"}},
+        {16, {"44/membrane", "20/PSI", "20/PS2", "7/title1", "8/title2a"}},
         {21, {"9/PS2", "9/center", "10/reactionCenter"}},
         {22, {"11/pigments", "11/zoomWindowEleven", "11/bigCarotenoid"}},
         {23, {"12/background11", "12/sunSpectrum", "12/visibleSpectrum", "12/dottedLine", "12/visibleSpectrumChart"}},
         {24, {"12/background11", "13/ray", "13/magnify", "13/dot", "13/electronsStream"}},
         {26, {"48/content", "48/slider"}},
         {29, {"16/content", "16/zoomInButton"}},
-        {34, {"44/PS2", "10/reactionCenter", "20/pheophytin"}},
+        {34, {"20/PS2", "10/reactionCenter", "20/pheophytin"}},
         {37, {"56/excited", "19/el1"}},
-        {41, {"44/PS2", "20/carrierNames", "19/el1", "57/highlight2"}},
-        {48, {"44/PS2", "20/energyPaths", "56/wave"}},
-        {52, {"44/PS2", "44/PSI", "51/wave", "680nm", "700nm", "P680", "P700"}},
+        // The reaction centre stays oxidised: nothing here gives it an electron back.
+        {41, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
+        {42, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
+        {48, {"20/PS2", "20/energyPaths", "56/wave"}},
+        {52, {"20/PS2", "20/PSI", "51/wave", "680 nm", "700 nm", "P680", "26/p680Leader", "P700", "26/p700Leader"}},
         {56, {"28/spectrum"}}};
 
     const auto screens = playSlowly();

@@ -117,8 +117,8 @@ void Excitation::undoMarkOxidised() {
     fadeOut({reactionCenterHighlight_});
 }
 
+// The reaction centre stays oxidised: nothing in this lesson gives it an electron back.
 void Excitation::markReduced() {
-    undoMarkOxidised();
     fadeIn({primaryElectronHighlight_});
     unlock(1000);
 }
@@ -140,7 +140,7 @@ void Excitation::undoPassElectronAlong() {
 
 void Excitation::comeBack() {
     undoPassElectronAlong();
-    fadeIn({elTwentyTwo_, psTwoTwenty_, carrierNames_});
+    fadeIn({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_});
 }
 
 // A photon that gives its energy to an electron is no more: it must not be seen to fly on.

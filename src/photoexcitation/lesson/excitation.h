@@ -26,7 +26,7 @@ public:
     void passElectronAlong();
     void undoPassElectronAlong();
 
-    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_}); }
+    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_}); }
     void comeBack();
 
     /// The next chapter shines these two photons into this photosystem.
@@ -64,7 +64,7 @@ private:
     Image& primaryElectronHighlight_ =
         addPicture(TOPIC_ART + "57/highlight2.png", {58.5, 59.25}, {.at = centre(-8.5, -56), .scale = 0.85});
     Image& waveFourtyFour_ = addWave();
-    Image& psTwoTwenty_ = addPicture(TOPIC_ART + "44/PS2.png", {224, 248},
+    Image& psTwoTwenty_ = addPicture(LESSON_ART + "20/PS2.png", {224, 248},
                                      {.at = pigments::PS_TWO_PLACE, .scale = pigments::PS_TWO_SCALE});
     Image& carrierNames_ = addPicture(LESSON_ART + "20/carrierNames.png", pigments::PS_TWO_NOTES);
     Image& pheophytin_ =

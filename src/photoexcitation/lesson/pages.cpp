@@ -32,9 +32,9 @@ const std::vector<Page>& pages() {
          "each light up, then tap any name to see that part.",
          &ChloroplastTour::tourEnvelope, &ChloroplastTour::undoTourEnvelope},
         {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions make sugar from "
-         "carbon dioxide",
+         "carbon dioxide.",
          &ChloroplastTour::pointOutStroma},
-        {"and in the stroma lie the thylakoids, flat sacs whose membranes capture light energy in the light-dependent "
+        {"In the stroma lie the thylakoids, flat sacs whose membranes capture light energy in the light-dependent "
          "reactions. The space inside each sac is its lumen.",
          &ChloroplastTour::pointOutThylakoid},
         {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
@@ -58,11 +58,11 @@ const std::vector<Page>& pages() {
         {"Both photosystems hold three kinds of pigment, seen here in photosystem II: chlorophyll a (dark green), "
          "chlorophyll b (light green) and carotenoids (orange).",
          &Photosystems::openPsTwo, &Photosystems::undoOpenPsTwo},
-        {"The pigments around the edge form the antenna, which gathers light. Its chlorophyll b and carotenoids are "
-         "called accessory pigments, because they help chlorophyll a.",
+        {"The antenna, around the edge, gathers light. Most of its pigment is chlorophyll a. Its chlorophyll b and "
+         "carotenoids are accessory pigments: they catch colours that chlorophyll a misses.",
          &Photosystems::pointOutAntenna, &Photosystems::undoPointOutAntenna},
-        {"In the middle of the photosystem lies its reaction centre, where the gathered energy is put to work. It is a "
-         "special pair of chlorophyll a molecules.",
+        {"In the middle of the photosystem lies its reaction centre, where the gathered energy is put to work. At its "
+         "heart is a special pair of chlorophyll a molecules.",
          &Photosystems::pointOutReactionCentre, &Photosystems::undoPointOutReactionCentre},
         {"A pigment absorbs some colours, or wavelengths, of sunlight and reflects the rest. Slide your finger over "
          "these three to enlarge them. Each plain corner is a carbon atom.",
@@ -86,9 +86,9 @@ const std::vector<Page>& pages() {
         {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
          "plus sign to enlarge either part, and the minus sign to close it.",
          &HeadAndTail::showMolecule, &HeadAndTail::leave},
-        {"The tail is a hydrocarbon, made only of carbon and hydrogen, so it is hydrophobic: it repels water. It "
+        {"The tail is a hydrocarbon chain, almost all carbon and hydrogen, so it is hydrophobic: it repels water. It "
          "anchors the molecule among the lipids of the thylakoid membrane."},
-        {"The head is a porphyrin ring around a magnesium ion (Mg). Some of its electrons (e⁻) are delocalised: they "
+        {"The head is a porphyrin ring around a magnesium ion (Mg²⁺). Some of its electrons (e⁻) are delocalised: they "
          "belong to no single atom and move freely around the ring.",
          &Chlorophylls::shakeElectrons, &Chlorophylls::undoShakeElectrons},
         {""},
@@ -122,7 +122,8 @@ const std::vector<Page>& pages() {
         {"The chlorophyll a of the reaction centre has lost an electron, so it is oxidised. It is left with a positive "
          "charge.",
          &Excitation::markOxidised, &Excitation::undoMarkOxidised},
-        {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced.",
+        {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced. The reaction centre "
+         "stays oxidised until another electron replaces the one it lost.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},
         {"Pheophytin begins an electron transport chain. It passes the electron to two carriers, the quinones QA and "
          "then QB. Each is more electronegative than the one before.",
@@ -143,22 +144,23 @@ const std::vector<Page>& pages() {
         {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
          "another, until the energy reaches the special pair."},
         {"So the pigments work together. The antenna gathers light of many colours, and the energy from all of them "
-         "excites the electrons of the reaction centre."},
+         "excites electrons of the special pair in the reaction centre."},
 
         // 49: the two reaction centres
-        {"The protein around a pigment shifts the wavelength that it absorbs. The chlorophyll a in the reaction centre "
-         "of photosystem II absorbs best at 680 nm, which is red light.",
+        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair in the reaction centre "
+         "of "
+         "photosystem II absorbs best at 680 nm, which is red light.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
-        {"That is why the reaction centre of photosystem II, the dark green special pair in the middle, is named P680. "
-         "The P stands for pigment.",
+        {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
+         "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
-        {"The reaction centre of photosystem I is also a special pair of chlorophyll a, but it absorbs best at a "
+        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, but it absorbs best at a "
          "slightly longer wavelength: 700 nm.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
-        {"So the reaction centre of photosystem I is named P700.", &ReactionCentres::nameP700,
+        {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},
-        {"There is another major difference. In photosystem I the primary electron acceptor is a modified chlorophyll, "
-         "rather than pheophytin.",
+        {"There is another major difference. Photosystem II’s primary electron acceptor is pheophytin, a chlorophyll a "
+         "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
         {"From there the electron follows the electron transport chain of photosystem I: first to vitamin K, then "
          "through three iron–sulphur (Fe–S) clusters.",

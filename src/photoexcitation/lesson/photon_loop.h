@@ -47,12 +47,15 @@ private:
     struct Photon {
         Light light;
         Image& picture;
-        Colour colour;
+        /// Light of the photon's colour round the sun, which announces it.
+        Image& glow;
         Image* excited = nullptr;
     };
 
     Image& addExcited(const std::string& name);
     Image& addPhoton(const std::string& name);
+    Image& addGlow(const std::string& colour);
+    Objects glows() const;
     Objects excitement() const { return {excitedBlue_, excitedRed_, excitedOrange_, electronOne_}; }
 
     void startAnim();
@@ -70,15 +73,13 @@ private:
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
-    Shape& photonCircle_ =
-        page.lesson.addCircle(pigments::SUN_RADIUS, Colour::hex(0x808080), {.at = pigments::SUN, .alpha = 0});
     const std::array<Photon, 6> photons_{{
-        {Light::violet, addPhoton("purpleReflected"), Colour::hex(0x7800F2)},
-        {Light::blue, addPhoton("blueAbsorbed"), Colour::hex(0x2470B7), &excitedBlue_},
-        {Light::green, addPhoton("greenReflected"), Colour::hex(0x64BE46)},
-        {Light::yellow, addPhoton("yellowReflected"), Colour::hex(0xFFDC1F)},
-        {Light::orange, addPhoton("orangeReflected"), Colour::hex(0xF9AC28), &excitedOrange_},
-        {Light::red, addPhoton("redAbsorbed"), Colour::hex(0xEE2D24), &excitedRed_},
+        {Light::violet, addPhoton("purpleReflected"), addGlow("Violet")},
+        {Light::blue, addPhoton("blueAbsorbed"), addGlow("Blue"), &excitedBlue_},
+        {Light::green, addPhoton("greenReflected"), addGlow("Green")},
+        {Light::yellow, addPhoton("yellowReflected"), addGlow("Yellow")},
+        {Light::orange, addPhoton("orangeReflected"), addGlow("Orange"), &excitedOrange_},
+        {Light::red, addPhoton("redAbsorbed"), addGlow("Red"), &excitedRed_},
     }};
 };
 

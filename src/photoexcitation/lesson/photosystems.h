@@ -41,18 +41,20 @@ private:
     ChloroplastTour& tour_;
 
     Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 120.75}, {.at = centre(0, -15)});
-    Image& psOneFourteen_ = addPicture(TOPIC_ART + "44/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
+    Image& psOneFourteen_ =
+        addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
     Image& psTwoFourteen_ =
-        addPicture(TOPIC_ART + "44/PS2.png", {224.25, 247.5}, {.at = centre(-100, 0), .scale = 0.8});
+        addPicture(LESSON_ART + "20/PS2.png", {224.25, 247.5}, {.at = centre(-100, 0), .scale = 0.8});
     Image& titleOne_ = addPicture(LESSON_ART + "7/title1.png", {143, 22}, {.at = OVER_PS_ONE});
     Image& titleTwo_ = addPicture(LESSON_ART + "7/title2.png", {149, 22}, {.at = OVER_PS_TWO});
     Image& titleOneB_ = addPicture(LESSON_ART + "8/title1a.png", {37, 17}, {.at = OVER_PS_ONE});
     Image& titleTwoB_ = addPicture(LESSON_ART + "8/title2a.png", {44, 17}, {.at = OVER_PS_TWO});
 
     Image& psTwo_ = addOpened("9/PS2.png", {570, 262}, centre(0, -25));
-    Image& carotenoid_ = addOpened("9/carotenoid.png", {106, 58}, centre(-123, 51));
+    // The callouts are tall enough for their arrows to reach the molecules that they name.
+    Image& carotenoid_ = addOpened("9/carotenoid.png", {106, 92}, centre(-123, 51));
     Image& carotenoids_ = addOpened("9/carotenoids.png", {221, 143}, centre(8, -38));
-    Image& chlorophyllbTwo_ = addOpened("9/chlorophyllb2.png", {129, 41}, centre(108, 63));
+    Image& chlorophyllbTwo_ = addOpened("9/chlorophyllb2.png", {129, 76}, centre(108, 63));
     Image& chlorophylls_ = addOpened("9/chlorophylls.png", {214, 195}, centre(8, -39));
     Image& center_ = addPicture("lightreactions/learn/9/center.png", {152, 130}, {.at = centre(16.5, -28.5)});
     Image& reactionCenter_ = addOpened("10/reactionCenter.png", {155, 109}, centre(94, 40));

@@ -2,8 +2,8 @@
 
 namespace zuve::photoexcitation {
 
-Text& ReactionCentres::addLabel(const std::string& text, Vector place, double rotation) {
-    return page.underlay.addText(text, {systemFontBold(17)}, {.at = place, .rotation = rotation, .alpha = 0});
+Text& ReactionCentres::addLabel(const std::string& text, Vector place) {
+    return page.underlay.addText(text, {systemFontBold(17)}, {.at = place, .alpha = 0});
 }
 
 void ReactionCentres::lightPsTwo() {
@@ -17,14 +17,14 @@ void ReactionCentres::undoLightPsTwo() {
 }
 
 void ReactionCentres::pointOutAcceptor() {
-    fadeOut(litPsTwo() + litPsOne() + Objects{p680_, p700_}, 0);
+    fadeOut(litPsTwo() + litPsOne() + nameOfP680() + nameOfP700(), 0);
     fadeIn({psOneTwentySeven_, singleTwentySeven_});
     unlock(1000);
 }
 
 void ReactionCentres::undoPointOutAcceptor() {
     fadeOut({psOneTwentySeven_, singleTwentySeven_});
-    fadeIn(litPsTwo() + litPsOne() + Objects{p680_});
+    fadeIn(litPsTwo() + litPsOne() + nameOfP680());
 }
 
 void ReactionCentres::pointOutChain() {

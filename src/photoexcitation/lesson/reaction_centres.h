@@ -1,6 +1,7 @@
 #pragma once
 
 #include "photoexcitation/lesson/accessory_pigments.h"
+#include "photoexcitation/lesson/reaction_centre_places.h"
 
 namespace zuve::photoexcitation {
 
@@ -11,12 +12,12 @@ public:
 
     void lightPsTwo();
     void undoLightPsTwo();
-    void nameP680() { add({p680_}); }
-    void undoNameP680() { fadeOut({p680_}); }
+    void nameP680() { add(nameOfP680()); }
+    void undoNameP680() { fadeOut(nameOfP680()); }
     void lightPsOne() { add(litPsOne()); }
     void undoLightPsOne() { fadeOut(litPsOne()); }
-    void nameP700() { add({p700_}); }
-    void undoNameP700() { fadeOut({p700_}); }
+    void nameP700() { add(nameOfP700()); }
+    void undoNameP700() { fadeOut(nameOfP700()); }
     void pointOutAcceptor();
     void undoPointOutAcceptor();
     void pointOutChain();
@@ -25,30 +26,39 @@ public:
     void undoShowSpectra();
 
 private:
-    static constexpr Vector PS_TWO = centre(-110, 0);
-    static constexpr Vector PS_ONE = centre(110, 0);
-    static constexpr Vector NAME{0, 85};
-    static constexpr Vector WAVELENGTH{0, -125};
+    static constexpr Vector PS_TWO = reaction_centres::PS_TWO;
+    static constexpr Vector PS_ONE = reaction_centres::PS_ONE;
+    static constexpr Vector NAME = reaction_centres::NAME;
+    static constexpr Vector PHOTON_TO_PS_TWO = centre(-80, -120);
+    static constexpr Vector PHOTON_TO_PS_ONE = centre(80, -120);
+    /// From the photon's picture: level, and to the right of where the photon comes in.
+    static constexpr Vector WAVELENGTH{42, -8};
     static constexpr Vector LARGE_PS_ONE = centre(0, -27);
 
-    Text& addLabel(const std::string& text, Vector place, double rotation = 0);
+    Text& addLabel(const std::string& text, Vector place);
     Objects litPsTwo() const { return {psTwoEnd_, wave680_, text680_}; }
     Objects litPsOne() const { return {psOneEnd_, wave700_, text700_}; }
+    Objects nameOfP680() const { return {p680_, p680Leader_}; }
+    Objects nameOfP700() const { return {p700_, p700Leader_}; }
     /// A page that only adds to the picture, and need not wait for anything to go.
     void add(const Objects& objects);
 
     AccessoryPigments& antenna_;
 
-    Image& psTwoEnd_ = addUnderlay(TOPIC_ART + "44/PS2.png", {134.55, 148.5}, {.at = PS_TWO});
-    Image& psOneEnd_ = addUnderlay(TOPIC_ART + "44/PSI.png", {144.1, 129.6625}, {.at = PS_ONE});
+    Image& psTwoEnd_ = addUnderlay(LESSON_ART + "20/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
+    Image& psOneEnd_ = addUnderlay(LESSON_ART + "20/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
     Text& p680_ = addLabel("P680", PS_TWO + NAME);
     Text& p700_ = addLabel("P700", PS_ONE + NAME);
-    Image& wave680_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = centre(-80, -120)});
-    Image& wave700_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = centre(80, -120)});
-    Text& text680_ = addLabel("680nm", PS_TWO + WAVELENGTH, 55);
-    Text& text700_ = addLabel("700nm", PS_ONE + WAVELENGTH, 55);
+    Image& p680Leader_ = addUnderlay(LESSON_ART + "26/p680Leader.png", reaction_centres::P680_LEADER.size(),
+                                     {.at = reaction_centres::P680_LEADER.centre()});
+    Image& p700Leader_ = addUnderlay(LESSON_ART + "26/p700Leader.png", reaction_centres::P700_LEADER.size(),
+                                     {.at = reaction_centres::P700_LEADER.centre()});
+    Image& wave680_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_TWO});
+    Image& wave700_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_ONE});
+    Text& text680_ = addLabel("680 nm", PHOTON_TO_PS_TWO + WAVELENGTH);
+    Text& text700_ = addLabel("700 nm", PHOTON_TO_PS_ONE + WAVELENGTH);
 
-    Image& psOneTwentySeven_ = addPicture(TOPIC_ART + "44/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
+    Image& psOneTwentySeven_ = addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
     Image& fTwentySeven_ = addPicture(LESSON_ART + "27/F.png", {103.5, 72}, {.at = LARGE_PS_ONE + c(19, -81)});
     Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", {62, 62}, {.at = LARGE_PS_ONE + c(-10.5, -44)});
     Image& singleTwentySeven_ =

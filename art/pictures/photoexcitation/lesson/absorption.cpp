@@ -15,14 +15,14 @@ using pigments::SUN_RADIUS;
 
 constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
+constexpr int GLARE_BEAMS = 18;
 
 /// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
 void drawGlare(Canvas& canvas) {
-    constexpr int BEAMS = 18;
     const auto placed = canvas.at(SUN);
     const Colour beam = palette::sun.lighter(0.35);
-    for (int i = 0; i < BEAMS; ++i) {
-        const double direction = 360.0 * i / BEAMS + 2;
+    for (int i = 0; i < GLARE_BEAMS; ++i) {
+        const double direction = 360.0 * i / GLARE_BEAMS + 2;
         const double reach = SUN_RADIUS * (i % 2 == 0 ? 2.7 : 2.1);
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
@@ -67,6 +67,29 @@ void drawDaylight(Canvas& canvas) {
     fadeEnds(canvas, SKY, 0.06 * SKY.width());
 }
 
+/// Light of one colour pouring from the sun: strongest round the sun's face, with no edge anywhere, so that it reads as
+/// light and not as a second sun.
+Drawing sunGlow(double nanometres) {
+    return [nanometres](Canvas& canvas) {
+        const Colour light = wavelengthColour(nanometres);
+        const double reach = pigments::SUN_GLOW.width() / 2;
+        const auto placed = canvas.at(SUN);
+        // Along the beams of the glare behind it.
+        for (int i = 0; i < GLARE_BEAMS; ++i) {
+            const double direction = 360.0 * i / GLARE_BEAMS + 2;
+            canvas.fill(
+                polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
+                Paint::radial({}, reach,
+                              {{0.2, light.withAlpha(0)}, {0.4, light.withAlpha(0.3)}, {1, light.withAlpha(0)}}));
+        }
+        canvas.fill(circle({}, reach), Paint::radial({}, reach,
+                                                     {{0, light.lighter(0.75).withAlpha(0.35)},
+                                                      {0.3, light.lighter(0.2).withAlpha(0.6)},
+                                                      {0.55, light.withAlpha(0.35)},
+                                                      {1, light.withAlpha(0)}}));
+    };
+}
+
 /// It points along the x axis.
 Drawing photon(double nanometres) {
     return [nanometres](Canvas& canvas) { drawPhoton(canvas, photonOf(nanometres, {-27, 0}, {33.5, 0})); };
@@ -89,6 +112,12 @@ Pictures absorptionPictures() {
             {folder + "19/yellowReflected.png", PHOTON, photon(580)},
             {folder + "19/orangeReflected.png", PHOTON, photon(ORANGE_LIGHT)},
             {folder + "19/redAbsorbed.png", PHOTON, photon(RED_LIGHT)},
+            pictureAt(folder + "19/glowViolet.png", pigments::SUN_GLOW, sunGlow(VIOLET_LIGHT)),
+            pictureAt(folder + "19/glowBlue.png", pigments::SUN_GLOW, sunGlow(BLUE_LIGHT)),
+            pictureAt(folder + "19/glowGreen.png", pigments::SUN_GLOW, sunGlow(530)),
+            pictureAt(folder + "19/glowYellow.png", pigments::SUN_GLOW, sunGlow(580)),
+            pictureAt(folder + "19/glowOrange.png", pigments::SUN_GLOW, sunGlow(ORANGE_LIGHT)),
+            pictureAt(folder + "19/glowRed.png", pigments::SUN_GLOW, sunGlow(RED_LIGHT)),
             pictureAt(folder + "28/spectrum.jpg", Box::around({240, 135}, {467, 290}), drawSpectra, 0.87)};
 }
 

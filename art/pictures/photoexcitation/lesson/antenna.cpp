@@ -1,8 +1,10 @@
 #include "art/kit/bilayer.h"
+#include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/photoexcitation/lesson/antenna_pigments.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
@@ -16,6 +18,32 @@ constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
 
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls) {
+    for (std::size_t i = 0; i < chlorophylls.size(); ++i) {
+        const auto placed = canvas.at(antennaChlorophyllA(chlorophylls, i), 0.85);
+        drawChlorophyllAIcon(canvas);
+    }
+}
+
+/// Everything but the antenna's pigments, then its chlorophyll a, and the accessory pigments in front.
+template <class Layout>
+Drawing withAntennaChlorophyllA(void (*draw)(Canvas&, const PhotosystemLook&, const Layout&), const Layout& layout,
+                                const PhotosystemLook& look) {
+    return [=](Canvas& canvas) {
+        PhotosystemLook under = look;
+        under.without.insert({Cofactor::chlorophylls, Cofactor::carotenoids});
+        draw(canvas, under, layout);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
+        Cofactors others = allCofactors();
+        for (const Cofactor pigment : {Cofactor::chlorophylls, Cofactor::carotenoids}) others.erase(pigment);
+        draw(canvas, {.without = others, .protein = false}, layout);
+    };
+}
+
+constexpr Vector inOpenPhotosystem(Vector landmark) {
+    return PHOTOSYSTEM + landmark * PHOTOSYSTEM_SCALE;
+}
+
 /// Its sides go unnamed: wherever the names stood, some step would half cover them or some screen cut them off.
 void drawSharedMembrane(Canvas& canvas) {
     constexpr double FACE = 44;
@@ -25,7 +53,7 @@ void drawSharedMembrane(Canvas& canvas) {
 
 void drawOpenPhotosystem(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
-    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
+    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, lessonPsTwo({}));
     drawRegionName(canvas, "Stroma", {430, 78});
     drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
@@ -55,6 +83,14 @@ Drawing title(const char* text) {
 
 }  // namespace
 
+Drawing lessonPsTwo(const PhotosystemLook& look) {
+    return withAntennaChlorophyllA(drawPsTwo, landmarks::PS_TWO, look);
+}
+
+Drawing lessonPsOne(const PhotosystemLook& look) {
+    return withAntennaChlorophyllA(drawPsOne, landmarks::PS_ONE, look);
+}
+
 Pictures antennaPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     const auto shown = [&](const char* name, Vector position, Size size, const Drawing& draw) {
@@ -65,6 +101,8 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 120.75}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
+        {folder + "20/PS2.png", PS_TWO_SIZE, lessonPsTwo(NAMED)},
+        {folder + "20/PSI.png", PS_ONE_SIZE, lessonPsOne(NAMED)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},
@@ -72,10 +110,14 @@ Pictures antennaPictures() {
         shown("9/PS2.png", {240, 135}, {570, 262}, drawOpenPhotosystem),
         shown("9/chlorophylls.png", {248, 121}, {214, 195}, highlightOf(Cofactor::chlorophylls)),
         shown("9/carotenoids.png", {248, 122}, {221, 143}, highlightOf(Cofactor::carotenoids)),
-        shown("9/carotenoid.png", {117, 211}, {106, 58},
-              callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219}, {{138, 211}, {163, 186}})),
-        shown("9/chlorophyllb2.png", {348, 223}, {129, 41},
-              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231}, {{336, 223}, {329, 205}})),
+        // Each arrow ends on a molecule of its kind: the lower carotenoid of the left antenna, and the lowest
+        // chlorophyll b of the right one.
+        shown("9/carotenoid.png", {117, 211}, {106, 92},
+              callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
+                      {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
+        shown("9/chlorophyllb2.png", {348, 223}, {129, 76},
+              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
+                      {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         shown("10/reactionCenter.png", {334, 200}, {155, 109},
               callout("Reaction centre", palette::chlorophyllA, {349, 238}, {{306, 231}, {265.5, 151.5}})),
         shown("20/pheophytin.png", {354, 112}, {227.5, 27.25},

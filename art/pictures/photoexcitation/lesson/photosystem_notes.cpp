@@ -1,9 +1,13 @@
+#include <optional>
+
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/photoexcitation/lesson/antenna_pigments.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/lesson/reaction_centre_places.h"
 #include "photoexcitation/pigment_landmarks.h"
 #include "shell/landmarks.h"
 
@@ -49,9 +53,12 @@ void drawEnergyPaths(Canvas& canvas) {
         double nanometres;
         Vector pigment;
     };
-    constexpr std::array<Ray, 4> RAYS{{{ORANGE_LIGHT, PS_TWO.chlorophylls[2]},
+    // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
+    // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
+    constexpr double ORANGE_RED_LIGHT = 640;
+    constexpr std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                        {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                       {RED_LIGHT, PS_TWO.chlorophylls[5]},
+                                       {RED_LIGHT, antennaChlorophyllA(PS_TWO.chlorophylls, 5)},
                                        {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     for (const Ray& ray : RAYS) {
@@ -68,11 +75,32 @@ void drawEnergyPaths(Canvas& canvas) {
     drawReactionCentreName(canvas);
 }
 
+/// From just above a name to the special pair that it names, by way of a bend where it has to pass something.
+Drawing nameLeader(Vector name, Vector pair, std::optional<Vector> bend = std::nullopt) {
+    return [=](Canvas& canvas) {
+        Points route{name + c(bend ? 20 : 14, -11)};
+        if (bend) route.push_back(*bend);
+        route.push_back(pair + (route.back() - pair).norm() * 3);
+        // As the kit's straight leaders are drawn.
+        canvas.stroke(polyline(route), WHITE.withAlpha(0.7), 2);
+        canvas.stroke(polyline(route), palette::ink, 0.8);
+        canvas.fill(circle(route.back(), 1.6), palette::ink);
+    };
+}
+
 }  // namespace
 
 Pictures photosystemNotePictures() {
-    return {pictureAt(PHOTOEXCITATION_LESSON + "20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
-            pictureAt(PHOTOEXCITATION_LESSON + "20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths)};
+    namespace places = photoexcitation::reaction_centres;
+    const std::string& folder = PHOTOEXCITATION_LESSON;
+    return {
+        pictureAt(folder + "20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
+        pictureAt(folder + "20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths),
+        pictureAt(folder + "26/p680Leader.png", places::P680_LEADER,
+                  // Right of the water-splitting complex and of the photosystem's name, to the nearer chlorophyll.
+                  nameLeader(places::PS_TWO + places::NAME, places::PS_TWO_PAIR + c(6, 2), places::PS_TWO + c(28, 36))),
+        pictureAt(folder + "26/p700Leader.png", places::P700_LEADER,
+                  nameLeader(places::PS_ONE + places::NAME, places::PS_ONE_PAIR))};
 }
 
 }  // namespace zuve::art

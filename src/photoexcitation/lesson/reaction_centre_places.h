@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/constants.h"
+#include "shell/landmarks.h"
+
+/// Where the lesson sets the two photosystems side by side to name their special pairs, and where the names stand.
+/// Its pictures are drawn to the same places.
+namespace zuve::photoexcitation::reaction_centres {
+
+inline constexpr Vector PS_TWO = centre(-110, 0);
+inline constexpr Vector PS_ONE = centre(110, 0);
+inline constexpr Size PS_TWO_SIZE{134.55, 148.5};
+inline constexpr Size PS_ONE_SIZE{144.1, 129.6625};
+/// Below each photosystem.
+inline constexpr Vector NAME{0, 85};
+
+inline constexpr Vector PS_TWO_PAIR = PS_TWO + landmarks::PS_TWO.specialPair * (PS_TWO_SIZE.width / 224.25);
+inline constexpr Vector PS_ONE_PAIR = PS_ONE + landmarks::PS_ONE.specialPair * (PS_ONE_SIZE.width / 262);
+
+/// A leader from each name to its special pair. It passes beside the water-splitting complex, so that P680 cannot
+/// be taken for the name of that.
+inline constexpr Box P680_LEADER = Box::around(PS_TWO + c(12, 47), {40, 100});
+inline constexpr Box P700_LEADER = Box::around(PS_ONE + c(6, 62), {40, 60});
+
+}  // namespace zuve::photoexcitation::reaction_centres
