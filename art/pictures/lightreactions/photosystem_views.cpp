@@ -46,7 +46,7 @@ constexpr Vector SIMULATION_REACTION_CENTRE{24, 19};
 constexpr landmarks::PsOne roomyPsOne() {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.specialPair = (SIMULATION_REACTION_CENTRE - ROOMY_PS_ONE_SHOWN_AT) / ROOMY_PS_ONE_SCALE;
-    layout.plastocyaninDock = {0, 65};
+    layout.plastocyaninDock = {0, 70};
     layout.acceptorName = {7, 1};
     layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
                            c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};

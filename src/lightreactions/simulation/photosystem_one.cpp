@@ -115,7 +115,8 @@ void InteractLightReactions::loadFerredoxin() {
 void InteractLightReactions::showSunlitPsOne() {
     showSunlit(bkg2);
     pc.at(centre(0, 90)).scaled(0.5).show().toFront();
-    showElectrons(Pair{c(-15, 0), c(15, 0)} + pc.position());
+    // On its rim, clear of its name
+    showElectrons(Pair{c(-20, 0), c(20, 0)} + pc.position());
 }
 
 Objects InteractLightReactions::showPsOne() {

@@ -13,7 +13,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Photosystem II (PSII) sits in the membrane, waiting for light. Tap the sun to send out photons."},
         {&Simulation::choose680,
          "P680, the reaction centre of photosystem II, is named for the wavelength that it absorbs best. Tap the "
-         "680 nm ray to shine that light on PSII."},
+         "680\u00a0nm ray to shine that light on PSII."},
         {&Simulation::harvestPsTwoChlorophylls,
          "Tap the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass their "
          "energy to the reaction centre."},
@@ -24,8 +24,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "The energy has reached P680, the pair of dark green chlorophyll a molecules in the middle. Tap it to excite "
          "two of its electrons (e⁻)."},
         {&Simulation::reducePheophytin,
-         "Drag each of the two excited electrons up to the primary electron acceptor, pheophytin (blue ring): a "
-         "chlorophyll a without its magnesium ion (Mg²⁺). Pheophytin is reduced, and P680 is oxidised."},
+         "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
+         "without its magnesium ion (Mg²⁺). It is reduced, and P680 is oxidised."},
         {&Simulation::bringWater,
          "Having lost two electrons, P680 (++) needs two new ones. Drag the water molecule (H₂O) from the lower left "
          "to the oxygen-evolving complex (OEC)."},
@@ -72,11 +72,12 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 24: photosystem I
         {&Simulation::shineOnPsOne,
-         "Plastocyanin has brought the two electrons to PSI, one at a time. They have given up much of their energy, "
-         "so photosystem I needs light of its own. Tap the sun to send out photons."},
+         "Plastocyanin brought the two electrons to PSI one at a time. They have lost much of their energy, so PSI "
+         "needs light of its own. Tap the sun to send out photons."},
         {&Simulation::choose700,
-         "P700, the reaction centre of photosystem I, absorbs best at 700 nm, a longer wavelength than P680. Tap the "
-         "700 nm ray to shine that light on PSI."},
+         "P700, the reaction centre of photosystem I, absorbs best at 700\u00a0nm, a longer wavelength than P680. Tap "
+         "the "
+         "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
          "to the reaction centre."},
