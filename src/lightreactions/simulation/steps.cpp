@@ -22,7 +22,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "to pass on its energy."},
         {&Simulation::exciteP680,
          "The energy has reached P680, the pair of dark green chlorophyll a molecules in the middle. Tap it to excite "
-         "two of its electrons (e⁻)."},
+         "two of its electrons (e⁻), one for each photon."},
         {&Simulation::reducePheophytin,
          "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
          "without its magnesium ion (Mg²⁺). It is reduced, and P680 is oxidised."},
@@ -42,8 +42,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
-         "Plastoquinone (PQ), a mobile carrier, comes to collect the two electrons. Drag them from QB to PQ, one after "
-         "the other."},
+         "QB hands the two electrons on to plastoquinone (PQ), a mobile carrier in the membrane. Drag them from QB "
+         "to PQ, one after the other."},
         {&Simulation::loadPlastoquinone,
          "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
          "plastoquinol (PQH₂)."},
@@ -85,8 +85,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
          "energy too."},
         {&Simulation::exciteP700,
-         "Tap P700, the dark green pair, to excite two of its electrons. Below it wait the two electrons from PSII: "
-         "each plastocyanin (Pc) carries one, so its two trips are shown as one."},
+         "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
+         "electrons from PSII: each plastocyanin (Pc) carries one, so its two trips are shown as one."},
         {&Simulation::passPairToAcceptor,
          "Drag each of the two excited electrons from P700 up and left to the primary acceptor of photosystem I, a "
          "chlorophyll a molecule."},
