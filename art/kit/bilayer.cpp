@@ -6,6 +6,9 @@
 namespace zuve::art {
 namespace {
 
+/// The length over which the lumen's ground melts into the white below it.
+constexpr double LUMEN_FADE = 16;
+
 double headRadiusFor(double thickness) {
     return std::min(thickness * 0.11, 2 + thickness * 0.036);
 }
@@ -37,8 +40,12 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
 
     if (bilayer.lumenDepth > 0) {
         const Box lumen{box.left, box.bottom - headRadius, box.right, box.bottom + bilayer.lumenDepth};
-        canvas.fill(rectangle(lumen), Paint::linear({0, lumen.top}, {0, lumen.bottom},
-                                                    {{0, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+        // A band that one can see as a region of its own, melting away only at its far edge.
+        const double held = 1 - std::min(0.5, LUMEN_FADE / lumen.height());
+        canvas.fill(
+            rectangle(lumen),
+            Paint::linear({0, lumen.top}, {0, lumen.bottom},
+                          {{0, palette::deepLumen}, {held, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
     }
 
     canvas.fill(rectangle({box.left, box.top + headRadius, box.right, box.bottom - headRadius}),

@@ -7,8 +7,12 @@ namespace zuve::art {
 struct Bilayer {
     Box box;                ///< From the tops of the upper heads to the bottoms of the lower ones.
     double fade = 0;        ///< The length over which each end melts away.
-    double lumenDepth = 0;  ///< How far a wash of the lumen's blue reaches below it.
+    double lumenDepth = 0;  ///< How far the lumen's tinted ground reaches below it.
 };
+
+/// How far below the middle of a picture that fills the screen the lumen's ground may reach: it melts away above the
+/// caption panel.
+inline constexpr double LUMEN_FLOOR = 110;
 
 /// Two sheets of lipids, tails inwards. The lipids' size follows the thickness.
 void drawBilayer(Canvas& canvas, const Bilayer& bilayer);

@@ -59,7 +59,8 @@ void drawInputsAndProducts(Canvas& canvas) {
 }  // namespace
 
 void drawChain(Canvas& canvas) {
-    drawBilayer(canvas, {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = 60});
+    drawBilayer(canvas,
+                {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = LUMEN_FLOOR - 23});
     drawAt(canvas, PS_TWO, 0.45, psTwo());
     drawAt(canvas, B6F, 0.34, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, 0.43, psOne());

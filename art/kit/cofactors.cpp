@@ -1,5 +1,7 @@
 #include "art/kit/cofactors.h"
 
+#include <cmath>
+
 #include "art/kit/shapes.h"
 
 namespace zuve::art {
@@ -46,7 +48,7 @@ void drawPheophytin(Canvas& canvas) {
 
 void drawAcceptor(Canvas& canvas) {
     const auto enlarged = canvas.at({}, 1.12);
-    drawPorphyrin(canvas, palette::acceptor);
+    drawChlorophyllAIcon(canvas);
 }
 
 Drawing carotenoidIcon(double degrees) {
@@ -59,19 +61,43 @@ Drawing carotenoidIcon(double degrees) {
     });
 }
 
-void drawQuinone(Canvas& canvas, std::string_view name, Colour colour) {
+void drawQuinone(Canvas& canvas, std::string_view name, Colour colour, QuinoneHead head) {
     drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
-    if (name.empty()) {
-        for (const double y : {-7.6, 7.6}) canvas.stroke(line({-4.4, y}, {4.4, y}), WHITE.withAlpha(0.85), 1.3);
+    if (!name.empty()) {
+        Lettering lettering{.size = 12, .colour = inkOn(colour)};
+        lettering.size *= std::min(1.0, 22 / canvas.textWidth(name, lettering));
+        canvas.text(name, {0, -0.3}, lettering);
         return;
     }
-    Lettering lettering{.size = 12, .colour = inkOn(colour)};
-    lettering.size *= std::min(1.0, 22 / canvas.textWidth(name, lettering));
-    canvas.text(name, {0, -0.3}, lettering);
+    // The formula of its head, small, with an oxygen doubly bonded on each side of the quinone ring: nothing on it
+    // may look like a charge.
+    const Colour bond = WHITE.withAlpha(0.9);
+    const Colour oxygen = palette::oxygen.lighter(0.35);
+    const auto drawCarbonyl = [&](Vector carbon, Vector outwards, double length) {
+        for (const double offset : {-0.95, 0.95}) {
+            const Vector side = outwards.perpCCW() * offset;
+            canvas.stroke(line(carbon + side, carbon + outwards * length + side), bond, 0.8);
+        }
+        drawBall(canvas, carbon + outwards * (length + 1.5), 2.1, oxygen);
+    };
+    if (head == QuinoneHead::benzoquinone) {
+        canvas.stroke(regularPolygon({}, 5.2, 6, 0), bond, 1.2);
+        for (const double side : {-1, 1}) drawCarbonyl({side * 5.2, 0}, {side, 0}, 3.2);
+        return;
+    }
+    // Vitamin K: a second ring fused to the quinone ring.
+    constexpr double RING = 4;
+    const double apart = RING * std::sqrt(3.0) / 2;
+    for (const double side : {-1, 1}) canvas.stroke(regularPolygon({side * apart, 0}, RING, 6, 90), bond, 1.1);
+    for (const double side : {-1, 1}) drawCarbonyl({-apart, side * RING}, {0, side}, 2.4);
 }
 
 Drawing quinone(std::string_view name) {
     return [name](Canvas& canvas) { drawQuinone(canvas, name); };
+}
+
+Drawing vitaminK(std::string_view name) {
+    return [name](Canvas& canvas) { drawQuinone(canvas, name, palette::quinone, QuinoneHead::naphthoquinone); };
 }
 
 void drawIronSulphur(Canvas& canvas) {

@@ -17,14 +17,20 @@ void drawChlorophyllBIcon(Canvas& canvas);
 void drawSpecialPair(Canvas& canvas);
 /// The primary acceptor of photosystem II.
 void drawPheophytin(Canvas& canvas);
-/// The primary acceptor of photosystem I, a modified chlorophyll.
+/// The primary acceptor of photosystem I: a chlorophyll a molecule, drawn as one.
 void drawAcceptor(Canvas& canvas);
 /// A conjugated chain with a ring at each end, turned from the level.
 Drawing carotenoidIcon(double degrees);
 
-/// A six-membered ring that bears its name (`QA_NAME`, "K"), or its double bonds if it is given none.
-void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette::quinone);
+/// Plastoquinone's head has one ring; vitamin K's has a second fused to it.
+enum class QuinoneHead { benzoquinone, naphthoquinone };
+
+/// A six-membered body that bears its name (`QA_NAME`, "K"), or, if it is given none, a small formula of its head with
+/// the quinone's two oxygens.
+void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette::quinone,
+                 QuinoneHead head = QuinoneHead::benzoquinone);
 Drawing quinone(std::string_view name);
+Drawing vitaminK(std::string_view name);
 /// A cube of four iron and four sulphur atoms.
 void drawIronSulphur(Canvas& canvas);
 /// The smaller, flat cluster of ferredoxin and of the Rieske protein: two iron and two sulphur atoms.

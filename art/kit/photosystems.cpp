@@ -1,5 +1,6 @@
 #include "art/kit/photosystems.h"
 
+#include <optional>
 #include <span>
 
 #include "art/kit/cofactors.h"
@@ -20,6 +21,8 @@ struct Site {
     Vector position;
     Path outline;
     Drawing draw;
+    /// The socket's tint, where it is not that of its kind of cofactor.
+    std::optional<Colour> tint{};
 };
 
 /// An outline that swells round each pigment of one column.
@@ -79,8 +82,9 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts ? name : "";
     return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
-            [shown, above = look.quinoneNamesAbove](Canvas& canvas) {
-                drawQuinone(canvas, above ? "" : shown);
+            [shown, above = look.quinoneNamesAbove, cofactor](Canvas& canvas) {
+                drawQuinone(canvas, above ? "" : shown, palette::quinone,
+                            cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone);
                 if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
             }};
 }
@@ -109,7 +113,7 @@ Colour colourOf(Cofactor cofactor) {
         case Cofactor::chlorophylls: return palette::chlorophyllB;
         case Cofactor::carotenoids: return palette::carotenoid;
         case Cofactor::specialPair: return palette::chlorophyllA;
-        case Cofactor::acceptor: return palette::acceptor;
+        case Cofactor::acceptor: return palette::acceptor;  // Pheophytin; photosystem I's tints its own.
         case Cofactor::oec: return palette::oec;
         case Cofactor::ironSulphur: return palette::ironSulphur;
         default: return palette::quinone;
@@ -118,7 +122,7 @@ Colour colourOf(Cofactor cofactor) {
 
 /// A pocket in the protein, tinted like the molecule that it binds. It has no hard edge, so it looks right filled too.
 void drawSocket(Canvas& canvas, const Site& site) {
-    const Colour tint = colourOf(site.cofactor);
+    const Colour tint = site.tint.value_or(colourOf(site.cofactor));
     drawAura(canvas, site.outline, 1.6, WHITE.withAlpha(0.8));
     const auto within = canvas.clippedTo(site.outline);
     canvas.fill(site.outline, tint.lighter(0.8));
@@ -202,7 +206,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
-    sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor});
+    sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "K", look));
     for (const Vector cluster : {layout.fX, layout.fA, layout.fB}) {
         sites.push_back({Cofactor::ironSulphur, cluster, circle({}, 11.5), drawIronSulphur});

@@ -114,8 +114,8 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 }
 
 void drawMembraneCloseUp(Canvas& canvas) {
-    drawBilayer(canvas,
-                {.box = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, 30}), .fade = 14, .lumenDepth = 20});
+    const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, 30});
+    drawBilayer(canvas, {.box = membrane, .fade = 14, .lumenDepth = canvas.frame().bottom - membrane.bottom});
     drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, psTwo());
     drawAt(canvas, B6F, 0.22, drawUnnamedB6f);
     drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());

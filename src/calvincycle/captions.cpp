@@ -69,8 +69,8 @@ const std::vector<std::string> LESSON_CAPTIONS{
     "The first enzyme is triose phosphate isomerase. A triose is any sugar with three carbon atoms.",
     "An isomerase turns a molecule into its isomer: the same atoms, arranged in a different way.",
     "One of the five G3P binds in the active site of the isomerase.",
-    "The enzyme shifts the carbon–oxygen double bond of G3P from the first carbon to the second",
-    "and so turns it into its isomer, dihydroxyacetone phosphate (DHAP).",
+    "The enzyme moves the carbon–oxygen double bond of G3P from its first carbon to its second.",
+    "This turns G3P into its isomer, dihydroxyacetone phosphate (DHAP).",
     "Watch as a second G3P is converted in the same way. There are now two DHAP and three G3P.",
     "The enzyme aldolase joins one DHAP to one G3P.",
     "Three carbon atoms and three make six: the product is fructose 1,6-bisphosphate.",
@@ -85,8 +85,8 @@ const std::vector<std::string> LESSON_CAPTIONS{
     "Meanwhile, aldolase joins the four-carbon E4P to the second DHAP.",
     "Four and three make seven: the product is sedoheptulose 1,7-bisphosphate.",
     "Another phosphatase removes the phosphate from its first carbon, leaving sedoheptulose 7-phosphate (S7P).",
-    "Transketolase now cuts a two-carbon piece off the seven-carbon S7P",
-    "and releases the other five carbon atoms as ribose 5-phosphate (R5P).",
+    "Transketolase now cuts a two-carbon piece off the seven-carbon S7P.",
+    "It releases the other five carbon atoms as ribose 5-phosphate (R5P).",
     "The enzyme joins the two-carbon piece to the last G3P, making a second Xu5P.",
     "All 15 carbon atoms are now in five-carbon sugars: two Xu5P and one R5P.",
     "An isomerase rearranges the R5P into ribulose 5-phosphate (Ru5P).",
@@ -100,7 +100,8 @@ const std::vector<std::string> LESSON_CAPTIONS{
     "ATP.",
     "In all: 3 CO₂ + 9 ATP + 6 NADPH + 6 H⁺ + 5 H₂O → G3P + 9 ADP + 6 NADP⁺ + 8 Pᵢ. The ninth "
     "phosphate is in the G3P.",
-    "So each CO₂ costs three ATP and two NADPH: just what the light reactions make while releasing one O₂.",
+    "So each CO₂ costs three ATP and two NADPH. The light reactions’ non-cyclic electron flow makes about that much "
+    "for each O₂ released, and cyclic flow makes the extra ATP that is needed.",
     "A six-carbon sugar takes two G3P, so the cycle must fix six CO₂ to make one.",
     "One G3P becomes DHAP, and aldolase joins it to the other. The six-carbon product is rearranged and loses its "
     "phosphates to give glucose.",

@@ -29,9 +29,7 @@ void GatedQuestion::onBadAnswer() {
 }
 
 void GatedQuestion::onGoodAnswer() {
-    if (--answers > 0) return;
-    ++numberOfTrials;
-    solve();
+    if (--answers == 0) solve();
 }
 
 }  // namespace zuve::quiz

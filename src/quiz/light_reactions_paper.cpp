@@ -19,10 +19,11 @@ std::string lessonFile(const std::string& name) {
     return "lightreactions/learn/" + name + ".png";
 }
 
-QuestionClass askWhereInChloroplast(const std::string& stem, const std::string& lastOption, char right) {
+QuestionClass askWhereInChloroplast(const std::string& stem, const std::string& thirdOption,
+                                    const std::string& lastOption, char right) {
     return ask<LetterButtonQuestion>({
         .stem = stem,
-        .options = {{"Thylakoid membrane"}, {"Stroma"}, {"Lamella"}, {lastOption}},
+        .options = {{"Thylakoid membrane"}, {"Stroma"}, {thirdOption}, {lastOption}},
         .right = right,
         .firstRow = CY - 43,
         .rowSpacing = 40,
@@ -32,11 +33,11 @@ QuestionClass askWhereInChloroplast(const std::string& stem, const std::string& 
 
 const auto Question001b = askWhereInChloroplast(
     "1. Where in the chloroplast do the light reactions take place?\nTap the letter of the best answer.",
-    "Intermembrane space", 'a');
+    "Outer membrane", "Intermembrane space", 'a');
 
 const auto Question002b = askWhereInChloroplast(
     "2. Where do the protons (H⁺) from the light reactions build up?\nTap the letter of the best answer.",
-    "Thylakoid lumen", 'd');
+    "Intermembrane space", "Thylakoid lumen", 'd');
 
 TwoPictureQuestion::Option wavelength(const std::string& nanometres, double x) {
     return {{file("Q3/" + nanometres), {278, 66}, {.at = centre(x, -50), .scale = 0.6}}, centre(x, 0)};
@@ -55,7 +56,7 @@ const auto Question004b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question005b = ask<PhotosystemPartQuestion>({
-    .stem = "5. Which molecules make up the reaction centre of photosystem II?\nTap them.",
+    .stem = "5. Which molecules form the special pair in the reaction centre of PSII?\nTap them.",
     .right = {Part::pair},
 });
 
@@ -70,8 +71,8 @@ const auto Question007b = ask<PhotosystemPartQuestion>({
 });
 
 const auto Question008b = ask<ProtonCountQuestion>({
-    .stem = "8. Not counting those that plastoquinol brings, how many protons does cytochrome b₆f pump for each pair "
-            "of electrons? Tap that many, then the green arrow.",
+    .stem = "8. With each electron pair, plastoquinol brings two protons into the lumen. How many more does cytochrome "
+            "b₆f move in for the pair? Tap that many, then the green arrow.",
     .right = 2,
 });
 
@@ -88,7 +89,7 @@ const auto Question009b = ask<TwoPictureQuestion>({
 });
 
 const auto Question010b = ask<TwoPictureQuestion>({
-    .stem = "10. In cyclic electron flow, where does ferredoxin (Fd) pass its electrons? Tap cytochrome b₆f or FNR.",
+    .stem = "10. In cyclic electron flow, where does ferredoxin (Fd) pass its electron? Tap cytochrome b₆f or FNR.",
     .base = {file("Q10/base"), {568, 167}, {.at = centre(0, 10)}},
     .right = bSixF(centre(-110, 28), centre(-110, -60)),
     .wrong = {{file("Q10/fnr"), {47, 66}, {.at = centre(120, 10)}}, centre(120, -60), file("Q10/fnr")},

@@ -48,7 +48,7 @@ const auto Question006a = ask<PigmentQuestion>({
 });
 
 const auto Question007a = ask<PigmentQuestion>({
-    .stem = "7. Which pigments make up the reaction centre of a photosystem?" + PICK_ALL,
+    .stem = "7. Which pigment forms the special pair in a reaction centre?" + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
@@ -70,10 +70,11 @@ const auto Question008a = ask<DragQuestion>({
 const auto Question009a = ask<LetterButtonQuestion>({
     .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap the letter of the "
             "best answer.",
-    .options = {{"In photosystem II the primary electron acceptor is a modified chlorophyll, rather than pheophytin.",
+    .options = {{"In photosystem II the primary electron acceptor is a chlorophyll a molecule with its Mg²⁺ ion.",
                  true},
                 {"In photosystem I the primary electron acceptor is pheophytin."},
-                {"In photosystem I the primary electron acceptor is a modified chlorophyll, rather than pheophytin.",
+                {"In photosystem I the primary electron acceptor is a chlorophyll a molecule; in photosystem II it is "
+                 "pheophytin.",
                  true},
                 {"In photosystem II the only accessory pigments are carotenoids."}},
     .right = 'c',
@@ -96,12 +97,15 @@ const auto Question010a = ask<LetterButtonQuestion>({
 
 const auto Question011a = ask<LetterButtonQuestion>({
     .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the best answer.",
-    .options = {{"Delocalised electrons of chlorophyll a are excited to a higher energy level and leave the molecule.",
-                 true},
-                {"Delocalised electrons of chlorophyll b are excited to a higher energy level and leave the molecule.",
-                 true},
-                {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
-                {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
+    .options =
+        {{"Delocalised electrons of chlorophyll a are excited to so high an energy level that they can leave the "
+          "molecule.",
+          true},
+         {"Delocalised electrons of chlorophyll b are excited to so high an energy level that they can leave the "
+          "molecule.",
+          true},
+         {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
+         {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
     .right = 'a',
     .firstRow = CY - 53,
     .rowSpacing = 45,

@@ -60,6 +60,7 @@ void Question::onFirstTap(DisplayObject& object, Action action, Zones zones) {
 
 void Question::solve(const Ladder& ladder) {
     for (DisplayObject& object : answerObjects_) object.onTouch = nullptr;
+    ++numberOfTrials;
     score = scoreForTrials(ladder);
     dispatchEvent(NavigationEvents::UNLOCKNEXT);
 }

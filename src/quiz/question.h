@@ -60,6 +60,7 @@ protected:
 
     Group& headerGroup;
     Text& questionTitle;
+    /// The tries that did not answer the question. `solve` counts the one that does.
     int numberOfTrials = 0;
 
     /// Both at opacity 0.
@@ -73,7 +74,7 @@ protected:
     /// For an option that counts once: the first time that it is tapped inside one of the zones.
     void onFirstTap(DisplayObject& object, Action action, Zones zones = {ANYWHERE});
 
-    /// Stops taking answers, sets the score and unlocks Next. The last try must have been counted.
+    /// Counts the answering try, stops taking answers, sets the score and unlocks Next.
     void solve(const Ladder& ladder = STEEP_LADDER);
 
 private:

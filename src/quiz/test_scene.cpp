@@ -15,6 +15,8 @@ void TestScene::create(const SceneParameters& /*parameters*/) {
         app.scenes.gotoScene("refreshscene", AT_ONCE, {.prevScene = app.scenes.currentName()});
     };
     chrome_.exit.onRelease = [this] { app.scenes.gotoScene("topicscene", AT_ONCE); };
+    // The help covers the question, and the menu stays above the help, as in every content scene.
+    view.insert({chrome_.menuBar, chrome_.barBlocker, chrome_.menuButton});
     askQuestion();
     onUnlockNext();
 }
@@ -48,12 +50,15 @@ void TestScene::onNextButton() {
 
     Question& passed = *std::exchange(currentQuestion_, nullptr);
     totalScore_ += static_cast<int>(std::lround(passed.score * 10));
-    Tween& fade = work.tween(passed).fadeOut().after(1).over(QUESTION_FADE);
+    const auto fadeAway = [this, &passed]() -> Tween& {
+        return work.tween(passed).fadeOut().after(1).over(QUESTION_FADE);
+    };
 
     if (++questionNumber_ <= questionCount()) {
+        fadeAway();
         work.tween(askQuestion().hide()).fadeIn().after(QUESTION_FADE).over(QUESTION_FADE);
     } else {
-        fade.then(
+        fadeAway().then(
             [this] { app.scenes.gotoScene("testscorescene", {}, {.topic = paper_.topic, .percent = percent()}); });
         app.G_analytics.logEventFunc(paper_.category, "Test", "Done");
     }

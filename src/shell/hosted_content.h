@@ -21,9 +21,12 @@ public:
 protected:
     Scope work;
 
-    /// The host has reacted by the time this returns.
+    /// The host has reacted by the time this returns. A listener may replace itself: it runs from a copy.
     void dispatchEvent(NavigationEvents event) {
-        if (const auto listener = listeners_.find(event); listener != listeners_.end()) listener->second();
+        const auto found = listeners_.find(event);
+        if (found == listeners_.end()) return;
+        const Action listener = found->second;
+        listener();
     }
 
 private:

@@ -19,7 +19,9 @@ inline constexpr Colour wrong = Colour::hex(0xD8353C);
 inline constexpr Colour sun = Colour::hex(0xFFC933);
 inline constexpr Colour sky = Colour::hex(0xC4E6F7);
 inline constexpr Colour lumen = Colour::hex(0xEAF5FC);
-inline constexpr Colour deepLumen = lumen.mixed(Colour::hex(0xB4D8F0), 0.3);
+/// The lumen's ground below a membrane: tinted enough to tell it from the stroma, and still light enough for muted ink
+/// (4.5 to 1).
+inline constexpr Colour deepLumen = lumen.mixed(Colour::hex(0xB4D8F0), 0.5);
 inline constexpr Colour stroma = Colour::hex(0xE3F0CF);
 inline constexpr Colour lipid = Colour::hex(0xE9C98F);
 inline constexpr Colour thylakoid = Colour::hex(0x3B9A4E);
@@ -42,6 +44,7 @@ inline constexpr Colour fnr = Colour::hex(0xF5C6D6);
 inline constexpr Colour chlorophyllA = Colour::hex(0x0B7A4B);
 inline constexpr Colour chlorophyllB = Colour::hex(0x79BE3C);
 inline constexpr Colour carotenoid = Colour::hex(0xEE8412);
+/// Pheophytin, photosystem II's primary acceptor. Photosystem I's is a chlorophyll a and is drawn as one.
 inline constexpr Colour acceptor = Colour::hex(0x2F74C8);
 inline constexpr Colour quinone = Colour::hex(0x8A4FC2);
 inline constexpr Colour ironSulphur = Colour::hex(0xA8552B);

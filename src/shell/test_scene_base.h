@@ -14,6 +14,11 @@ public:
         prevButton.isVisible = false;
         textBox.isVisible = false;
         textLabel.at({CX + 20, 20});
+        // The help covers the question at the top, and the menu stays above the help.
+        info.onRelease = [this] {
+            instructions.isVisible = true;
+            view.insert({instructions, menuBar, barBlocker, menuButton});
+        };
     }
 };
 

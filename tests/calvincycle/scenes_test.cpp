@@ -29,5 +29,19 @@ TEST(CalvinCycle, TheTestShowsItsStemAtTheTopWithNoBoxAndNoPrev) {
     EXPECT_FALSE(learner.sees("menu/sceneTextField.png") || learner.sees(PREV_ARROW));
 }
 
+TEST(CalvinCycle, TheHelpCoversTheStemAndLeavesTheMenuAboveIt) {
+    for (const Size screen : EVERY_SCREEN) {
+        Learner learner({.screen = screen});
+        learner.open("testcalvincycle");
+        learner.chooseFromMenu("menu/i.png");
+        const Image& help = learner.image("menu/interfaceInstruction.png");
+        EXPECT_TRUE(isDrawnOver(learner, help, learner.scene<ContentSceneBase>().textLabel));
+        EXPECT_TRUE(isDrawnOver(learner, learner.image("menu/interfaceMainMenuButton.png"), help));
+        EXPECT_TRUE(isDrawnOver(learner, learner.image("menu/x.png"), help));
+        learner.tap(centre());
+        EXPECT_FALSE(learner.sees("menu/interfaceInstruction.png"));
+    }
+}
+
 }  // namespace
 }  // namespace zuve

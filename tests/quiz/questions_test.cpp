@@ -19,6 +19,34 @@ TEST(Questions, ATapCountsWhereItIsLiftedAndACancelledOneNowhere) {
     EXPECT_EQ(sitting.question().score, 1);
 }
 
+TEST(Questions, EachLetterQuestionAcceptsOnlyItsOneRightLetter) {
+    struct Case {
+        const char* test;
+        int question;
+        std::string letters;
+        char right;
+    };
+    for (const auto& [test, question, letters, right] : {Case{PHOTO_TEST, 9, "abcd", 'c'},
+                                                         {PHOTO_TEST, 10, "abcde", 'a'},
+                                                         {PHOTO_TEST, 11, "abcd", 'a'},
+                                                         {LIGHT_TEST, 1, "abcd", 'a'},
+                                                         {LIGHT_TEST, 2, "abcd", 'd'}}) {
+        // From the top down to the right letter, and from the bottom up to it: each wrong letter is tried once.
+        for (const bool upwards : {false, true}) {
+            Sitting sitting(test, question);
+            std::string order = letters;
+            if (upwards) std::ranges::reverse(order);
+            for (const char letter : order) {
+                SCOPED_TRACE(test + std::to_string(question) + letter);
+                sitting.tap("menu/" + std::string(1, letter) + ".png");
+                EXPECT_EQ(sitting.player.isAnswered(), letter == right);
+                if (letter == right) break;
+            }
+            EXPECT_TRUE(sitting.sees("menu/" + std::string(1, right) + "Green.png"));
+        }
+    }
+}
+
 TEST(Questions, TheCrossJumpsToTheLatestMistakeAndTicksStay) {
     Sitting sitting(PHOTO_TEST, 6);
     sitting.tap({375, 185});

@@ -67,6 +67,20 @@ TEST(TestScenes, TheTapThatClosesTheHelpIsNoAnswer) {
     EXPECT_EQ(sitting.finalScore(), 1);
 }
 
+TEST(TestScenes, TheHelpCoversTheQuestionAndLeavesTheMenuAboveIt) {
+    for (const Size screen : EVERY_SCREEN) {
+        for (const char* test : {PHOTO_TEST, LIGHT_TEST}) {
+            Sitting sitting(test, 1, {.screen = screen});
+            const Text& stem = *sitting.shown<Text>().front();
+            sitting.chooseFromMenu("menu/i.png");
+            const Image& help = sitting.image("menu/interfaceInstruction.png");
+            EXPECT_TRUE(isDrawnOver(sitting, help, stem));
+            EXPECT_TRUE(isDrawnOver(sitting, sitting.image("menu/interfaceMainMenuButton.png"), help));
+            EXPECT_TRUE(isDrawnOver(sitting, sitting.image("menu/x.png"), help));
+        }
+    }
+}
+
 TEST(TestScenes, LeavingDuringTheLastFadeNeverShowsTheScore) {
     for (const auto& [button, scene] : {std::pair{"menu/x.png", "topicscene"}, {"menu/restart.png", PHOTO_TEST}}) {
         Sitting sitting(PHOTO_TEST, 13);

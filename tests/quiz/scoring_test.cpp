@@ -1,4 +1,5 @@
 #include "sitting.h"
+#include "support/bare_stage.h"
 
 namespace zuve {
 namespace {
@@ -75,6 +76,28 @@ TEST(Scoring, MistakesInTheLightReactionsTest) {
             {"a tile counts once", 11, {{340, 260}, {340, 260}}, 0.5},
             {"two tiles", 12, {{140, 260}, {290, 260}}, 0, 10},
         });
+}
+
+/// A question with nothing on it but its count of tries.
+struct Plain : quiz::Question {
+    Plain(Stage& stage, Scope& hostWork) : Question(stage, hostWork, "1. A question") {}
+
+    double answerAfter(int mistakes, const quiz::Ladder& ladder) {
+        numberOfTrials = mistakes;
+        solve(ladder);
+        return score;
+    }
+};
+
+using QuestionFrame = BareStage;
+
+TEST_F(QuestionFrame, TheAnsweringTryIsCountedEvenWhenNothingCameBefore) {
+    for (const auto& [mistakes, steep, gentle] :
+         std::vector<std::tuple<int, double, double>>{{0, 1, 1}, {1, 0.5, 0.6}, {2, 0, 0.2}, {3, 0, 0}, {7, 0, 0}}) {
+        SCOPED_TRACE(mistakes);
+        EXPECT_EQ(stage.root.add<Plain>(scope).answerAfter(mistakes, quiz::STEEP_LADDER), steep);
+        EXPECT_EQ(stage.root.add<Plain>(scope).answerAfter(mistakes, quiz::GENTLE_LADDER), gentle);
+    }
 }
 
 TEST(Scoring, ThePercentageIsExact) {

@@ -26,7 +26,9 @@ void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(canvas, {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(
+        canvas,
+        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FLOOR - 32});
     drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
     drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
@@ -36,7 +38,8 @@ void drawWayToFnr(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }
 
-/// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for.
+/// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for. The lumen's
+/// ground ends above the oxygen and the number tiles, which the test lays beneath it.
 void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 56});

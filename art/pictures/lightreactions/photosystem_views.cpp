@@ -66,7 +66,9 @@ constexpr landmarks::PsTwo completeCloseUp() {
 /// A membrane across the whole picture, with its two sides named at `namesX`.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom}, .fade = 16, .lumenDepth = 46});
+    drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
+                         .fade = 16,
+                         .lumenDepth = std::min(frame.bottom, LUMEN_FLOOR) - bottom});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }

@@ -20,15 +20,15 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
-/// Ferredoxin holds its pair midway between the two that could take it.
+/// Ferredoxin holds its one electron midway between the two that could take it.
 void drawAroundB6fAndFnr(Canvas& canvas) {
     constexpr Vector FERREDOXIN{16, -44};
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, 8, frame.right, 52}, .fade = 20, .lumenDepth = 31});
     drawAt(canvas, {16, 21}, 0.46, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
+    drawAt(canvas, FERREDOXIN + c(0, -22), 1, drawElectron);
     for (const double side : {-1, 1}) {
-        drawAt(canvas, FERREDOXIN + c(9 * side, -22), 1, drawElectron);
         const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -6), FERREDOXIN + c(86 * side, 8)};
         drawArrow(canvas, way, palette::mutedInk, 1.6);
         canvas.text("?", FERREDOXIN + c(58 * side, -18), {.size = 14, .colour = palette::mutedInk});

@@ -34,7 +34,7 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_ONE{88, 24};
     constexpr double PS_TWO_SCALE = 0.7;
     constexpr double PS_ONE_SCALE = 0.62;
-    drawBilayer(canvas, {.box = {-228, -18, 228, 46}, .fade = 30});
+    drawBilayer(canvas, {.box = {-228, -18, 228, 46}, .fade = 30, .lumenDepth = 40});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
 

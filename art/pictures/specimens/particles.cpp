@@ -41,6 +41,8 @@ Pictures particleSpecimens() {
         {folder + "pheophytin", SMALL, drawPheophytin},
         {folder + "acceptor", SMALL, drawAcceptor},
         {folder + "quinone", SMALL, quinone(QA_NAME)},
+        {folder + "quinone unnamed", SMALL, quinone("")},
+        {folder + "vitamin K unnamed", SMALL, vitaminK("")},
         {folder + "iron-sulphur", SMALL, drawIronSulphur},
         {folder + "two-iron", SMALL, drawTwoIronCluster},
         {folder + "manganese", SMALL, drawManganeseCluster},

@@ -56,8 +56,8 @@ void ChloroplastPartQuestion::toggle(const Objects& look, bool isRight) {
 
     selection_ = look;
     for (DisplayObject& object : selection_) object.show();
+    if (isRight) return solve();
     ++numberOfTrials;
-    if (isRight) solve();
 }
 
 }  // namespace zuve::quiz

@@ -40,12 +40,12 @@ HotSpotQuestion::HotSpotQuestion(Stage& stage, Scope& hostWork, const Content& c
 }
 
 void HotSpotQuestion::onPSTwoToggle(Vector point) {
-    ++numberOfTrials;
     for (const Target& target : targets_) {
         if (!target.square.holds(point)) continue;
         target.mark.show();
-        if (target.isRight) solve();
+        if (target.isRight) return solve();
     }
+    ++numberOfTrials;
 }
 
 }  // namespace zuve::quiz

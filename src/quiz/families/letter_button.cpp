@@ -24,14 +24,13 @@ void LetterButtonQuestion::addOption(char letter, const Option& option, double r
     auto& letterButton = add<Toggle>(picture + ".png", picture + "Green.png", Size{28, 28});
 
     onFirstTap(letterButton.at({L + 65, row}), [this, &letterButton, &optionText, isRight] {
-        ++numberOfTrials;
         if (isRight) {
             letterButton.stopAtFrame(2);
-            solve(GENTLE_LADDER);
-        } else {
-            work.tween(letterButton).toAlpha(RULED_OUT).after(1).over(1000);
-            work.tween(optionText).toAlpha(RULED_OUT).after(1).over(2000);
+            return solve(GENTLE_LADDER);
         }
+        ++numberOfTrials;
+        work.tween(letterButton).toAlpha(RULED_OUT).after(1).over(1000);
+        work.tween(optionText).toAlpha(RULED_OUT).after(1).over(2000);
     });
 }
 

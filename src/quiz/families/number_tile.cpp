@@ -9,9 +9,9 @@ NumberTileQuestion::NumberTileQuestion(Stage& stage, Scope& hostWork, const Cont
         Image& tile =
             addImage("img/Light Reactions/Test/Q11/" + std::to_string(guess) + ".png", {40, 40}, {.at = place});
         onFirstTap(tile, [this, &tile, isRight = guess == content.right] {
-            ++numberOfTrials;
             work.tween(tile).toAlpha(0.4).over(300);
-            if (isRight) solve();
+            if (isRight) return solve();
+            ++numberOfTrials;
         });
         place.x += 50;
     }

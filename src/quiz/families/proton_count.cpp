@@ -40,18 +40,17 @@ void ProtonCountQuestion::onProtonToggle(DisplayObject& icon) {
 }
 
 void ProtonCountQuestion::onConfirmToggle() {
-    ++numberOfTrials;
     // Both marks have one place, so an earlier cross gives way to this verdict.
     crossFade_.cancel();
     if (selectedCount_ == right_) {
         confirmArrow_.hide();
         crossMark_.hide();
         tickMark_.show();
-        solve();
-    } else {
-        clearSelection();
-        crossFade_.tween(crossMark_.show()).fadeOut().after(1000).over(t(1000));
+        return solve();
     }
+    ++numberOfTrials;
+    clearSelection();
+    crossFade_.tween(crossMark_.show()).fadeOut().after(1000).over(t(1000));
 }
 
 }  // namespace zuve::quiz
