@@ -97,8 +97,8 @@ TEST(Simulation, EveryTargetYieldsToOneTouchOnEveryScreen) {
 TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
     // Read off the pictures, not the scene. The finger runs straight from each target to this point.
     const std::map<int, Vector> landmarks{
-        {7, centre(12, -46)},    {8, centre(-10, 91)},    {11, centre(28, 0)},     {12, centre(-3, -81)},
-        {13, centre(46, -82)},   {14, centre(30, -30)},   {16, centre(85, -30)},   {19, centre(50, 39)},
+        {7, centre(12, -60)},    {8, centre(-10, 77)},    {11, centre(28, -14)},   {12, centre(-3, -95)},
+        {13, centre(46, -96)},   {14, centre(30, -30)},   {16, centre(85, -30)},   {19, centre(44, 31)},
         {20, centre(0, 0)},      {21, centre(50, 39)},    {22, centre(74, 41)},    {23, centre(166, 55)},
         {29, centre(-13, -6)},   {30, centre(20, 15)},    {31, centre(4, -40)},    {32, centre(32, -72)},
         {35, centre(200, -100)}, {36, centre(200, -70)},  {37, centre(200, -118)}, {44, centre(160, 33)},
@@ -188,7 +188,7 @@ TEST(Simulation, OnlyTheRightRayAndEachPigmentOnceCount) {
     for (int tap = 0; tap < 10; ++tap) attempt.tap(attempt.scene.chTen);
     EXPECT_THAT(placeOf(attempt.scene.energy), isNear(placeOf(attempt.scene.chTen)));
     attempt.learner.wait(1000);
-    EXPECT_THAT(placeOf(attempt.scene.energy), isNear(centre(16, 12)));
+    EXPECT_THAT(placeOf(attempt.scene.energy), isNear(centre(16, -2)));
     EXPECT_FALSE(attempt.scene.energy.isShown());
     EXPECT_EQ(attempt.scene.errands().size(), 9);
 }

@@ -36,9 +36,17 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .carotenoids = {c(-106, -50), c(-115, 46), c(88, -15)},
 };
 
-/// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider.
+/// Where the simulation shows this picture, and lays its own reaction centre over the picture's.
+constexpr Vector ROOMY_PS_ONE_SHOWN_AT{16, -15};
+constexpr double ROOMY_PS_ONE_SCALE = 0.75;
+constexpr Vector SIMULATION_REACTION_CENTRE{24, 19};
+
+/// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider. Its core ends just
+/// below the special pair, where plastocyanin docks from the lumen.
 constexpr landmarks::PsOne roomyPsOne() {
     landmarks::PsOne layout = landmarks::PS_ONE;
+    layout.specialPair = (SIMULATION_REACTION_CENTRE - ROOMY_PS_ONE_SHOWN_AT) / ROOMY_PS_ONE_SCALE;
+    layout.plastocyaninDock = {0, 70};
     layout.acceptorName = {7, 1};
     layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
                            c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};
@@ -86,10 +94,11 @@ void drawSunlitPsTwo(Canvas& canvas) {
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }
 
+/// High enough for the plastocyanin that the simulation docks beneath it to clear the caption box.
 void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -52, 36, 190);
-    drawAt(canvas, {0, -8}, 0.85, psOne(NAMED));
+    drawNamedMembrane(canvas, -67, 21, 190);
+    drawAt(canvas, {0, -23}, 0.85, psOne(NAMED));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {

@@ -81,8 +81,8 @@ void InteractLightReactions::showSunlitCycle() {
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {
-    psOneA.at(centre(12, -18)).scaled(0.75).show().toBack();
-    showMembrane();
+    psOneA.at(centre(10, -20)).scaled(0.75).show().toBack();
+    showMembrane(PS_ONE_MEMBRANE.at.y).scaled(PS_ONE_MEMBRANE.scale);
     nameSides(STROMA_BY_PS_ONE, LUMEN_BY_PS_ONE);
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();

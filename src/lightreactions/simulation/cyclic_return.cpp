@@ -151,7 +151,7 @@ void InteractLightReactions::endCyclicFlow() {
 Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     Group& shrunk = stepGroup(showCyclingPsOne());
     shrunk.place(SHRUNK);
-    showMembrane(-20);
+    showMembrane(-20).scaled(0.9, 0.75);
     nameSides(centre(-208, -57), centre(-208, 10));
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
     shrunk.insert(electrons);

@@ -19,7 +19,7 @@ constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 // The view along the whole membrane
 constexpr Vector PC_AT_PS_ONE = centre(166, 50);
 constexpr Vector PC_AT_B6F = centre(74, 41);
-constexpr Pair PAIR_AT_B6F_EXIT{centre(47, 33), centre(37, 23)};
+constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
 constexpr Pair PAIR_ON_PC{centre(89, 41), centre(60, 41)};
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
@@ -28,7 +28,7 @@ constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 
 void InteractLightReactions::reducePlastoquinone() {
     Group& shrunk = showPlastoquinone(PAIR_ON_QB);
-    shrunk.place({});
+    shrunk.place({.at = PS_TWO_LIFT});
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).over(t(2000));
     emerge({pq, bSixF}, t(2500));
@@ -69,7 +69,7 @@ void InteractLightReactions::releaseCarriedProtons() {
 }
 
 void InteractLightReactions::runQCycle() {
-    showMembraneView(PC_AT_PS_ONE, {centre(), centre(-10, -10)}, PROTONS_IN_STROMA);
+    showMembraneView(PC_AT_PS_ONE, {centre(), centre(-13, -13)}, PROTONS_IN_STROMA);
 
     askForPair(electrons, PAIR_AT_B6F_EXIT);
 }

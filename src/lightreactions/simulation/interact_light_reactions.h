@@ -33,6 +33,7 @@ private:
     void passPairToQb();
     Objects showPsTwo();
     Objects showLitPsTwo();
+    void raisePsTwo(const Objects& alsoRaised = {});
     void showOxidisedP680();
     Group& showWater(Pair protonPlaces, Vector oxygenPlace);
     Group& showWholeWater();

@@ -10,11 +10,13 @@ namespace {
 using namespace simulation;
 
 constexpr Vector PC_DOCK = centre(16, 50);
-constexpr Pair PAIR_ON_PC = Pair{c(10, -10), c(-10, 10)} + PC_DOCK;
+/// At its lower corners, clear of its name.
+constexpr Pair PAIR_ON_PC = Pair{c(14, 14), c(-14, 14)} + PC_DOCK;
 /// From the reaction centre.
-constexpr Pair RELEASED{c(-20, 0), c(-6, 0)};
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-15, -1), centre(-25, -1)};
-constexpr Pair PAIR_ON_VITAMIN_K{centre(9, -31), centre(-8, -45)};
+constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-11, -1), centre(-29, -1)};
+/// On the quinone and beside it, clear of its name and of the clusters'.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(4, -40), centre(-13, -33)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
@@ -112,13 +114,14 @@ void InteractLightReactions::loadFerredoxin() {
 
 void InteractLightReactions::showSunlitPsOne() {
     showSunlit(bkg2);
-    pc.at(centre(0, 100)).scaled(0.5).show().toFront();
-    showElectrons(Pair{c(-15, 0), c(15, 0)} + pc.position());
+    pc.at(centre(0, 90)).scaled(0.5).show().toFront();
+    // On its rim, clear of its name
+    showElectrons(Pair{c(-20, 0), c(20, 0)} + pc.position());
 }
 
 Objects InteractLightReactions::showPsOne() {
     psOneA.at(centre(16, -15)).scaled(0.75).show().toBack();
-    showMembrane();
+    showMembrane(PS_ONE_MEMBRANE.at.y).scaled(PS_ONE_MEMBRANE.scale);
     nameSides(STROMA_BY_PS_ONE, LUMEN_BY_PS_ONE);
     pc.at(PC_DOCK).scaled(0.5).show().toFront();
     return Objects{membrane, psOneA, pc} + sideNames + showPigments();

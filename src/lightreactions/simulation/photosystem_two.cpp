@@ -1,5 +1,7 @@
 // Light excites photosystem II, which passes two electrons on and replaces them from water.
 
+#include <algorithm>
+
 #include "lightreactions/simulation/interact_light_reactions.h"
 #include "lightreactions/simulation/places.h"
 
@@ -8,7 +10,7 @@ namespace {
 
 using namespace simulation;
 
-constexpr Pair PAIR_ON_PHEOPHYTIN{centre(8, -43), centre(15, -50)};
+constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
 constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -81));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
@@ -19,6 +21,10 @@ constexpr Vector BOUND_OXYGEN = centre(-140, 100);
 constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
 constexpr Vector INTO_LUMEN{100, 0};
+
+bool holds(const Objects& objects, const DisplayObject& object) {
+    return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });
+}
 
 }  // namespace
 
@@ -51,25 +57,29 @@ void InteractLightReactions::choose680() {
 
 void InteractLightReactions::harvestPsTwoChlorophylls() {
     emerge(showLitPsTwo());
+    raisePsTwo();
 
     askForEnergy(pigments, ENERGY_TRAP);
 }
 
 void InteractLightReactions::harvestPsTwoCarotenoids() {
     showLitPsTwo();
+    const Objects carotenoids = placeCarotenoids(4);
+    raisePsTwo(carotenoids);
 
-    askForEnergy(placeCarotenoids(4), ENERGY_TRAP);
+    askForEnergy(carotenoids, ENERGY_TRAP);
 }
 
 void InteractLightReactions::exciteP680() {
     showLitPsTwo();
-
     askForExcitation();
+    raisePsTwo();
 }
 
 void InteractLightReactions::reducePheophytin() {
     showLitPsTwo();
     showElectrons(EXCITED_PAIR);
+    raisePsTwo();
 
     askForPair(electrons, PAIR_ON_PHEOPHYTIN);
 }
@@ -78,6 +88,7 @@ void InteractLightReactions::bringWater() {
     showOxidisedP680();
     Group& water = showWholeWater();
     water.at({0, 0});
+    raisePsTwo({water});
 
     emerge(water.children() + Objects{plusPlus});
     setMovables({{water, WATER_ON_OEC}}, moveOn());
@@ -88,6 +99,7 @@ void InteractLightReactions::splitWater() {
     Group& water = showWholeWater();
     showPair(replacementElectrons, PAIR_FROM_WATER);
     hideAll(replacementElectrons);
+    raisePsTwo({water});
 
     setTouchables({water}, [this] {
         hideAll(hydrogens);
@@ -100,8 +112,9 @@ void InteractLightReactions::splitWater() {
 
 void InteractLightReactions::releaseWaterProtons() {
     showOxidisedP680();
-    showWater(SPLIT_PROTONS, SPLIT_OXYGEN);
+    Group& water = showWater(SPLIT_PROTONS, SPLIT_OXYGEN);
     showPair(replacementElectrons, PAIR_FROM_WATER);
+    raisePsTwo({water});
 
     setTouchables(firstProtons, moveOn(t(1500)),
                   [this](DisplayObject& proton) { tween(proton).by(INTO_LUMEN).over(t(700)); });
@@ -109,8 +122,9 @@ void InteractLightReactions::releaseWaterProtons() {
 
 void InteractLightReactions::refillP680() {
     showOxidisedP680();
-    showSpentWater();
+    Group& water = showSpentWater();
     showPair(replacementElectrons, PAIR_FROM_WATER);
+    raisePsTwo({water});
 
     setMovables(movesOf(replacementElectrons, bothAt(centre(30, -2))), moveOn(t(1000)));
     fadeOut = {eOneB, eOneC, plusPlus};
@@ -118,16 +132,18 @@ void InteractLightReactions::refillP680() {
 
 void InteractLightReactions::passPairToQa() {
     showLitPsTwo();
-    showSpentWater();
+    Group& water = showSpentWater();
     showElectrons(PAIR_ON_PHEOPHYTIN);
+    raisePsTwo({water});
 
     askForPair(electrons, PAIR_ON_QA);
 }
 
 void InteractLightReactions::passPairToQb() {
     showLitPsTwo();
-    showSpentWater();
+    Group& water = showSpentWater();
     showElectrons(PAIR_ON_QA);
+    raisePsTwo({water});
 
     askForPair(electrons, PAIR_ON_QB);
 }
@@ -137,6 +153,17 @@ Objects InteractLightReactions::showPsTwo() {
     base.at(centre()).show().toFront();
     centerActual.at(REACTION_CENTRE).show().toFront();
     return Objects{base, centerActual} + showPigments();
+}
+
+// Its members keep their places, and their order from back to front.
+void InteractLightReactions::raisePsTwo(const Objects& alsoRaised) {
+    const Objects raised =
+        Objects{base, centerActual, energy, plusPlus} + pigments + electrons + replacementElectrons + alsoRaised;
+    Objects members;
+    for (DisplayObject& child : view.children()) {
+        if (holds(raised, child)) members.push_back(child);
+    }
+    stepGroup(members).at(PS_TWO_LIFT);
 }
 
 Objects InteractLightReactions::showLitPsTwo() {

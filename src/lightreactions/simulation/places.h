@@ -9,16 +9,22 @@ namespace zuve::lightreactions::simulation {
 /// Of either photosystem, in the close-ups that share their pigments' places.
 inline constexpr Vector REACTION_CENTRE = centre(18, 14);
 inline constexpr Vector ENERGY_TRAP = centre(16, 12);
-inline constexpr Pair EXCITED_PAIR{centre(30, 2), centre(40, 10)};
+inline constexpr Pair EXCITED_PAIR{centre(28, 0), centre(42, 12)};
 
 /// Far enough apart for neither to hide the other.
 constexpr Pair sideBySide(Vector place) {
-    return Pair{c(-7, 0), c(7, 0)} + place;
+    return Pair{c(-9, 0), c(9, 0)} + place;
 }
 
+/// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
+/// water split in it clear the top of the caption box.
+inline constexpr Vector PS_TWO_LIFT{0, -14};
 inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -82));
 
-inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -34);
+/// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
+/// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
+inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -24}, .scale = 1.3};
+inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -72);
 inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 
 inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);

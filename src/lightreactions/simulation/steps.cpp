@@ -12,89 +12,98 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::shineOnPsTwo,
          "Photosystem II (PSII) sits in the membrane, waiting for light. Tap the sun to send out photons."},
         {&Simulation::choose680,
-         "P680, the reaction centre of photosystem II, absorbs best at one wavelength. Tap the 680 nm ray to excite "
-         "it."},
+         "P680, the reaction centre of photosystem II, is named for the wavelength that it absorbs best. Tap the "
+         "680\u00a0nm ray to shine that light on PSII."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "Tap the antenna’s ten chlorophyll b molecules (light green, five on each side) to pass their energy to the "
-         "reaction centre."},
+         "Tap the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass their "
+         "energy to the reaction centre."},
         {&Simulation::harvestPsTwoCarotenoids,
-         "Carotenoids gather light too. Tap each of the four carotenoids (orange chains, two on each side) to pass on "
-         "its energy."},
+         "Carotenoids are accessory pigments too. Tap each of the four carotenoids (orange chains, two on each side) "
+         "to pass on its energy."},
         {&Simulation::exciteP680,
-         "The energy has reached P680, the dark green pair in the middle. Tap it to excite two of its electrons (e⁻)."},
+         "The energy has reached P680, the pair of dark green chlorophyll a molecules in the middle. Tap it to excite "
+         "two of its electrons (e⁻), one for each photon."},
         {&Simulation::reducePheophytin,
-         "Drag each of the two excited electrons up to pheophytin (blue ring), the primary electron acceptor. It is "
-         "reduced, and P680 is oxidised."},
+         "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
+         "without its magnesium ion (Mg²⁺). It is reduced, and P680 is oxidised."},
         {&Simulation::bringWater,
-         "P680 (++) needs new electrons. Drag the water molecule (H₂O) from the lower left to the oxygen-evolving "
-         "complex (OEC)."},
+         "Having lost two electrons, P680 (++) needs two new ones. Drag the water molecule (H₂O) from the lower left "
+         "to the oxygen-evolving complex (OEC)."},
         {&Simulation::splitWater,
-         "Tap the water molecule to split it into two protons (H⁺), two electrons and an oxygen atom. This is "
+         "Tap the water molecule: the OEC splits it into two protons (H⁺), two electrons and an oxygen atom. This is "
          "photolysis."},
         {&Simulation::releaseWaterProtons, "Tap each of the two protons (H⁺) to release it into the lumen."},
         {&Simulation::refillP680,
          "Drag each of the two electrons from the OEC up to the ++ mark. They replace those that P680 lost."},
         {&Simulation::passPairToQa,
-         "Now the excited electrons move on. Drag each electron from pheophytin up to the first quinone, QA."},
+         "Now the excited electrons move on. Drag each electron from pheophytin up to QA, the first of two quinones "
+         "bound in PSII."},
         {&Simulation::passPairToQb, "Drag each of the two electrons from QA across to the second quinone, QB."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
-         "Plastoquinone (PQ), a mobile carrier, comes to collect the two electrons. Drag them from QB to PQ, one after "
-         "the other."},
+         "QB hands the two electrons on to plastoquinone (PQ), a mobile carrier in the membrane. Drag them from QB "
+         "to PQ, one after the other."},
         {&Simulation::loadPlastoquinone,
          "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
          "plastoquinol (PQH₂)."},
         {&Simulation::carryPairToB6f,
-         "Drag PQH₂, with its load, through the membrane to the left edge of cytochrome b₆f."},
+         "Drag PQH₂, with its load, along the membrane to the left edge of cytochrome b₆f."},
         {&Simulation::passPairIntoB6f,
-         "Cytochrome b₆f is more electronegative than PQ: it attracts electrons more strongly. Drag each of the two "
-         "electrons into it."},
+         "Cytochrome b₆f holds electrons more strongly than PQH₂ does: it has a higher redox potential. Drag each of "
+         "the two electrons into it."},
         {&Simulation::releaseCarriedProtons,
          "Drag each of the two protons on PQH₂ down into the lumen. With the two from water, that makes four."},
         {&Simulation::runQCycle,
-         "The electrons cross cytochrome b₆f in reactions called the Q cycle. Drag each electron to the lobe at its "
-         "lower right."},
+         "The electrons cross cytochrome b₆f. In the Q cycle, b₆f uses the electrons’ passage to move two more "
+         "protons into the lumen. Drag each electron to the lobe at its lower right."},
         {&Simulation::pumpProtons,
-         "The Q cycle pumps two more protons. Drag each proton from the stroma, at the top, down into cytochrome b₆f."},
+         "Now move those two protons: drag each from the stroma, at the top, down into cytochrome b₆f, which passes "
+         "it on into the lumen."},
         {&Simulation::fetchPlastocyanin,
-         "Six protons are now in the lumen. Drag plastocyanin (Pc) from beneath photosystem I (PSI) to the lobe that "
-         "holds the electrons."},
-        {&Simulation::loadPlastocyanin, "Drag each of the two electrons onto plastocyanin (Pc), to reduce it."},
+         "Six protons are now in the lumen. Plastocyanin (Pc) is a mobile carrier in the lumen. Drag it from beneath "
+         "photosystem I (PSI) to the lobe that holds the electrons."},
+        {&Simulation::loadPlastocyanin,
+         "Each plastocyanin carries one electron, so its two trips are shown as one. Drag each of the two electrons "
+         "onto Pc."},
         {&Simulation::carryPairToPsOne,
-         "Drag plastocyanin, with its two electrons, back to its place in the middle of the underside of photosystem I "
-         "(PSI)."},
+         "Drag plastocyanin back to its place in the middle of the underside of photosystem I (PSI). This one trip "
+         "stands for two, one for each electron."},
 
         // 24: photosystem I
         {&Simulation::shineOnPsOne,
-         "The electrons have given up much of their energy, so photosystem I needs light of its own. Tap the sun to "
-         "send out photons."},
+         "Plastocyanin brought the two electrons to PSI one at a time. They have lost much of their energy, so PSI "
+         "needs light of its own. Tap the sun to send out photons."},
         {&Simulation::choose700,
-         "P700, the reaction centre of photosystem I, absorbs best at a longer wavelength. Tap the 700 nm ray to "
-         "excite it."},
+         "P700, the reaction centre of photosystem I, absorbs best at 700\u00a0nm, a longer wavelength than P680. Tap "
+         "the "
+         "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
          "to the reaction centre."},
         {&Simulation::harvestPsOneChlorophylls,
-         "Now tap each of the ten chlorophyll b molecules (light green, five on each side) to pass on its energy too."},
+         "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
+         "energy too."},
         {&Simulation::exciteP700,
-         "Tap P700, the dark green pair, to excite two of its electrons. Below it, plastocyanin (Pc) waits with two "
-         "more."},
+         "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
+         "electrons from PSII: each plastocyanin (Pc) carries one, so its two trips are shown as one."},
         {&Simulation::passPairToAcceptor,
-         "Drag each of the two excited electrons from P700 up and left to the primary acceptor, a modified chlorophyll "
-         "(blue ring)."},
+         "Drag each of the two excited electrons from P700 up and left to the primary acceptor of photosystem I, a "
+         "chlorophyll a molecule."},
         {&Simulation::refillP700,
-         "P700 has been oxidised. Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to replace "
-         "those that it lost."},
+         "P700 has been oxidised (++). Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to "
+         "replace those that it lost. Each Pc brings one: its two trips are shown as one."},
         {&Simulation::passPairToVitaminK,
-         "The excited electrons now cross photosystem I. Drag each from the primary acceptor up to vitamin K."},
+         "The excited electrons now cross photosystem I. Drag each from the primary acceptor up to vitamin K "
+         "(phylloquinone, K)."},
         {&Simulation::passPairToIronSulphur,
          "Drag each electron from vitamin K up to the iron–sulphur (Fe–S) clusters, which relay it to the stroma "
          "side."},
         {&Simulation::dockFerredoxin,
          "Ferredoxin (Fd) is a mobile carrier in the stroma. Drag it down to the top of photosystem I."},
         {&Simulation::loadFerredoxin,
-         "Drag each electron from the iron–sulphur clusters up to ferredoxin (Fd), to reduce it."},
+         "Each ferredoxin carries one electron, so its two trips are shown as one. Drag each electron from the "
+         "iron–sulphur clusters up to ferredoxin (Fd), to reduce it."},
 
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
