@@ -1,9 +1,12 @@
 // Cyclic flow: the pair goes round photosystem I and cytochrome b6f, which makes ATP but no NADPH and no oxygen.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using lesson::MEMBRANE_SCALE;
 
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
@@ -18,7 +21,7 @@ constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-constexpr Pair PAIR_RETURNED = pairAt(100, 60);
+constexpr Pair PAIR_ON_PC = pairAt(100, 60);
 
 constexpr Pair protonsAtB6f(double down) {
     return {centre(-120, down), centre(-80, down)};
@@ -85,16 +88,18 @@ void LearnLightReactions::returnPairToPsOne() {
 
     tween(pc).to(PC_AT_B6F).after(t(500)).over(t(1000));
     tween(pc).to(PC_HOME).after(t(2300)).over(t(1000));
-    movePair(cyclingElectrons, PAIR_RETURNED, t(2300), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_PC, t(2300), t(1000));
     unlock(t(3400));
 }
 
+// The pair rises from plastocyanin into P700 before it cancels the charge there.
 void LearnLightReactions::closeCycle() {
-    showPairUnderWay(PAIR_RETURNED);
+    showPairUnderWay(PAIR_ON_PC);
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
-    fadeAway({electrone, electroneTwo, plusPlus}, t(500), t(300));
-    unlock(t(600));
+    movePair(cyclingElectrons, PAIR_ON_P700, t(300), t(300));
+    fadeAway({electrone, electroneTwo, plusPlus}, t(700), t(300));
+    unlock(t(800));
 }
 
 void LearnLightReactions::repeatCycle() {
@@ -110,7 +115,8 @@ void LearnLightReactions::repeatCycle() {
     movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
-    movePair(cyclingElectrons, PAIR_RETURNED, t(7500), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_PC, t(7500), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_P700, t(8600), t(300));
     fadeAway({electrone, electroneTwo, plusPlus}, t(9000), t(300));
     unlock(t(10000));
 }
@@ -157,7 +163,7 @@ void LearnLightReactions::sendAtpOff() {
 }
 
 void LearnLightReactions::showCyclicFlow() {
-    membrane.at(centre()).show().toBack();
+    membrane.at(centre()).scaled(MEMBRANE_SCALE).show().toBack();
     bSixF.at(centre(-100, 0)).scaled(0.5).show().toFront();
     psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
     ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();

@@ -30,14 +30,16 @@ constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
-constexpr Placement ON_PS_ONE{.at = centre(-610, -155), .scale = 1.1};
+/// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
+constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
+/// Lays the antenna's pigments over photosystem I as the zoom above shows it.
+constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
 
 }  // namespace
 
 void LearnLightReactions::stepBackToMembrane() {
     Group& overview = stepGroup(Objects{psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo} + sideNames);
     overview.hide();
-    membrane.scaled(1.18);
     showPsTwoAndB6f();
     pq.at(centre(20, 0)).show().toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
@@ -145,7 +147,7 @@ void LearnLightReactions::harvestLightInPsOne() {
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
-    antennaPigments.at({18, 34});
+    antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
     centerActual.at(centre(23, -7)).show();
     light.at({CX + 10, -70}).scaled(0.8).show();
@@ -157,7 +159,7 @@ void LearnLightReactions::harvestLightInPsOne() {
 }
 
 void LearnLightReactions::showPsTwoAndB6f() {
-    membrane.at(centre(0, -38)).show().toBack();
+    membrane.at(centre(0, -38)).scaled(MEMBRANE_SCALE).show().toBack();
     psTwo.at(centre(-100, 0)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
     nameSides(centre(205, -84), centre(205, 22));

@@ -142,7 +142,8 @@ private:
 
     // motifs.cpp
     enum class Swing { narrow, wide };
-    static constexpr Vector ENERGY_START = centre(0, -200);
+    /// Just above the screen's top edge, where the bursts wait unseen on any screen.
+    Vector energyStart() const { return {CX, T - 40}; }
     static constexpr double ENERGY_CYCLE = t(7000);
     void blink(DisplayObject& object);
     void showPigments();
