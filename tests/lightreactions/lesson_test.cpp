@@ -135,7 +135,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {73, LONE_ELECTRON, {}},
         {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 100), centre(-80, 100)}},
         {75, ATP, {centre(112, -80)}},
-        {75, PROTON, {}},
+        {75, PROTON, {centre(139, 15), centre(139, 15), centre(139, 15), centre(139, 15)}},
         {80, LONE_ELECTRON, {centre(180, -15)}},
         {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
     };
@@ -240,10 +240,10 @@ TEST_F(LightReactionsLesson, PrevFromTheSynthaseGivesTheMembraneItsOwnThickness)
     }
     // Step 74 stretches the membrane as it shrinks the picture towards ATP synthase.
     watch(75);
-    for (auto step = membraneSteps.rbegin(); step != membraneSteps.rend(); ++step) {
-        while (lesson().currentStep() > *step) player->goBack();
+    for (const int step : std::vector(membraneSteps.rbegin(), membraneSteps.rend())) {
+        while (lesson().currentStep() > step) player->goBack();
         watchToEnd();
-        EXPECT_NEAR(membraneHeight(), forwards[*step], 0.01) << *step;
+        EXPECT_NEAR(membraneHeight(), forwards[step], 0.01) << step;
     }
 }
 

@@ -32,7 +32,9 @@ constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(100);
 
 constexpr Vector ROTOR_FOOT = centre(162, 62);
-constexpr Vector STROMA_EXIT = centre(162, -180);
+/// Where a proton that has crossed F0 comes out into the stroma, beside the central stalk: none passes through the
+/// head.
+constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
 constexpr Vector ADP_SITE = centre(112, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
@@ -109,7 +111,7 @@ void LearnLightReactions::repeatCycle() {
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
     emerge({plusPlus}, t(3000));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
-    movePair(cyclingElectrons, {PAIR_ON_B6F.first, centre(-100, -60)}, t(4000), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
     movePair(cyclingElectrons, PAIR_IN_B6F, t(6000), t(1000));
     movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
@@ -142,7 +144,7 @@ void LearnLightReactions::makeAtpFromCycle() {
     for (int i = 0; i < 4; ++i) {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
-        tween(protons[i]).to(STROMA_EXIT).after(start + t(1500)).over(t(1000));
+        tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
@@ -154,7 +156,7 @@ void LearnLightReactions::sendAtpOff() {
     showNamedSynthase();
     atpaseOne.toFront();
     p.at({600, p.y}).show();
-    for (DisplayObject& proton : fourProtons) proton.at(STROMA_EXIT).show();
+    for (DisplayObject& proton : fourProtons) proton.at(STROMA_FACE_EXIT).show().toFront();
     atp.at(ADP_SITE).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));

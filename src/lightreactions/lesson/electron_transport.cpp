@@ -11,7 +11,8 @@ using namespace lesson;
 
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-75, -90), centre(-65, -80)};
+// The two electrons of a pair stand far enough apart for neither to hide the other.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
 constexpr Vector PQ_SITE = centre(3, -66);
 constexpr Pair PROTONS_ON_PQ{centre(-5.5, -49), centre(11.5, -49)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
@@ -19,7 +20,7 @@ constexpr Vector PQ_AT_B6F = centre(48, -7);
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Vector WAY_TO_B6F{45, 60};
 constexpr Pair PAIR_ON_PQH2{centre(-5.5, -83), centre(11.5, -83)};
-constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -67)};
+constexpr Pair PAIR_IN_B6F{centre(40, -74), centre(40, -56)};
 constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
