@@ -153,7 +153,8 @@ void LearnLightReactions::harvestLightInPsOne() {
     centerActual.at(centre(23, -7)).show();
     light.at({CX + 10, -70}).scaled(0.8).show();
 
-    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(pigmentPlaces(), centre(23, 2)); });
+    timers.loop(ENERGY_CYCLE,
+                [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
     vibratePigments(Swing::narrow);
     fadeOut = {antennaPigments, chain};
     unlock(t(9000));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "lightreactions/staging.h"
 #include "shell/content_scene_base.h"
 #include "shell/step_table.h"
@@ -149,7 +151,8 @@ private:
     void showPigments();
     void vibratePigments(Swing swing);
     std::array<Vector, 10> pigmentPlaces() const;
-    void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre);
+    /// The bursts start from `start`, or from `energyStart()` where they stand directly in the view.
+    void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre, std::optional<Vector> start = {});
     void shakeE();
 
     const Objects electrons{eOne, eTwo};

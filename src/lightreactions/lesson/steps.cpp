@@ -221,7 +221,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Follow the electrons round once more. A second turn of the cycle pumps two more protons into the lumen, "
          "making four."},
         {&Lesson::makeAtpFromCycle,
-         "The four protons flow back to the stroma through F₀, the rotor of ATP synthase, and make one ATP."},
+         "The four protons flow back to the stroma through ATP synthase’s F₀, and make one ATP."},
         {&Lesson::sendAtpOff,
          "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
          "cycle."},
