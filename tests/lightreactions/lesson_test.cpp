@@ -167,6 +167,21 @@ TEST_F(LightReactionsLesson, EveryStepLooksTheSameOnTheWayBack) {
     EXPECT_THAT(learner.usage.events, IsEmpty());
 }
 
+TEST(LightReactionsLessonOnScreen, KeepsTheWaitingEnergyBurstsOffEveryScreen) {
+    for (const Size screen : EVERY_SCREEN) {
+        Learner learner({.screen = screen});
+        learner.open(SCENE);
+        const std::unique_ptr<Player> player = playerFor(learner);
+        const LearnLightReactions& lesson = learner.scene<LearnLightReactions>();
+        player->playTo(6);
+        player->waitUntilReady();
+        for (const Image* burst : {&lesson.energy, &lesson.energy2}) {
+            EXPECT_TRUE(burst->isShown());
+            EXPECT_FALSE(burst->contentBounds().overlaps(learner.app.stage.device.visibleArea)) << screen.height;
+        }
+    }
+}
+
 /// The steps are shared out among this many runs.
 constexpr int RESTART_RUNS = 8;
 
@@ -206,6 +221,11 @@ TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
         for (const Vector place : placesOf(ELECTRON)) {
             EXPECT_LT(place.y + 8, lesson().textBox.contentBounds().top) << step;
         }
+    }
+
+    for (int step = 31; step <= 32; ++step) {
+        watch(step);
+        EXPECT_FALSE(lesson().wavelengthText.contentBounds().overlaps(lesson().ferredoxin.contentBounds())) << step;
     }
 
     player->playTo(42);
