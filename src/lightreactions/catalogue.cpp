@@ -10,7 +10,7 @@ Catalogue::Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {
 
 void Catalogue::hideAssets() {
     CatalogueBase::hideAssets();
-    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted}, 1);
+    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted, membrane}, 1);
 }
 
 Sprite& Catalogue::addRotor() {

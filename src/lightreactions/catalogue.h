@@ -11,6 +11,8 @@ namespace zuve::lightreactions {
 class Catalogue : public CatalogueBase {
     static constexpr TextStyle HEADING{systemFontBold(21)};
     static constexpr TextStyle SIDE_LABEL{.font = systemFontBold(15), .width = 200};
+    /// No larger than the lettering of the graph beside it.
+    static constexpr TextStyle AXIS_TITLE{.font = systemFontBold(9.5), .width = 200};
     static constexpr TextStyle SIDE_NAME{systemFontBold(12), palette::mutedInk};
     static constexpr TextStyle REGION_LABEL{systemFontBold(21), palette::mutedInk};
 
@@ -18,7 +20,7 @@ public:
     /// The rotor's turns belong to `work`.
     Catalogue(Stage& stage, Scope& work);
 
-    /// Also puts the electrons, and the two bases that steps shrink, back at scale 1.
+    /// Also puts the electrons, the two bases that steps shrink and the membrane that they stretch back at scale 1.
     void hideAssets();
 
     // The opening zoom
@@ -37,8 +39,7 @@ public:
     Image& antenna = into_.addImage("lightreactions/learn/8/antenna.png", {244.5, 194.25});
     Image& bkgTwo = into_.addImage("lightreactions/learn/8/Bkg.png", {570, 360});
     Image& center = into_.addImage("lightreactions/learn/8/center.png", {45.75, 40});
-    Text& units =
-        into_.addText("Redox Potential\n(electron volts)", SIDE_LABEL, {.at = centre(-205, -47), .rotation = 270});
+    Text& units = into_.addText("Redox Potential\n(volts)", AXIS_TITLE, {.at = centre(-205, -47), .rotation = 270});
     Text& lumenText = into_.addText("Lumen", SIDE_LABEL, {.at = centre(210, 80)});
     Text& stromaText = into_.addText("Stroma", SIDE_LABEL, {.at = centre(210, -130)});
     Text& stromaName = into_.addText("Stroma", SIDE_NAME);

@@ -56,11 +56,10 @@ protected:
         return places;
     }
 
-    /// What the lesson has on screen, with each thing's place and width. The pigments and the ray never rest, and the
-    /// membrane keeps the scale of the last step that set it.
+    /// What the lesson has on screen, with each thing's place and width. The pigments and the ray never rest.
     std::multiset<std::string> picture() const {
         const LearnLightReactions& scene = lesson();
-        const Objects unsteady = scene.pigments + Objects{scene.ray, scene.energy, scene.energy2, scene.membrane};
+        const Objects unsteady = scene.pigments + Objects{scene.ray, scene.energy, scene.energy2};
         std::multiset<std::string> things;
         for (const Image* image : learner.shown<Image>()) {
             const Box box = image->contentBounds();
@@ -118,10 +117,10 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {13, CHARGE, {centre(30, -20)}},
         {18, CHARGE, {}},
         {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
-        {20, ELECTRON, {centre(50, -105), centre(40, -105)}},
+        {20, ELECTRON, {centre(36, -105), centre(56, -105)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(45, 90), centre(75, 90)}},
-        {29, ELECTRON, {{237.2, 247}, {292.2, 247}}},
+        {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
         {38, ELECTRON, {{272, 53.2}, {240, 53.2}}},
         {39, ELECTRON, {centre(160, -33), centre(160, -20)}},
         {41, ELECTRON, {}},
@@ -136,7 +135,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {73, LONE_ELECTRON, {}},
         {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 100), centre(-80, 100)}},
         {75, ATP, {centre(112, -80)}},
-        {75, PROTON, {}},
+        {75, PROTON, {centre(139, 15), centre(139, 15), centre(139, 15), centre(139, 15)}},
         {80, LONE_ELECTRON, {centre(180, -15)}},
         {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
     };
@@ -170,6 +169,21 @@ TEST_F(LightReactionsLesson, EveryStepLooksTheSameOnTheWayBack) {
     }
     EXPECT_FALSE(learner.seesClearly(PREV_ARROW));
     EXPECT_THAT(learner.usage.events, IsEmpty());
+}
+
+TEST(LightReactionsLessonOnScreen, KeepsTheWaitingEnergyBurstsOffEveryScreen) {
+    for (const Size screen : EVERY_SCREEN) {
+        Learner learner({.screen = screen});
+        learner.open(SCENE);
+        const std::unique_ptr<Player> player = playerFor(learner);
+        const LearnLightReactions& lesson = learner.scene<LearnLightReactions>();
+        player->playTo(6);
+        player->waitUntilReady();
+        for (const Image* burst : {&lesson.energy, &lesson.energy2}) {
+            EXPECT_TRUE(burst->isShown());
+            EXPECT_FALSE(burst->contentBounds().overlaps(learner.app.stage.device.visibleArea)) << screen.height;
+        }
+    }
 }
 
 /// The steps are shared out among this many runs.
@@ -213,6 +227,11 @@ TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
         }
     }
 
+    for (int step = 31; step <= 32; ++step) {
+        watch(step);
+        EXPECT_FALSE(lesson().wavelengthText.contentBounds().overlaps(lesson().ferredoxin.contentBounds())) << step;
+    }
+
     player->playTo(42);
     player->goBack();
     EXPECT_TRUE(isDrawnOver(learner, lesson().ferredoxin, lesson().twentyOne));
@@ -222,6 +241,34 @@ TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
     learner.wait(t(9000));
     EXPECT_TRUE(isDrawnOver(learner, lesson().p, lesson().atpaseOne));
     EXPECT_TRUE(isDrawnOver(learner, lesson().adp, lesson().atpaseOne));
+}
+
+TEST_F(LightReactionsLesson, CyclicFlowEndsWithThePairOnP700) {
+    const std::vector<testing::Matcher<Vector>> onP700{isNear(centre(100, 40)), isNear(centre(80, 40))};
+    // Each turn of the cycle, just before the pair and the charge fade.
+    for (const auto& [step, beforeFade] : {std::pair{72, t(650)}, std::pair{73, t(8950)}}) {
+        player->playTo(step);
+        learner.wait(beforeFade);
+        EXPECT_THAT(placesOf(LONE_ELECTRON), UnorderedElementsAreArray(onP700)) << step;
+        EXPECT_TRUE(lesson().plusPlus.isShown()) << step;
+    }
+}
+
+TEST_F(LightReactionsLesson, PrevFromTheSynthaseGivesTheMembraneItsOwnThickness) {
+    const std::vector<int> membraneSteps{22, 30, 65, 73};
+    const auto membraneHeight = [&] { return lesson().membrane.contentBounds().height(); };
+    std::map<int, double> forwards;
+    for (const int step : membraneSteps) {
+        watch(step);
+        forwards[step] = membraneHeight();
+    }
+    // Step 74 stretches the membrane as it shrinks the picture towards ATP synthase.
+    watch(75);
+    for (const int step : std::vector(membraneSteps.rbegin(), membraneSteps.rend())) {
+        while (lesson().currentStep() > step) player->goBack();
+        watchToEnd();
+        EXPECT_NEAR(membraneHeight(), forwards[step], 0.01) << step;
+    }
 }
 
 TEST_F(LightReactionsLesson, TheRotorTurnsOnceForEachProton) {
@@ -236,8 +283,9 @@ TEST_F(LightReactionsLesson, TheRotorTurnsOnceForEachProton) {
 
 TEST_F(LightReactionsLesson, TheCatalogueResetHidesAllAndRestoresOnlySomeScales) {
     Catalogue& catalogue = lesson();
-    for (DisplayObject& object : Objects{catalogue.chloroplast, catalogue.eOne, catalogue.baseDotted,
-                                         catalogue.membrane, catalogue.chloroLabelGroup, catalogue.slider}) {
+    for (DisplayObject& object :
+         Objects{catalogue.chloroplast, catalogue.eOne, catalogue.baseDotted, catalogue.membrane, catalogue.bSixF,
+                 catalogue.chloroLabelGroup, catalogue.slider}) {
         object.at({1, 2}).scaled(0.5).show();
     }
     catalogue.hideAssets();
@@ -249,7 +297,8 @@ TEST_F(LightReactionsLesson, TheCatalogueResetHidesAllAndRestoresOnlySomeScales)
     EXPECT_EQ(catalogue.eOne.position(), c(1, 2));
     EXPECT_EQ(catalogue.eOne.xScale, 1);
     EXPECT_EQ(catalogue.baseDotted.yScale, 1);
-    EXPECT_EQ(catalogue.membrane.xScale, 0.5);
+    EXPECT_EQ(catalogue.membrane.yScale, 1);
+    EXPECT_EQ(catalogue.bSixF.xScale, 0.5);
 }
 
 }  // namespace

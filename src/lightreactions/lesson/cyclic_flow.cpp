@@ -1,9 +1,12 @@
 // Cyclic flow: the pair goes round photosystem I and cytochrome b6f, which makes ATP but no NADPH and no oxygen.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
+
+using lesson::MEMBRANE_SCALE;
 
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
@@ -18,7 +21,7 @@ constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-constexpr Pair PAIR_RETURNED = pairAt(100, 60);
+constexpr Pair PAIR_ON_PC = pairAt(100, 60);
 
 constexpr Pair protonsAtB6f(double down) {
     return {centre(-120, down), centre(-80, down)};
@@ -29,7 +32,9 @@ constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(100);
 
 constexpr Vector ROTOR_FOOT = centre(162, 62);
-constexpr Vector STROMA_EXIT = centre(162, -180);
+/// Where a proton that has crossed F0 comes out into the stroma, beside the central stalk: none passes through the
+/// head.
+constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
 constexpr Vector ADP_SITE = centre(112, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
@@ -85,16 +90,18 @@ void LearnLightReactions::returnPairToPsOne() {
 
     tween(pc).to(PC_AT_B6F).after(t(500)).over(t(1000));
     tween(pc).to(PC_HOME).after(t(2300)).over(t(1000));
-    movePair(cyclingElectrons, PAIR_RETURNED, t(2300), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_PC, t(2300), t(1000));
     unlock(t(3400));
 }
 
+// The pair rises from plastocyanin into P700 before it cancels the charge there.
 void LearnLightReactions::closeCycle() {
-    showPairUnderWay(PAIR_RETURNED);
+    showPairUnderWay(PAIR_ON_PC);
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
-    fadeAway({electrone, electroneTwo, plusPlus}, t(500), t(300));
-    unlock(t(600));
+    movePair(cyclingElectrons, PAIR_ON_P700, t(300), t(300));
+    fadeAway({electrone, electroneTwo, plusPlus}, t(700), t(300));
+    unlock(t(800));
 }
 
 void LearnLightReactions::repeatCycle() {
@@ -104,13 +111,14 @@ void LearnLightReactions::repeatCycle() {
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
     emerge({plusPlus}, t(3000));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
-    movePair(cyclingElectrons, {PAIR_ON_B6F.first, centre(-100, -60)}, t(4000), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
     movePair(cyclingElectrons, PAIR_IN_B6F, t(6000), t(1000));
     movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
-    movePair(cyclingElectrons, PAIR_RETURNED, t(7500), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_PC, t(7500), t(1000));
+    movePair(cyclingElectrons, PAIR_ON_P700, t(8600), t(300));
     fadeAway({electrone, electroneTwo, plusPlus}, t(9000), t(300));
     unlock(t(10000));
 }
@@ -136,7 +144,7 @@ void LearnLightReactions::makeAtpFromCycle() {
     for (int i = 0; i < 4; ++i) {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
-        tween(protons[i]).to(STROMA_EXIT).after(start + t(1500)).over(t(1000));
+        tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
@@ -148,7 +156,7 @@ void LearnLightReactions::sendAtpOff() {
     showNamedSynthase();
     atpaseOne.toFront();
     p.at({600, p.y}).show();
-    for (DisplayObject& proton : fourProtons) proton.at(STROMA_EXIT).show();
+    for (DisplayObject& proton : fourProtons) proton.at(STROMA_FACE_EXIT).show().toFront();
     atp.at(ADP_SITE).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));
@@ -157,7 +165,7 @@ void LearnLightReactions::sendAtpOff() {
 }
 
 void LearnLightReactions::showCyclicFlow() {
-    membrane.at(centre()).show().toBack();
+    membrane.at(centre()).scaled(MEMBRANE_SCALE).show().toBack();
     bSixF.at(centre(-100, 0)).scaled(0.5).show().toFront();
     psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
     ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();

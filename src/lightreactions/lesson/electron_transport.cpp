@@ -11,7 +11,8 @@ using namespace lesson;
 
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-75, -90), centre(-65, -80)};
+// The two electrons of a pair stand far enough apart for neither to hide the other.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
 constexpr Vector PQ_SITE = centre(3, -66);
 constexpr Pair PROTONS_ON_PQ{centre(-5.5, -49), centre(11.5, -49)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
@@ -19,7 +20,7 @@ constexpr Vector PQ_AT_B6F = centre(48, -7);
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Vector WAY_TO_B6F{45, 60};
 constexpr Pair PAIR_ON_PQH2{centre(-5.5, -83), centre(11.5, -83)};
-constexpr Pair PAIR_IN_B6F{centre(40, -79), centre(40, -67)};
+constexpr Pair PAIR_IN_B6F{centre(40, -74), centre(40, -56)};
 constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
@@ -30,14 +31,16 @@ constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
-constexpr Placement ON_PS_ONE{.at = centre(-610, -155), .scale = 1.1};
+/// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
+constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
+/// Lays the antenna's pigments over photosystem I as the zoom above shows it.
+constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
 
 }  // namespace
 
 void LearnLightReactions::stepBackToMembrane() {
     Group& overview = stepGroup(Objects{psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo} + sideNames);
     overview.hide();
-    membrane.scaled(1.18);
     showPsTwoAndB6f();
     pq.at(centre(20, 0)).show().toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
@@ -145,19 +148,20 @@ void LearnLightReactions::harvestLightInPsOne() {
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
-    antennaPigments.at({18, 34});
+    antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
     centerActual.at(centre(23, -7)).show();
     light.at({CX + 10, -70}).scaled(0.8).show();
 
-    timers.loop(ENERGY_CYCLE, [this] { hopEnergy(pigmentPlaces(), centre(23, 2)); });
+    timers.loop(ENERGY_CYCLE,
+                [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
     vibratePigments(Swing::narrow);
     fadeOut = {antennaPigments, chain};
     unlock(t(9000));
 }
 
 void LearnLightReactions::showPsTwoAndB6f() {
-    membrane.at(centre(0, -38)).show().toBack();
+    membrane.at(centre(0, -38)).scaled(MEMBRANE_SCALE).show().toBack();
     psTwo.at(centre(-100, 0)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
     nameSides(centre(205, -84), centre(205, 22));

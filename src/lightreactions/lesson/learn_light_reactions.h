@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "lightreactions/staging.h"
 #include "shell/content_scene_base.h"
 #include "shell/step_table.h"
@@ -142,13 +144,15 @@ private:
 
     // motifs.cpp
     enum class Swing { narrow, wide };
-    static constexpr Vector ENERGY_START = centre(0, -200);
+    /// Just above the screen's top edge, where the bursts wait unseen on any screen.
+    Vector energyStart() const { return {CX, T - 40}; }
     static constexpr double ENERGY_CYCLE = t(7000);
     void blink(DisplayObject& object);
     void showPigments();
     void vibratePigments(Swing swing);
     std::array<Vector, 10> pigmentPlaces() const;
-    void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre);
+    /// The bursts start from `start`, or from `energyStart()` where they stand directly in the view.
+    void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre, std::optional<Vector> start = {});
     void shakeE();
 
     const Objects electrons{eOne, eTwo};

@@ -68,8 +68,8 @@ void LearnLightReactions::absorbPhotons() {
     Group& closeView = stepGroup(Objects{base, energy, light, centerActual} + pigments);
     closeView.hide().toBack();
     showAntenna();
-    energy.at(ENERGY_START).show().toFront();
-    energy2.at(ENERGY_START).show().toFront();
+    energy.at(energyStart()).show().toFront();
+    energy2.at(energyStart()).show().toFront();
 
     tween(bkg).toScale(0.5).fadeOut().after(t(500)).over(t(200));
     tween(closeView).fadeIn().after(t(500)).over(t(1000));

@@ -65,9 +65,10 @@ std::array<Vector, 10> LearnLightReactions::pigmentPlaces() const {
 }
 
 // One burst runs down each column of pigments, and both end in the reaction centre.
-void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre) {
+void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre,
+                                    std::optional<Vector> start) {
     const auto runDown = [&](Image& burst, std::size_t firstPigment) {
-        burst.at(ENERGY_START).show();
+        burst.at(start.value_or(energyStart())).show();
         for (std::size_t hop = 0; hop <= COLUMN; ++hop) {
             const Vector landing = hop < COLUMN ? landings.at(firstPigment + hop) : reactionCentre;
             transitions.tween(burst).to(landing).after(t(500 + 1000 * hop)).over(t(300));

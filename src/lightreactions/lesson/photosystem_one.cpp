@@ -9,7 +9,8 @@ namespace {
 constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 
 /// In the close-up's coordinates.
-constexpr Pair PAIR_ON_P700{centre(165, -3), centre(145, -3)};
+/// On the special pair, clear of the names beside it.
+constexpr Pair PAIR_ON_P700{centre(167, -11), centre(152, -5)};
 constexpr Pair PAIR_ON_ACCEPTOR{centre(145, -23), centre(125, -23)};
 constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
 constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
@@ -103,7 +104,8 @@ void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronS
 
 void LearnLightReactions::showFarRedLight() {
     light.at(centre(25, -208)).show();
-    showWavelength("700 nm", {CX + 25, 15});
+    // Beside the light, since ferredoxin stands between its rays.
+    showWavelength("700 nm", {CX + 152, 15});
 }
 
 void LearnLightReactions::showOxidisedP700(Pair electronPlaces) {

@@ -9,6 +9,9 @@ namespace zuve::lightreactions::lesson {
 inline constexpr Vector PS_TWO_CLOSE_UP = centre(0, -25);
 inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 65);
 inline constexpr Pair PROTONS_IN_LUMEN{centre(130, 80), centre(100, 76)};
-inline constexpr Pair PAIR_ON_QB{centre(50, -105), centre(40, -105)};
+/// Side by side, so that neither hides the other.
+inline constexpr Pair PAIR_ON_QB{centre(36, -105), centre(56, -105)};
+/// Stretched so that photosystems and cytochrome b6f stand in it at their own scales.
+inline constexpr double MEMBRANE_SCALE = 1.18;
 
 }  // namespace zuve::lightreactions::lesson

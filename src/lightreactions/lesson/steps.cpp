@@ -15,12 +15,12 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::runLightRay,
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
-         "The antenna (outlined in gold) gathers the light. Its accessory, or helper, pigments are of two kinds: "
-         "chlorophyll b (light green rings) and carotenoids (orange chains)."},
+         "The antenna (outlined in gold) gathers light. Besides chlorophyll a, it has the accessory, or helper, "
+         "pigments drawn here: chlorophyll b (light green rings) and carotenoids (orange chains)."},
         {&Lesson::pointOutReactionCentre,
          "In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules (dark "
          "green)."},
-        {&Lesson::absorbPhotons, "When an antenna pigment absorbs a photon it gains energy, shown here as vibration."},
+        {&Lesson::absorbPhotons, "When an antenna pigment absorbs a photon, it gains energy, shown here as vibration."},
         {&Lesson::passEnergyInwards,
          "The energy hops from pigment to pigment until it reaches the reaction centre. This is called resonance "
          "energy transfer."},
@@ -33,11 +33,11 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 10: water splitting
         {&Lesson::handPairToPheophytin,
-         "The excited electrons jump to pheophytin (blue ring), which is like chlorophyll but has no magnesium. It is "
-         "the primary, or first, electron acceptor of photosystem II."},
+         "The excited electrons jump to pheophytin (blue ring), a chlorophyll a molecule without its magnesium ion "
+         "(Mg²⁺). It is the primary, or first, electron acceptor of photosystem II."},
         {&Lesson::leaveP680Charged,
-         "Electrons are negative. So pheophytin now carries a negative charge, and P680 is left with a positive one "
-         "(++)."},
+         "Electrons are negative, so pheophytin now carries two negative charges. P680, which has lost two "
+         "electrons, is left with two positive charges (++)."},
         {&Lesson::defineRedox,
          "This is a redox reaction. A molecule that loses electrons is oxidised; a molecule that gains them is "
          "reduced."},
@@ -45,7 +45,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "P680 has been oxidised, and pheophytin is the first molecule to be reduced. P680 must replace its "
          "electrons before it can work again."},
         {&Lesson::pointOutOec,
-         "The new electrons come from the oxygen-evolving complex (OEC), an enzyme on the lumen side of photosystem "
+         "P680’s new electrons come from the oxygen-evolving complex (OEC), an enzyme on the lumen side of photosystem "
          "II. At its heart is a cluster of manganese atoms."},
         {&Lesson::bringWater, "A water molecule (H₂O) from the lumen binds to the oxygen-evolving complex."},
         {&Lesson::splitWater,
@@ -55,11 +55,11 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The two protons, or hydrogen ions, are released into the thylakoid lumen, where protons begin to "
          "accumulate."},
         {&Lesson::refillP680,
-         "The two electrons from water replace those that P680 lost. Its positive charge is cancelled, and it can be "
-         "excited again."},
+         "The two electrons from water replace those that P680 lost. Its two positive charges are cancelled, and it "
+         "can be excited again."},
         {&Lesson::leaveOxygenBehind,
-         "The oxygen atom is left over. It waits for a second one, from the next water molecule, to form oxygen gas "
-         "(O₂)."},
+         "The oxygen atom is left over, and the OEC holds on to it. Once the next water molecule has been split, two "
+         "oxygen atoms join to form oxygen gas (O₂)."},
         {&Lesson::passPairToQuinones,
          "Meanwhile, pheophytin passes the excited electrons on to two quinones (purple), small molecules that carry "
          "electrons: first QA, then QB."},
@@ -72,49 +72,53 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
          "plastoquinol (PQH₂)."},
         {&Lesson::carryPairToB6f,
-         "PQH₂ carries its load through the membrane to the next protein complex, cytochrome b₆f."},
+         "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
+         "cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
-         "Cytochrome b₆f is more electronegative than PQ: it attracts electrons more strongly. So the two electrons "
-         "pass into it."},
+         "Cytochrome b₆f attracts electrons more strongly than PQ does, so the two electrons pass into it."},
         {&Lesson::releaseCarriedProtons,
          "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
          "protons from water, that makes four in the lumen."},
         {&Lesson::passPairToPlastocyanin,
-         "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. Each carrier "
-         "in the chain is more electronegative than the one before."},
+         "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. Each "
+         "plastocyanin carries one electron, so its two trips are shown as one."},
         {&Lesson::pumpProtons,
          "The electrons give up some energy on the way. Cytochrome b₆f uses it to pump two more protons from the "
-         "stroma into the lumen. That makes six in all."},
+         "stroma into the lumen. That makes six in the lumen."},
         {&Lesson::carryPairToPsOne,
-         "Plastocyanin carries the two electrons along the membrane to photosystem I (PSI)."},
+         "Plastocyanin carries the electrons along the membrane to photosystem I (PSI), one on each trip. Each "
+         "carrier in the chain attracts electrons more strongly than the one before."},
         {&Lesson::zoomInOnPsOne,
          "Photosystem I comes second, but was discovered first. The electrons arrive with too little energy to reach "
          "the next carrier, ferredoxin (Fd): they need a second boost from light."},
         {&Lesson::harvestLightInPsOne,
-         "So photosystem I has an antenna too. Its pigments absorb photons and pass the energy to the reaction "
-         "centre."},
+         "Photosystem I therefore has an antenna of its own. Its pigments absorb photons and pass the energy to its "
+         "reaction centre."},
 
         // 31: photosystem I
         {&Lesson::shineOnP700,
-         "This reaction centre absorbs best at 700 nm, so it is named P700. Below it, plastocyanin waits with the "
-         "two electrons it has brought."},
+         "The reaction centre of photosystem I absorbs best at 700 nm, so it is named P700. Below it wait the two "
+         "electrons that plastocyanin has brought, one on each trip."},
         {&Lesson::exciteP700,
          "The energy hops through the antenna to P700 and excites two of its electrons: photoexcitation again."},
         {&Lesson::handPairToAcceptor,
-         "The excited electrons jump to the primary electron acceptor of photosystem I, a modified chlorophyll. "
-         "Having lost them, P700 is left with a positive charge (++)."},
+         "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll a molecule. "
+         "Having lost them, P700 is left with two positive charges (++)."},
         {&Lesson::leaveP700Charged,
          "P700 has been oxidised and must replace its electrons. Unlike P680, it cannot take them from water."},
         {&Lesson::refillP700,
-         "It takes the two electrons from plastocyanin instead, and they cancel its charge. These are the electrons "
-         "that left photosystem II."},
+         "P700 takes the two electrons that plastocyanin brought instead, and they cancel its charges. These are the "
+         "electrons that left photosystem II."},
         {&Lesson::crossPsOne,
          "The excited electrons cross photosystem I in a series of redox reactions: from the primary acceptor to "
          "vitamin K, and then through three iron–sulphur (Fe–S) clusters."},
         {&Lesson::pointOutFerredoxin,
-         "They have reached the stroma side. Here waits ferredoxin (Fd), a small mobile protein that also contains "
+         "The electrons have reached the stroma side. Here waits ferredoxin (Fd), a small mobile protein that also "
+         "contains "
          "iron."},
-        {&Lesson::passPairToFerredoxin, "The electrons pass to ferredoxin one at a time, and reduce it."},
+        {&Lesson::passPairToFerredoxin,
+         "The electrons pass to ferredoxin one at a time, and reduce it. Each ferredoxin takes only one electron, so "
+         "the one drawn here stands for two."},
 
         // 39: making NADPH
         {&Lesson::ferryElectronsToFnr,
@@ -123,7 +127,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "NADP⁺, a carrier molecule in the stroma, is the final electron acceptor of the chain. It binds to FNR "
          "together with a proton."},
         {&Lesson::reduceNadp,
-         "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Much of the light’s energy is now "
+         "FNR adds both electrons and the proton to NADP⁺, reducing it to NADPH. Part of the light’s energy is now "
          "stored in this molecule."},
         {&Lesson::countFirstPass,
          "One pass along the chain splits one water molecule. It yields one NADPH, one oxygen atom and six protons "
@@ -150,13 +154,14 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Protons are positive, so there is a difference in charge as well. Both differences push the protons "
          "towards the stroma. They store energy, like water behind a dam."},
         {&Lesson::dwellOnSynthase,
-         "But charged particles cannot pass through the oily middle of the membrane. Their only way out is through "
-         "ATP synthase."},
+         "Charged particles cannot pass through the oily middle of the membrane, so the protons’ only way out is "
+         "through ATP synthase."},
         {&Lesson::dwellOnSynthase,
          "ATP synthase has two parts. F₀, in the membrane, is a rotor with a channel for protons. F₁, the head in "
          "the stroma, makes the ATP."},
         {&Lesson::dwellOnSynthase,
-         "Protons flow through it from high to low concentration, and the flow powers the making of ATP. This is "
+         "Protons flow through ATP synthase from high to low concentration, and the flow powers the making of ATP. "
+         "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
          "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls towards pH "
@@ -180,7 +185,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The other eight protons follow the same way through F₀, one by one. Every four of them make one more "
          "ATP."},
         {&Lesson::countAtp,
-         "So twelve protons make three ATP. The ATP stays in the stroma, where it supplies the energy for the Calvin "
+         "Twelve protons have made three ATP. The ATP stays in the stroma, where it supplies the energy for the Calvin "
          "cycle."},
         {&Lesson::stateEquation,
          "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP. Splitting frees "
@@ -194,46 +199,52 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
-         "That route is cyclic electron flow. It uses photosystem I, ferredoxin, cytochrome b₆f and plastocyanin, "
+         "The other route is cyclic electron flow. It uses photosystem I, ferredoxin, cytochrome b₆f and plastocyanin, "
          "but not photosystem II."},
         {&Lesson::raisePairToFerredoxin,
-         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin."},
+         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin. Each "
+         "ferredoxin carries one electron, so its two trips are shown as one."},
         {&Lesson::leavePsOneCharged,
-         "P700 is left with a positive charge. Meanwhile, two protons wait in the stroma above cytochrome b₆f."},
+         "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
+         "b₆f."},
         {&Lesson::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. In cyclic flow it passes its electrons to cytochrome b₆f."},
+         "This time ferredoxin does not go to FNR. In cyclic flow it takes the electrons to cytochrome b₆f "
+         "instead."},
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
          "Cytochrome b₆f uses that energy to pump two protons from the stroma into the lumen."},
         {&Lesson::returnPairToPsOne,
-         "Plastocyanin collects the two electrons and brings them back to photosystem I. Two more protons wait in the "
-         "stroma for the next turn."},
+         "Plastocyanin collects the electrons, one on each trip (shown as one), and brings them back to photosystem "
+         "I. Two more protons wait in the stroma for the next turn."},
         {&Lesson::closeCycle,
-         "The electrons are back on P700, where they started, and cancel its charge. This cycle splits no water, so "
+         "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
          "Follow the electrons round once more. A second turn of the cycle pumps two more protons into the lumen, "
          "making four."},
-        {&Lesson::makeAtpFromCycle, "The four protons flow back to the stroma through ATP synthase, and make one ATP."},
+        {&Lesson::makeAtpFromCycle,
+         "The four protons flow back to the stroma through ATP synthase’s F₀, and make one ATP."},
         {&Lesson::sendAtpOff,
          "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
          "cycle."},
 
         // 76: the Z scheme
         {&Lesson::introduceZScheme,
-         "This graph, the Z scheme, follows an electron through non-cyclic flow. Redox potential is a carrier’s pull "
-         "on electrons: the higher up, the weaker the pull."},
+         "This graph, the Z scheme, follows an electron through non-cyclic flow. Redox potential measures a "
+         "carrier’s pull on electrons: the higher up, the weaker the pull."},
         {&Lesson::climbAtP680,
          "In photosystem II, light of 680 nm lifts an electron of P680 to a high energy level. The star in P680* means "
          "“excited”."},
         {&Lesson::fallToP700,
-         "It then falls through pheophytin (Pheo) and along the chain to P700, each carrier attracting it more "
-         "strongly than the last. The energy it gives up pumps the protons that make ATP."},
+         "The electron then falls through pheophytin (Pheo) and along the chain to P700, each carrier attracting it "
+         "more strongly than the last. Some of the energy it gives up pumps the protons that make ATP."},
         {&Lesson::climbAtP700, "In photosystem I, light of 700 nm lifts the electron again, higher than before."},
         {&Lesson::fallToNadp,
-         "It falls once more, through ferredoxin and FNR, but keeps much of the energy it has gained."},
+         "The electron falls once more, through the iron–sulphur (Fe–S) clusters, ferredoxin and FNR, but keeps "
+         "much of the energy it has gained."},
         {&Lesson::endInNadph,
-         "At last NADP⁺ accepts two such electrons and becomes NADPH. Light energy is now the chemical energy of NADPH "
+         "At last NADP⁺ accepts two such electrons, with a proton, and becomes NADPH. Light energy is now the chemical "
+         "energy of NADPH "
          "and ATP, ready for the Calvin cycle. Tap End to finish."},
     };
     return table;

@@ -10,7 +10,7 @@ using namespace lesson;
 
 constexpr Vector REACTION_CENTRE = centre(30, -20);
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(0, -50), centre(20, -70)};
-constexpr Pair PAIR_ON_QA{centre(-15, -105), centre(-5, -105)};
+constexpr Pair PAIR_ON_QA{centre(-20, -105), centre(0, -105)};
 constexpr Pair PAIR_FROM_WATER{centre(-20, 45), centre(0, 45)};
 constexpr Pair HYDROGENS_ON_OEC{centre(10, 65), centre(-30, 65)};
 
