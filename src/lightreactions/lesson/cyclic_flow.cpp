@@ -7,6 +7,7 @@ namespace zuve::lightreactions {
 namespace {
 
 using lesson::MEMBRANE_SCALE;
+using synthase::STROMA_FACE_EXIT;
 
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
@@ -32,9 +33,6 @@ constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(100);
 
 constexpr Vector ROTOR_FOOT = centre(162, 62);
-/// Where a proton that has crossed F0 comes out into the stroma, beside the central stalk: none passes through the
-/// head.
-constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
 constexpr Vector ADP_SITE = centre(112, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
