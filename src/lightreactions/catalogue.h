@@ -89,7 +89,7 @@ public:
     Image& highlight = into_.addImage("lightreactions/learn/11/highlight.png", {105.25, 52});
     Image& o = into_.addImage("lightreactions/learn/11/O.png", {25.5, 25.5});
     Image& bSixF = into_.addImage("lightreactions/learn/14/b6f.png", {292.5, 243.25});
-    Image& membrane = into_.addImage("lightreactions/learn/14/membrane.png", {1085, 260}, {.anchor = {0.263, 0.5}});
+    Image& membrane = into_.addImage("lightreactions/learn/14/membrane.png", {1085, 400}, {.anchor = {0.263, 0.5}});
     Image& pq = into_.addImage("lightreactions/learn/14/pq.png", {28, 28});
     Image& pqhTwo = into_.addImage("lightreactions/learn/14/pqh2.png", {28, 28});
     Image& psTwo = into_.addImage("lightreactions/learn/14/PS2.png", {224.25, 247.5});
