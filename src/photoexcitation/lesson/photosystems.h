@@ -40,7 +40,7 @@ private:
 
     ChloroplastTour& tour_;
 
-    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 240}, {.at = centre(0, -15)});
+    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 340}, {.at = centre(0, -15)});
     Image& psOneFourteen_ = addPicture(TOPIC_ART + "44/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
     Image& psTwoFourteen_ =
         addPicture(TOPIC_ART + "44/PS2.png", {224.25, 247.5}, {.at = centre(-100, 0), .scale = 0.8});
