@@ -90,7 +90,7 @@ public:
     Image& highlight = into_.addImage("lightreactions/learn/11/highlight.png", {105.25, 52});
     Image& o = into_.addImage("lightreactions/learn/11/O.png", {25.5, 25.5});
     Image& bSixF = into_.addImage("lightreactions/learn/14/b6f.png", {292.5, 243.25});
-    Image& membrane = into_.addImage("lightreactions/learn/14/membrane.png", {1085, 120.75}, {.anchor = {0.263, 0.5}});
+    Image& membrane = into_.addImage("lightreactions/learn/14/membrane.png", {1085, 400}, {.anchor = {0.263, 0.5}});
     Image& pq = into_.addImage("lightreactions/learn/14/pq.png", {28, 28});
     Image& pqhTwo = into_.addImage("lightreactions/learn/14/pqh2.png", {28, 28});
     Image& psTwo = into_.addImage("lightreactions/learn/14/PS2.png", {224.25, 247.5});
@@ -122,7 +122,7 @@ public:
     Image& atpaseFour = into_.addImage("lightreactions/learn/23-26/atpase4.png", {56.25, 129.75});
     Image& atpTwo = into_.addImage("lightreactions/learn/23-26/ATP.png", {80.4, 31.05});
     Image& atpThree = into_.addImage("lightreactions/learn/23-26/ATP.png", {80.4, 31.05});
-    Image& baseFull = into_.addImage("lightreactions/learn/23-26/basenew.png", {570, 137.75});
+    Image& baseFull = into_.addImage("lightreactions/learn/23-26/basenew.png", {570, 232});
     Image& p = into_.addImage("lightreactions/learn/23-26/P.png", {10.5, 10.5});
     Image& pTwo = into_.addImage("lightreactions/learn/23-26/P.png", {10.5, 10.5});
 
@@ -131,7 +131,7 @@ public:
     Image& source = into_.addImage("lightreactions/learn/28/source.png", {570, 360});
     Image& electrone = into_.addImage("lightreactions/learn/30/electrone.png", {25.75, 25.75});
     Image& electroneTwo = into_.addImage("lightreactions/learn/30/electrone.png", {25.75, 25.75});
-    Image& baseFullest = into_.addImage("lightreactions/learn/32/base.png", {570, 137.75});
+    Image& baseFullest = into_.addImage("lightreactions/learn/32/base.png", {570, 232});
     Image& baseGraph = into_.addImage("lightreactions/learn/33/base.png", {387.25, 245.25});
     Image& sixEighty = into_.addImage("lightreactions/learn/33/680.png", {37.5, 37});
     Image& sevenHundred = into_.addImage("lightreactions/learn/33/700.png", {37.5, 37});

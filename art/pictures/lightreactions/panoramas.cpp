@@ -11,7 +11,7 @@
 namespace zuve::art {
 namespace {
 
-constexpr Size STRIP_SIZE{570, 137.75};
+constexpr Size STRIP_SIZE{570, 232};
 constexpr double END_FADE = 20;
 
 /// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
@@ -81,7 +81,7 @@ void drawSynthaseMembrane(Canvas& canvas) {
 Pictures panoramaPictures() {
     const std::string& folder = LIGHT_REACTIONS_LESSON;
     return {
-        {folder + "14/membrane.png", {1085, 120.75}, drawBareMembrane, 1.2},
+        {folder + "14/membrane.png", {1085, 400}, drawBareMembrane, 1.2},
         {folder + "21/21source.png", {1031.5, 360}, drawWayToFnr},
         {folder + "22/22source.png", FULL_SCREEN, drawChainToCount},
         {folder + "23-26/basenew.png", STRIP_SIZE, drawSynthaseMembrane, 1.2},

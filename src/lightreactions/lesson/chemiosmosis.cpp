@@ -176,6 +176,8 @@ void LearnLightReactions::askForMoreAtp() {
 void LearnLightReactions::showNamedSynthase() {
     showSynthase();
     nameSides(centre(-130, -52), centre(205, 72));
+    // The zoomed group lays the lumen's ground over the name.
+    lumenName.toFront();
 }
 
 Group& LearnLightReactions::zoomOnSynthase() {

@@ -40,7 +40,7 @@ private:
 
     ChloroplastTour& tour_;
 
-    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 120.75}, {.at = centre(0, -15)});
+    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 340}, {.at = centre(0, -15)});
     Image& psOneFourteen_ =
         addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
     Image& psTwoFourteen_ =

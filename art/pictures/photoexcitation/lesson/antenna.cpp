@@ -98,7 +98,7 @@ Pictures antennaPictures() {
     };
     return {
         // The simulation shows these three as well.
-        {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 120.75}, drawSharedMembrane},
+        {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 340}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "20/PS2.png", PS_TWO_SIZE, lessonPsTwo(NAMED)},
