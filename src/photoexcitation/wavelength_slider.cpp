@@ -83,6 +83,8 @@ void WavelengthSlider::slideTo(double x) {
 }
 
 void WavelengthSlider::setup() {
+    // From the slider's place, also for the first wave: one of another length would teach a wrong colour.
+    period_ = (slider.x + 100) * 0.4;
     phaseStep_ = radians(360) / period_ * DOT_SPACING;
     for (const auto& band : spectrum::COLOUR_BANDS) {
         if (slider.x >= band.from) dotColour_ = band.colour;
@@ -105,7 +107,6 @@ void WavelengthSlider::draw() {
 
 void WavelengthSlider::removeWave() {
     clearWave();
-    period_ = (slider.x + 100) * 0.4;
     firstDraw();
 }
 

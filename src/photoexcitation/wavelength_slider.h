@@ -29,7 +29,7 @@ public:
     bool sliderArmed() const { return watchTarget_.isBusy(); }
     double targetX() const { return targetX_; }
 
-    /// Shows the wave before the slider has been moved.
+    /// Shows the wave before the slider has been moved, with the wavelength of the slider's place.
     void firstDraw();
     void clearWave();
 
@@ -45,7 +45,7 @@ private:
     double targetX_ = 0;
     double x0_ = 0;  ///< How far right of the slider's middle the finger holds it.
 
-    double period_ = 200;
+    double period_ = 0;  ///< Along x, in content units.
     double phase_ = 0;
     double phaseStep_ = 0;  ///< From one dot to the next.
     Colour dotColour_ = BLACK;

@@ -25,6 +25,49 @@ Size wholeInPixels(const Box& part, const Box& box, const Transform& toPixels) {
     return {toPixels.xAxis.len() * box.width() / part.width(), toPixels.yAxis.len() * box.height() / part.height()};
 }
 
+double areaOf(const std::vector<Vector>& polygon) {
+    double twice = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) twice += polygon[i].cross(polygon[(i + 1) % polygon.size()]);
+    return std::abs(twice) / 2;
+}
+
+/// The part of a convex polygon that lies in the box.
+std::vector<Vector> clipped(std::vector<Vector> polygon, const Box& box) {
+    struct Edge {
+        double Vector::*axis;
+        double bound;
+        double inwards;
+    };
+    for (const Edge edge : {Edge{&Vector::x, box.left, 1}, Edge{&Vector::x, box.right, -1},
+                            Edge{&Vector::y, box.top, 1}, Edge{&Vector::y, box.bottom, -1}}) {
+        const auto isBeyond = [&](Vector point) { return edge.inwards * (point.*edge.axis - edge.bound) < 0; };
+        std::vector<Vector> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vector from = polygon[i];
+            const Vector to = polygon[(i + 1) % polygon.size()];
+            if (!isBeyond(from)) kept.push_back(from);
+            if (isBeyond(from) != isBeyond(to)) {
+                kept.push_back(from +
+                               (to - from) * ((edge.bound - from.*edge.axis) / (to.*edge.axis - from.*edge.axis)));
+            }
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
+/// Whether the mask is opaque all over the box: a mask that has finished wiping a picture in changes nothing. The
+/// patches do not overlap, so they cover the box if the parts of it that they cover add up to the whole.
+bool letsAllThrough(const Bitmap& mask, const Transform& toMask, const Box& box) {
+    std::vector<Vector> inMask;
+    for (const Vector corner : box.corners()) inMask.push_back(toMask(corner));
+    double covered = 0;
+    for (const Patch& patch : mask.patches) {
+        if (patch.kind.isOpaque) covered += areaOf(clipped(inMask, patch.box));
+    }
+    return covered >= areaOf(inMask) * (1 - 1e-9);
+}
+
 FileTexture& uploaded(Texture& texture, SDL_Renderer* renderer) {
     auto& file = static_cast<FileTexture&>(texture);
     file.upload(renderer);
@@ -53,8 +96,10 @@ void Renderer::draw(const DrawList& list) {
     };
     for (const Mark& mark : std::span(std::ranges::find_if_not(list.marks, isBackdrop), list.marks.end())) {
         if (!mark.toContent.isInvertible() || !mark.toContent(mark.box).overlaps(screen)) continue;
+        if (!std::holds_alternative<ShapeMark>(mark.what)) drawShapes();
         std::visit([&](const auto& what) { draw(mark, what, viewport_.toPixels() * mark.toContent); }, mark.what);
     }
+    drawShapes();
 }
 
 OwnedSurface Renderer::readPixels() const {
@@ -66,9 +111,11 @@ OwnedSurface Renderer::readPixels() const {
 }
 
 void Renderer::draw(const Mark& mark, const ShapeMark& shape, const Transform& toPixels) {
-    Mesh mesh;
-    mesh.addShape(toPixels, mark.box, shape, mark.colour);
-    mesh.draw(sdl_);
+    shapes_.addShape(toPixels, mark.box, shape, mark.colour);
+}
+
+void Renderer::drawShapes() {
+    std::exchange(shapes_, {}).draw(sdl_);
 }
 
 void Renderer::draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels) {
@@ -84,15 +131,15 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
     const Box shown = toBox(file.bitmap().crop).intersected(mark.box).intersected(picture.maskPlacement(mask));
     SDL_Texture* const level = file.levelFor(sdl_, wholeInPixels(picture.part, mark.box, toPixels));
     if (!level || shown.isEmpty()) return;
-
-    if (!maskSheet_) {
-        maskSheet_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           static_cast<int>(viewport_.pixels.width),
-                                           static_cast<int>(viewport_.pixels.height)));
-        SDL_SetTextureScaleMode(maskSheet_.get(), SDL_ScaleModeNearest);
+    const Transform toMask = (picture.maskPlacement * stretching(WHOLE, mask)).inverse();
+    if (letsAllThrough(uploaded(*picture.mask, sdl_).bitmap(), toMask, shown)) {
+        const Box part = stretching(mark.box, picture.part)(shown);
+        return drawPicture(*picture.texture, part, shown, toPixels, mark.colour.alpha);
     }
+
+    SDL_Texture* const sheet = maskSheet();
     {
-        const DrawingInto sheet(sdl_, maskSheet_.get());
+        const DrawingInto into(sdl_, sheet);
         const SDL_Rect area = toSdl(toPixels(shown).grown(2));
         SDL_RenderSetClipRect(sdl_, &area);
         SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
@@ -108,7 +155,54 @@ void Renderer::drawMasked(const Mark& mark, const PictureMark& picture, const Tr
     const double hair = 1 / (16 * toPixels.magnification());
     Mesh footprint;
     footprint.addScreenQuad(toPixels, shown.grown(-hair), viewport_.pixels, mark.colour);
-    footprint.draw(sdl_, maskSheet_.get());
+    footprint.draw(sdl_, sheet);
+}
+
+SDL_Texture* Renderer::maskSheet() {
+    if (!maskSheet_) {
+        maskSheet_.reset(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(viewport_.pixels.width),
+                                           static_cast<int>(viewport_.pixels.height)));
+        SDL_SetTextureScaleMode(maskSheet_.get(), SDL_ScaleModeNearest);
+    }
+    return maskSheet_.get();
+}
+
+// Every texture, blend and target of the frames, on one clear pixel in a corner: the first frame clears the screen.
+void Renderer::warmUp() {
+    viewport_ = window_.viewport();
+    const OwnedSurface glyphs(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!glyphs) return;
+    const OwnedTexture picture(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1));
+    const OwnedTexture line(SDL_CreateTextureFromSurface(sdl_, glyphs.get()));
+    const OwnedTexture level(SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 1, 1));
+    SDL_Texture* const sheet = maskSheet();
+    if (!picture || !line || !level || !sheet) return;
+    const Uint32 transparent = 0;
+    SDL_UpdateTexture(picture.get(), nullptr, &transparent, sizeof transparent);
+
+    Mesh pixel;
+    pixel.addQuad({}, {0, 0, 1, 1}, WHOLE, WHITE.withAlpha(0));
+    const auto drawEach = [&](std::initializer_list<SDL_Texture*> textures,
+                              std::initializer_list<SDL_BlendMode> blends) {
+        for (SDL_Texture* const texture : textures) {
+            for (const SDL_BlendMode blend : blends) pixel.draw(sdl_, texture, blend);
+        }
+    };
+    {
+        const DrawingInto into(sdl_, level.get());
+        drawEach({picture.get()}, {SDL_BLENDMODE_NONE});
+    }
+    {
+        const DrawingInto into(sdl_, sheet);
+        drawEach({nullptr, picture.get(), level.get()}, {SDL_BLENDMODE_NONE, premultipliedOver(), inside()});
+    }
+    drawEach({nullptr, picture.get(), level.get()}, {SDL_BLENDMODE_NONE, premultipliedOver()});
+    drawEach({line.get(), sheet}, {premultipliedOver()});
+    // Asking for a pixel has the queued drawing done now.
+    Uint32 corner = 0;
+    const SDL_Rect area{0, 0, 1, 1};
+    SDL_RenderReadPixels(sdl_, &area, SDL_PIXELFORMAT_ARGB8888, &corner, sizeof corner);
 }
 
 void Renderer::drawPicture(Texture& texture, const Box& part, const Box& box, const Transform& toPixels,

@@ -13,7 +13,9 @@ namespace zuve::platform {
 class Renderer {
 public:
     Renderer(const Window& window, PictureFiles& pictures, Fonts& fonts)
-        : window_(window), sdl_(window.renderer()), pictures_(pictures), fonts_(fonts) {}
+        : window_(window), sdl_(window.renderer()), pictures_(pictures), fonts_(fonts) {
+        warmUp();
+    }
 
     void draw(const DrawList& list);
     void present() { SDL_RenderPresent(sdl_); }
@@ -28,7 +30,13 @@ private:
     /// The words, the weight and the size in pixels.
     using Lines = std::map<std::tuple<std::string, bool, double>, WrittenLine>;
 
+    /// Software GL builds the code for each way of drawing when it is first asked for, which costs a frame or two.
+    /// So each is asked for once, where no one sees it, before the first frame.
+    void warmUp();
+    SDL_Texture* maskSheet();
+    /// Gathers the shape, to be drawn with those that follow it in one call: a wave is hundreds of dots.
     void draw(const Mark& mark, const ShapeMark& shape, const Transform& toPixels);
+    void drawShapes();
     void draw(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
     void draw(const Mark& mark, const TextMark& text, const Transform& toPixels);
     void drawMasked(const Mark& mark, const PictureMark& picture, const Transform& toPixels);
@@ -41,6 +49,7 @@ private:
     Fonts& fonts_;
     Viewport viewport_;
     OwnedTexture maskSheet_;
+    Mesh shapes_;  ///< Not yet drawn.
     Lines lines_;
     Lines earlierLines_;  ///< Those of the frame before. What this frame does not take over is freed.
 };

@@ -31,6 +31,34 @@ void swapLayers(DisplayObject& one, DisplayObject& other) {
     group->insert(frontLayer, back);
 }
 
+/// Of the armed drag targets under the point, the one whose middle is nearest it.
+template <class Targets>
+auto* nearestDragTarget(Targets& targets, const TouchRouter& touches, Vector point) {
+    decltype(&targets.front()) nearest = nullptr;
+    double nearestDistance = 0;
+    for (const DisplayObject* object : touches.listenersAt(point)) {
+        for (auto& target : targets) {
+            if (target.errand.object != object || target.activated || !target.errand.finalPos) continue;
+            const double distance = object->contentBounds().centre().distance(point);
+            if (!nearest || distance < nearestDistance) {
+                nearest = &target;
+                nearestDistance = distance;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// The finger's travel, in the coordinates of the object's parent. None while the parent is squashed flat.
+std::optional<Vector> travelInParent(const DisplayObject& object, const Touch& touch) {
+    const Group* parent = object.parent();
+    if (!parent) return touch.travel();
+    const Transform toContent = parent->toContent();
+    if (!toContent.isInvertible()) return std::nullopt;
+    const Transform fromContent = toContent.inverse();
+    return fromContent(touch.point) - fromContent(touch.start);
+}
+
 }  // namespace
 
 std::vector<InteractSceneBase::Errand> InteractSceneBase::errands() const {
@@ -39,6 +67,11 @@ std::vector<InteractSceneBase::Errand> InteractSceneBase::errands() const {
         if (!target.activated && target.errand.object->onTouch) open.push_back(target.errand);
     }
     return open;
+}
+
+const InteractSceneBase::Errand* InteractSceneBase::dragTargetAt(Vector point) const {
+    const Target* const target = nearestDragTarget(targets_, app.stage.touches, point);
+    return target ? &target->errand : nullptr;
 }
 
 void InteractSceneBase::create(const SceneParameters& parameters) {
@@ -113,6 +146,11 @@ bool InteractSceneBase::canArm() const {
 }
 
 void InteractSceneBase::drag(Target& target, const Touch& touch) {
+    if (touch.phase == Phase::began) {
+        // Drawn on top is not enough: where pieces overlap, the finger takes the one whose middle it is nearest.
+        Target* const nearest = nearestDragTarget(targets_, app.stage.touches, touch.point);
+        if (nearest && nearest != &target) return drag(*nearest, touch);
+    }
     DisplayObject& object = *target.errand.object;
     if (touch.phase == Phase::began) {
         if (!target.returning.isBusy()) target.start = object.position();
@@ -122,9 +160,10 @@ void InteractSceneBase::drag(Target& target, const Touch& touch) {
     if (!object.isFocus()) return;
 
     if (touch.phase == Phase::moved) {
-        const auto& [snapDistance, dragScale, lockY] = target.errand.rules;
-        const Vector travel = touch.travel() / dragScale;
-        object.at(target.start + c(travel.x, lockY ? 0 : travel.y));
+        const auto& [snapDistance, lockY] = target.errand.rules;
+        const std::optional<Vector> travel = travelInParent(object, touch);
+        if (!travel) return;
+        object.at(target.start + c(travel->x, lockY ? 0 : travel->y));
         takeLookAlikePlace(target);
         if (object.position().distance(*target.errand.finalPos) >= snapDistance) return;
         object.releaseFocus();

@@ -19,10 +19,9 @@ struct Move {
 
 using Moves = std::vector<Move>;
 
+/// A dragged object stays under the finger, however its groups are scaled.
 struct DragRules {
     double snapDistance = 20;
-    /// Divides the finger's travel. The scale of the targets' group makes them follow the finger exactly.
-    double dragScale = 1;
     bool lockY = false;
 };
 
@@ -41,6 +40,10 @@ public:
     using ContentSceneBase::ContentSceneBase;
 
     std::vector<Errand> errands() const;
+    /// The drag target that a touch beginning at the point takes: of the armed ones under it, the one whose middle is
+    /// nearest, so that a finger on one of two overlapping pieces gets that one and not its neighbour drawn above it.
+    /// None if no drag target lies under it.
+    const Errand* dragTargetAt(Vector point) const;
     /// Whether the picture is still on its way to rest. That of a step which loops never is.
     bool isSettling() const { return (oneShots.isBusy() || transitions.isBusy()) && !timers.isBusy(); }
 

@@ -1,5 +1,7 @@
 #include "photoexcitation/wavelength_slider.h"
 
+#include "learner/excitation_player.h"
+#include "photoexcitation/lesson/learn_photoexcitation.h"
 #include "support/bare_stage.h"
 
 namespace zuve::photoexcitation {
@@ -39,16 +41,17 @@ protected:
 };
 
 TEST_F(Slider, DrawsItsFirstWaveOnceAndTakesItUpAgainAfterClearing) {
+    constexpr double GREEN_PERIOD = (170 + 100) * 0.4;
     EXPECT_THAT(dots(), IsEmpty());
     wavelength.firstDraw();
-    expectWave(200, 0.02, GREEN);
+    expectWave(GREEN_PERIOD, 0.02, GREEN);
     wavelength.firstDraw();
-    expectWave(200, 0.04, GREEN);
+    expectWave(GREEN_PERIOD, 0.04, GREEN);
 
     wavelength.clearWave();
     EXPECT_THAT(dots(), IsEmpty());
     wavelength.firstDraw();
-    expectWave(200, 0.06, GREEN);
+    expectWave(GREEN_PERIOD, 0.06, GREEN);
 }
 
 TEST_F(Slider, GivesTheWaveTheLengthAndColourOfItsPlace) {
@@ -96,6 +99,67 @@ TEST_F(Slider, ReportsItsLatestTargetOnceAndThenStandsStillOnIt) {
     EXPECT_EQ(slider.x, 402);
     expectWave((402 + 100) * 0.4, 0.08, RED);
     EXPECT_FALSE(scope.isBusy());
+}
+
+/// The length of the wave on screen, from one crossing of its middle line to the next in the same sense; none
+/// without a wave.
+std::optional<double> drawnPeriod(const Learner& learner) {
+    constexpr double MIDDLE = CY + 47;
+    std::vector<Vector> dots;
+    for (const Shape* shape : learner.shown<Shape>()) {
+        const Box box = shape->contentBounds();
+        if (std::abs(box.width() - 4) < 0.01 && std::abs(box.centre().y - MIDDLE) < 21) dots.push_back(box.centre());
+    }
+    if (dots.size() != 402) return std::nullopt;
+    std::ranges::sort(dots, {}, &Vector::x);
+    std::vector<double> rises;
+    for (std::size_t i = 1; i < dots.size(); ++i) {
+        const Vector left = dots[i - 1];
+        const Vector right = dots[i];
+        if (left.y > MIDDLE && right.y <= MIDDLE) {
+            rises.push_back(left.x + (right.x - left.x) * (left.y - MIDDLE) / (left.y - right.y));
+        }
+    }
+    if (rises.size() < 2) return std::nullopt;
+    return (rises.back() - rises.front()) / static_cast<double>(rises.size() - 1);
+}
+
+/// What the slider's place gives.
+double periodAt(const DisplayObject& slider) {
+    return (slider.x + 100) * 0.4;
+}
+
+TEST(WaveOnScreen, TheLessonsWaveHasTheSlidersLengthFromItsFirstFrame) {
+    Learner learner;
+    learner.open("learnphotoexcitation");
+    const auto player = playerFor(learner);
+    player->playTo(25);
+    learner.waitUntil([&] { return drawnPeriod(learner).has_value(); }, "the first wave");
+    const Image& slider = learner.image(TOPIC_ART + "48/slider.png");
+    const double green = *drawnPeriod(learner);
+    EXPECT_NEAR(green, periodAt(slider), 0.5);
+
+    learner.drag(slider.position(), {400, slider.y});
+    const double red = *drawnPeriod(learner);
+    EXPECT_NEAR(red, periodAt(slider), 0.5);
+    EXPECT_GT(red, 1.5 * green);
+}
+
+TEST(WaveOnScreen, TheSimulationsWaveHasTheSlidersLength) {
+    Learner learner;
+    learner.open("interactphotoexcitation");
+    ExcitationPlayer player{learner};
+    player.playTo(24);
+    player.waitUntilReady();
+    const Image& slider = learner.scene<InteractPhotoexcitation>().wavelength.slider;
+    if (const std::optional<double> first = drawnPeriod(learner)) {
+        EXPECT_NEAR(*first, periodAt(slider), 0.5);
+    }
+
+    learner.drag(slider.position(), slider.position() + c(80, 0));
+    learner.wait(100);
+    ASSERT_TRUE(drawnPeriod(learner).has_value());
+    EXPECT_NEAR(*drawnPeriod(learner), periodAt(slider), 0.5);
 }
 
 }  // namespace

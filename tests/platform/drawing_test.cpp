@@ -103,6 +103,26 @@ TEST_F(Drawing, AMaskShowsOnlyWhereItIsWhite) {
     EXPECT_FALSE(isRed(20, 40));
 }
 
+TEST_F(Drawing, AMaskWhiteAllOverKeepsItsOwnOutlineAndThePicturesOpacity) {
+    paint("red.png", 8, [](int /*x*/, int /*y*/) { return OPAQUE_RED; });
+    paint("mask.png", 40, [](int /*x*/, int /*y*/) { return OPAQUE_WHITE; });
+    Image& image = stage.root.addImage("red.png", {100, 100}, {.at = {100, 100}, .alpha = 0.5});
+    image.setMask(Mask(stage, "mask.png"));
+    const auto isPink = [this](int x, int y) {
+        const std::array<int, 3> colour = pixel(x, y);
+        return colour[0] == 255 && std::abs(colour[1] - 128) <= 1 && std::abs(colour[2] - 128) <= 1;
+    };
+
+    render();
+    EXPECT_TRUE(isPink(81, 81) && isPink(118, 118));
+    EXPECT_FALSE(isPink(78, 100) || isPink(100, 122));
+
+    image.maskRotation = 45;
+    render();
+    EXPECT_TRUE(isPink(100, 75) && isPink(125, 100));
+    EXPECT_FALSE(isPink(82, 82) || isPink(118, 118)) << "the corners of the box around the turned mask";
+}
+
 TEST_F(Drawing, ShapesLinesAndTextLandOnTheirPlaces) {
     Shape& ring = stage.root.addCircle(20, {1, 0, 0}, {.at = {50, 50}});
     ring.strokeWidth = 4;

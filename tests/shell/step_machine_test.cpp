@@ -199,8 +199,7 @@ TEST_F(StepMachine, ADragSnapsOnlyInsideTheSnapDistance) {
     Simulation& simulation = open<Simulation>([&](Simulation& step) {
         if (step.current != 1) return;
         step.stepGroup({step.red.at({100, 50}).show()}).scaled(2);
-        step.setMovables({{step.red, {150, 50}, [&] { ++activations; }}}, step.moveOn(),
-                         {.dragScale = 2, .lockY = true});
+        step.setMovables({{step.red, {150, 50}, [&] { ++activations; }}}, step.moveOn(), {.lockY = true});
     });
     learner.drag({200, 100}, {260, 140});
     learner.wait(1000);
@@ -212,6 +211,22 @@ TEST_F(StepMachine, ADragSnapsOnlyInsideTheSnapDistance) {
     learner.wait(1000);
     EXPECT_EQ(simulation.current, 2);
     EXPECT_EQ(activations, 1);
+}
+
+TEST_F(StepMachine, OfOverlappingPiecesTheFingerTakesTheOneNearestItsMiddle) {
+    Simulation& simulation = open<Simulation>([](Simulation& step) {
+        step.setMovables({{step.red.at({200, 100}).show(), {300, 100}}, {step.blue.at({212, 100}).show(), {300, 200}}},
+                         step.moveOn());
+    });
+    learner.drag({204, 100}, {304, 100});
+    learner.wait(t(200));
+    EXPECT_EQ(simulation.red.position(), c(300, 100));
+    EXPECT_EQ(simulation.blue.position(), c(212, 100));
+
+    // With the other piece gone, the same spot takes the one drawn there.
+    learner.drag({204, 100}, {292, 200});
+    learner.wait(t(200) + STEP_CHANGE);
+    EXPECT_EQ(simulation.current, 2);
 }
 
 TEST_F(StepMachine, ATargetDroppedOutOfReachComesBack) {

@@ -49,6 +49,7 @@ public:
         report("frames_sampled", static_cast<double>(frameTimes_.size()));
         report("frame_ms_p50", percentile(frameTimes_, 50));
         report("frame_ms_p99", percentile(frameTimes_, 99));
+        report("frame_ms_max", percentile(frameTimes_, 100));
         report("update_ms_p99", percentile(updateTimes_, 99));
         report("scene_open_ms_max", percentile(openTimes_, 100));
     }

@@ -13,17 +13,17 @@ bool SimulationPlayer::isReady() const {
 }
 
 void SimulationPlayer::doOneErrand() {
-    // Where targets overlap the touch goes to the upper one, so that is the one to deal with first.
-    const auto errands = simulation_.errands();
-    for (const auto& errand : errands) {
+    for (const auto& errand : simulation_.errands()) {
         const std::optional<Vector> grip = learner.reach(*errand.object);
         if (!grip) continue;
         if (!errand.finalPos) return learner.tap(*grip);
 
-        const DisplayObject* const topmost = learner.app.stage.touches.listenersAt(*grip).front();
-        const auto upper = std::ranges::find(errands, topmost, &InteractSceneBase::Errand::object);
-        const auto& taken = upper == errands.end() ? errand : *upper;
-        const Vector travel = (*taken.finalPos - taken.object->position()) * taken.rules.dragScale;
+        // Where targets overlap, the finger may take another than the one it reached for.
+        const InteractSceneBase::Errand* taken = simulation_.dragTargetAt(*grip);
+        if (!taken) taken = &errand;
+        const Group* const parent = taken->object->parent();
+        const Transform toContent = parent ? parent->toContent() : Transform{};
+        const Vector travel = toContent(*taken->finalPos) - toContent(taken->object->position());
         const Box screen = learner.app.stage.device.visibleArea;
         const Vector drop = *grip + travel;
         return learner.drag(

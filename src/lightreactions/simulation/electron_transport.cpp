@@ -32,7 +32,7 @@ void InteractLightReactions::reducePlastoquinone() {
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).over(t(2000));
     emerge({pq, bSixF}, t(2500));
-    askForPair(electrons, PAIR_ON_QUINONE, {.snapDistance = 50, .dragScale = SHRUNK.scale});
+    askForPair(electrons, PAIR_ON_QUINONE, {.snapDistance = 50});
 }
 
 void InteractLightReactions::loadPlastoquinone() {
@@ -41,8 +41,7 @@ void InteractLightReactions::loadPlastoquinone() {
     scaleAll(secondProtons, 1);
 
     emerge(secondProtons);
-    askForPair(secondProtons, {QUINONE + c(120, 30), QUINONE + c(120, -30)},
-               {.snapDistance = 150, .dragScale = SHRUNK.scale});
+    askForPair(secondProtons, {QUINONE + c(120, 30), QUINONE + c(120, -30)}, {.snapDistance = 150});
 }
 
 void InteractLightReactions::carryPairToB6f() {

@@ -7,7 +7,6 @@ namespace zuve::photoexcitation {
 namespace {
 
 constexpr Placement BUILD_GROUP{.at = centre(100, -200), .scale = 0.8};
-constexpr DragRules IN_BUILD_GROUP{.dragScale = BUILD_GROUP.scale};
 constexpr Vector BUILD_SITE = centre(-250, 80);
 /// In content units: from the waiting outer membrane to the far side of the site, with a little air.
 constexpr double BUILD_LEFT = -38;
@@ -28,7 +27,7 @@ void InteractPhotoexcitation::stackThylakoids() {
     showAll(thylakoids);
     stacksShadow.toBack();
 
-    assemble(thylakoidPieces(), thylakoids, IN_BUILD_GROUP);
+    assemble(thylakoidPieces(), thylakoids);
 }
 
 void InteractPhotoexcitation::placeGrana() {
@@ -87,7 +86,7 @@ Group& InteractPhotoexcitation::buildChloroplast(const Objects& loose) {
               {membraneGreenTwo, centre(-570, 80), BUILD_SITE + INNER_MEMBRANE},
               {stroma, centre(-550, 70), BUILD_SITE + STROMA},
               {membraneGreenOne, centre(-560, 100), BUILD_SITE + OUTER_MEMBRANE}},
-             loose, IN_BUILD_GROUP);
+             loose);
     return buildGroup;
 }
 
