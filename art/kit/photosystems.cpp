@@ -166,6 +166,13 @@ Cofactors allCofactorsBut(Cofactor kept) {
     return others;
 }
 
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls) {
+    for (std::size_t i = 0; i < chlorophylls.size(); ++i) {
+        const auto placed = canvas.at(antennaChlorophyllA(chlorophylls, i), 0.85);
+        drawChlorophyllAIcon(canvas);
+    }
+}
+
 PhotosystemLook highlightAlone(Cofactor cofactor) {
     return {.without = allCofactorsBut(cofactor), .highlighted = {cofactor}, .protein = false};
 }
@@ -175,6 +182,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
@@ -203,6 +211,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);

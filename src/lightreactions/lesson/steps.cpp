@@ -15,8 +15,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::runLightRay,
          "The pigments of photosystem II absorb only certain wavelengths of sunlight, and take up their energy."},
         {&Lesson::pointOutAntenna,
-         "The antenna (outlined in gold) gathers light. Besides chlorophyll a, it has the accessory, or helper, "
-         "pigments drawn here: chlorophyll b (light green rings) and carotenoids (orange chains)."},
+         "The antenna (outlined in gold) gathers light. Most of its chlorophyll is chlorophyll a (dark green); its "
+         "accessory, or helper, pigments are chlorophyll b (light green) and carotenoids (orange)."},
         {&Lesson::pointOutReactionCentre,
          "In the middle of the photosystem lies its reaction centre: a special pair of chlorophyll a molecules (dark "
          "green)."},

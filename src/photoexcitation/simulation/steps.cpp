@@ -90,7 +90,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Carotenoids are orange accessory pigments of the antenna, which gathers light. Drag each carotenoid to a "
          "free orange pocket of its shape: the upright ones go on the left, the flat ones on the right."},
         {&Simulation::placeChlorophylls,
-         "Most of the antenna’s chlorophyll is chlorophyll a (not drawn). Drag its ten accessory chlorophyll b "
+         "Most of the antenna’s chlorophyll is chlorophyll a (dark green). Drag its ten accessory chlorophyll b "
          "molecules (light green) into the green pockets."},
         {&Simulation::placePheophytin,
          "Pheophytin, a chlorophyll a without its magnesium ion (Mg²⁺), is the primary electron acceptor of PSII: the "

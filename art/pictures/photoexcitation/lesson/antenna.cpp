@@ -4,7 +4,6 @@
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
-#include "art/pictures/photoexcitation/lesson/antenna_pigments.h"
 #include "art/pictures/tables.h"
 
 namespace zuve::art {
@@ -17,28 +16,6 @@ constexpr double SHOWN = 0.9;
 constexpr Vector SPECIAL_PAIR{256.5, 131.5};
 constexpr double PHOTOSYSTEM_SCALE = 0.82;
 constexpr Vector PHOTOSYSTEM = SPECIAL_PAIR - landmarks::PS_TWO.specialPair * PHOTOSYSTEM_SCALE;
-
-void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls) {
-    for (std::size_t i = 0; i < chlorophylls.size(); ++i) {
-        const auto placed = canvas.at(antennaChlorophyllA(chlorophylls, i), 0.85);
-        drawChlorophyllAIcon(canvas);
-    }
-}
-
-/// Everything but the antenna's pigments, then its chlorophyll a, and the accessory pigments in front.
-template <class Layout>
-Drawing withAntennaChlorophyllA(void (*draw)(Canvas&, const PhotosystemLook&, const Layout&), const Layout& layout,
-                                const PhotosystemLook& look) {
-    return [=](Canvas& canvas) {
-        PhotosystemLook under = look;
-        under.without.insert({Cofactor::chlorophylls, Cofactor::carotenoids});
-        draw(canvas, under, layout);
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
-        Cofactors others = allCofactors();
-        for (const Cofactor pigment : {Cofactor::chlorophylls, Cofactor::carotenoids}) others.erase(pigment);
-        draw(canvas, {.without = others, .protein = false}, layout);
-    };
-}
 
 constexpr Vector inOpenPhotosystem(Vector landmark) {
     return PHOTOSYSTEM + landmark * PHOTOSYSTEM_SCALE;
@@ -53,7 +30,7 @@ void drawSharedMembrane(Canvas& canvas) {
 
 void drawOpenPhotosystem(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
-    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, lessonPsTwo({}));
+    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
     drawRegionName(canvas, "Stroma", {430, 78});
     drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
@@ -83,14 +60,6 @@ Drawing title(const char* text) {
 
 }  // namespace
 
-Drawing lessonPsTwo(const PhotosystemLook& look) {
-    return withAntennaChlorophyllA(drawPsTwo, landmarks::PS_TWO, look);
-}
-
-Drawing lessonPsOne(const PhotosystemLook& look) {
-    return withAntennaChlorophyllA(drawPsOne, landmarks::PS_ONE, look);
-}
-
 Pictures antennaPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     const auto shown = [&](const char* name, Vector position, Size size, const Drawing& draw) {
@@ -101,8 +70,8 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 340}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
-        {folder + "20/PS2.png", PS_TWO_SIZE, lessonPsTwo(NAMED)},
-        {folder + "20/PSI.png", PS_ONE_SIZE, lessonPsOne(NAMED)},
+        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
+        {folder + "20/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

@@ -2,10 +2,10 @@
 
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
-#include "art/pictures/photoexcitation/lesson/antenna_pigments.h"
 #include "art/pictures/tables.h"
 #include "photoexcitation/lesson/reaction_centre_places.h"
 #include "photoexcitation/pigment_landmarks.h"
