@@ -23,9 +23,14 @@ constexpr double UNITS_PER_VOLT = 80;
 
 constexpr Lettering NAME{.size = 10, .align = Align::left};
 
+/// Where a potential lies on the axis.
+constexpr double atVolts(double volts) {
+    return ZERO_VOLTS_Y + volts * UNITS_PER_VOLT;
+}
+
 struct Carrier {
     const char* name;
-    double share;  ///< Of the way down its chain.
+    Vector place;  ///< At its potential on the axis, so that each step down is one the electron really takes.
     Colour colour;
 };
 
@@ -50,12 +55,22 @@ void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* nam
     canvas.text(name, excited - c(0, 17), {.size = 10});
 }
 
+/// An arrow from each carrier down to the next, ending short of `to` by `stopShort`.
 void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
-    drawArrow(canvas, {from + (to - from).scale(7), to - (to - from).scale(stopShort)}, palette::ink, 1.6);
+    constexpr double CLEARANCE = 8;
+    const auto drawStep = [&](Vector start, Vector end, double endClearance) {
+        drawArrow(canvas, {start + (end - start).scale(CLEARANCE), end - (end - start).scale(endClearance)},
+                  palette::ink, 1.3);
+    };
+    Vector previous = from;
     for (const Carrier& carrier : carriers) {
-        const Vector place = lerp(from, to, carrier.share);
-        drawBall(canvas, place, 5.5, carrier.colour);
-        canvas.text(carrier.name, place + c(-1, -13), NAME);
+        drawStep(previous, carrier.place, CLEARANCE);
+        previous = carrier.place;
+    }
+    drawStep(previous, to, std::max(stopShort, 3.0));
+    for (const Carrier& carrier : carriers) {
+        drawBall(canvas, carrier.place, 5.5, carrier.colour);
+        canvas.text(carrier.name, carrier.place + c(-1, -13), NAME);
     }
 }
 
@@ -82,15 +97,17 @@ void drawZScheme(Canvas& canvas) {
     drawPotentialAxis(canvas);
     drawExcitation(canvas, Z_SCHEME_P680, P680_EXCITED, "P680*", palette::psII);
     drawExcitation(canvas, Z_SCHEME_P700, P700_EXCITED, "P700*", palette::psI);
-    drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 18,
-                {{"Pheo", 0.18, palette::acceptor},
-                 {"PQ", 0.5, palette::quinone},
-                 {"b<sub>6</sub>f", 0.65, palette::b6f.darker(0.15)},
-                 {"Pc", 0.79, palette::plastocyanin}});
+    // The carriers stand at about their real potentials. The axis keeps the reaction centres and NADP⁺ where the
+    // lesson's electron stops, so the carriers are placed between them in the same order and spacing.
+    drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 19,
+                {{"Pheo", {-60, atVolts(-0.4)}, palette::acceptor},
+                 {"PQ", {-34, atVolts(0.05)}, palette::quinone},
+                 {"b<sub>6</sub>f", {-12, atVolts(0.27)}, palette::b6f.darker(0.15)},
+                 {"Pc", {12, atVolts(0.31)}, palette::plastocyanin}});
     drawDescent(canvas, P700_EXCITED, NADP, 0,
-                {{"Fe–S", 0.44, palette::ironSulphur.lighter(0.25)},
-                 {"Fd", 0.64, palette::ironSulphur},
-                 {"FNR", 0.81, palette::fnr.darker(0.1)}});
+                {{"Fe–S", {66, atVolts(-0.6)}, palette::ironSulphur.lighter(0.25)},
+                 {"Fd", {100, atVolts(-0.43)}, palette::ironSulphur},
+                 {"FNR", {136, atVolts(-0.35)}, palette::fnr.darker(0.1)}});
     canvas.text("to NADP<sup>+</sup>", NADP + c(-30, 7), {.size = 10, .align = Align::right, .halo = WHITE});
 
     canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
@@ -99,7 +116,7 @@ void drawZScheme(Canvas& canvas) {
     drawLight(canvas, Z_SCHEME_P700 + c(25, 4), 700);
 
     // Water, at +0.82 V, replaces the electrons that P680 loses.
-    const Vector water{-144, ZERO_VOLTS_Y + 0.82 * UNITS_PER_VOLT};
+    const Vector water{-144, atVolts(0.82)};
     canvas.text("H<sub>2</sub>O", water, {.size = 10, .colour = palette::oxygen.darker(0.15)});
     drawArrow(canvas, {water + c(10, 8), Z_SCHEME_P680 - c(20, 3)}, palette::ink, 1.4);
 }
