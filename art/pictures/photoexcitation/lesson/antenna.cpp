@@ -28,13 +28,16 @@ void drawSharedMembrane(Canvas& canvas) {
     drawBilayer(canvas, {.box = {frame.left, -FACE, frame.right, FACE}, .fade = 40, .lumenDepth = frame.bottom - FACE});
 }
 
+/// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
+/// oxygen-evolving complex stands out of it in the lumen.
 void drawOpenPhotosystem(Canvas& canvas) {
-    drawBilayer(canvas, {.box = {-16, 90, 496, 178}, .fade = 40, .lumenDepth = 70});
+    constexpr double STROMAL_FACE = inOpenPhotosystem(landmarks::PS_TWO.qA).y - 18;
+    drawBilayer(canvas, {.box = {-16, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
-    drawRegionName(canvas, "Stroma", {430, 78});
+    drawRegionName(canvas, "Stroma", {442, STROMAL_FACE - 12});
     drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});
-    for (const auto& [name, antenna] : {std::pair{c(124, 72), c(172, 70)}, {c(376, 56), c(333, 58)}}) {
+    for (const auto& [name, antenna] : {std::pair{c(124, 38), c(172, 70)}, {c(376, 38), c(333, 58)}}) {
         canvas.text("Antenna", name, {.size = 11});
         drawLeader(canvas, name + (antenna - name).scale(26), antenna);
     }
