@@ -102,6 +102,8 @@ void InteractLightReactions::closeCycle() {
     emerge(electrons);
     const auto enterP700 = [this] {
         for (DisplayObject& electron : electrons) tween(electron).to(centre(48, -6)).fadeOut().over(t(700));
+        // The charge goes as the electrons reach P700.
+        tween(plusPlus).fadeOut().after(t(400)).over(t(300));
         doStepFadeAfter(t(1000));
     };
     setMovables(movesOf(electrons, ABOVE_PC + c(0, -20)), enterP700, {.snapDistance = 40});
@@ -173,6 +175,7 @@ void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
+    plusPlus.hide();  // Refilled: P700 is no longer oxidised.
     showPair(firstProtons, SECOND_PUMPED);
 }
 
