@@ -33,6 +33,12 @@ TEST(OxidisedP700, LosesItsMarkInTheSimulationWhenPlastocyaninRefillsIt) {
     learner.open("interactlightreactions");
     SimulationPlayer player{learner};
     const auto& simulation = learner.scene<InteractLightReactions>();
+    // From the drag that takes the pair off P700 until the zoom that shows it on ferredoxin.
+    for (int step = 57; step <= 59; ++step) {
+        player.playTo(step);
+        player.waitUntilReady();
+        EXPECT_TRUE(simulation.plusPlus.isShown()) << step;
+    }
     player.playTo(67);
     player.waitUntilReady();
     EXPECT_TRUE(simulation.plusPlus.isShown()) << "before the pair comes back";
