@@ -82,14 +82,16 @@ TwoPictureQuestion::Option bSixF(Vector position, Vector mark) {
 
 const auto Question009b = ask<TwoPictureQuestion>({
     .stem =
-        "9. Which of these two electron carriers is more electronegative?\nTap plastoquinone (PQ) or cytochrome b₆f.",
+        "9. Which of these two electron carriers holds electrons more strongly (has the higher redox potential)?\nTap "
+        "plastoquinone (PQ) or cytochrome b₆f.",
     .base = {file("Q9/base"), {570, 154}, {.at = centre(0, 10)}},
     .right = bSixF(centre(20, 7), centre(20, -68)),
     .wrong = {{file("Q9/PQ"), {38, 38}, {.at = centre(-70, -25)}}, centre(-70, -68), file("Q9/highlited")},
 });
 
 const auto Question010b = ask<TwoPictureQuestion>({
-    .stem = "10. In cyclic electron flow, where does ferredoxin (Fd) pass its electron? Tap cytochrome b₆f or FNR.",
+    .stem = "10. In cyclic electron flow, ferredoxin (Fd) passes its electron back by way of plastoquinone. Which "
+            "complex does it cross next? Tap cytochrome b₆f or FNR.",
     .base = {file("Q10/base"), {568, 167}, {.at = centre(0, 10)}},
     .right = bSixF(centre(-110, 28), centre(-110, -60)),
     .wrong = {{file("Q10/fnr"), {47, 66}, {.at = centre(120, 10)}}, centre(120, -60), file("Q10/fnr")},

@@ -18,6 +18,8 @@ constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
 }
 
+constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
+
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
@@ -50,6 +52,9 @@ void LearnLightReactions::raisePairToFerredoxin() {
     showPair(cyclingElectrons, PAIR_ON_P700);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
+    // P700 is oxidised from the moment the pair has left it.
+    plusPlus.at(PLUS_PLUS_ON_P700).toFront();
+    emerge({plusPlus}, t(1000));
     unlock(t(3000));
 }
 
@@ -107,7 +112,7 @@ void LearnLightReactions::repeatCycle() {
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    emerge({plusPlus}, t(3000));
+    emerge({plusPlus}, t(1000));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
@@ -173,7 +178,7 @@ void LearnLightReactions::showCyclicFlow() {
 
 void LearnLightReactions::showPairUnderWay(Pair electronPlaces) {
     showCyclicFlow();
-    plusPlus.at(centre(100, 30)).show().toFront();
+    plusPlus.at(PLUS_PLUS_ON_P700).show().toFront();
     showPair(cyclingElectrons, electronPlaces);
     showPair(firstProtons, PROTONS_IN_STROMA);
 }

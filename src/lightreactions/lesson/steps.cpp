@@ -199,20 +199,21 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
-         "The other route is cyclic electron flow. It uses photosystem I, ferredoxin, cytochrome b₆f and plastocyanin, "
-         "but not photosystem II."},
+         "The other route is cyclic electron flow. It uses photosystem I, ferredoxin, plastoquinone, cytochrome b₆f "
+         "and plastocyanin, but not photosystem II. Plastoquinone is left out of these pictures."},
         {&Lesson::raisePairToFerredoxin,
-         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin. Each "
-         "ferredoxin carries one electron, so its two trips are shown as one."},
+         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin. Ferredoxin "
+         "carries one electron at a time, so its two trips are shown as one."},
         {&Lesson::leavePsOneCharged,
          "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
          "b₆f."},
         {&Lesson::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. In cyclic flow it takes the electrons to cytochrome b₆f "
-         "instead."},
+         "This time ferredoxin does not go to FNR. It hands the electrons to plastoquinone (not shown), which carries "
+         "them to cytochrome b₆f. Then ferredoxin returns to photosystem I."},
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
-         "Cytochrome b₆f uses that energy to pump two protons from the stroma into the lumen."},
+         "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. "
+         "Plastoquinone brings two more, not shown here, so each pair really moves four."},
         {&Lesson::returnPairToPsOne,
          "Plastocyanin collects the electrons, one on each trip (shown as one), and brings them back to photosystem "
          "I. Two more protons wait in the stroma for the next turn."},
@@ -220,10 +221,11 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
-         "Follow the electrons round once more. A second turn of the cycle pumps two more protons into the lumen, "
-         "making four."},
+         "Light excites P700 again, and the electrons go round once more. Cytochrome b₆f moves two more protons, "
+         "so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
-         "The four protons flow back to the stroma through ATP synthase’s F₀, and make one ATP."},
+         "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make one ATP. The four that "
+         "plastoquinone brought make another."},
         {&Lesson::sendAtpOff,
          "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
          "cycle."},

@@ -13,6 +13,11 @@ constexpr Pair PAIR_ON_ACCEPTOR{centre(-9, -8), centre(-26, -8)};
 constexpr Pair PAIR_ON_VITAMIN_K{centre(5, -41), centre(-11, -36)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
 
+/// Once its excited pair has left, P700 stays oxidised until plastocyanin brings the pair back.
+void showOxidised(DisplayObject& charge) {
+    charge.at(centre(20, 15)).show().toFront();
+}
+
 }  // namespace
 
 void InteractLightReactions::shineForCycle() {
@@ -56,6 +61,7 @@ void InteractLightReactions::cyclePairToAcceptor() {
 void InteractLightReactions::cyclePairToVitaminK() {
     showLitCyclingPsOne();
     showElectrons(PAIR_ON_ACCEPTOR);
+    showOxidised(plusPlus);
 
     askForPair(electrons, PAIR_ON_VITAMIN_K);
 }
@@ -63,6 +69,7 @@ void InteractLightReactions::cyclePairToVitaminK() {
 void InteractLightReactions::cyclePairToIronSulphur() {
     showLitCyclingPsOne();
     showElectrons(PAIR_ON_VITAMIN_K);
+    showOxidised(plusPlus);
 
     askForPair(electrons, PAIR_ON_IRON_SULPHUR, {.snapDistance = 30});
 }
@@ -70,9 +77,10 @@ void InteractLightReactions::cyclePairToIronSulphur() {
 void InteractLightReactions::cyclePairToFerredoxin() {
     showLitCyclingPsOne();
     showElectrons(PAIR_ON_IRON_SULPHUR);
+    showOxidised(plusPlus);
 
     askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN);
-    fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
+    fadeOut = Objects{wavelengthText, light, membrane, plusPlus} + sideNames;
 }
 
 void InteractLightReactions::showSunlitCycle() {

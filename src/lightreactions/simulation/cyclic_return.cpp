@@ -13,8 +13,8 @@ constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
-/// On the lower half of plastocyanin, either side of its middle, under its name.
-constexpr Pair PAIR_ON_PC{centre(-104, 32), centre(-124, 32)};
+/// On the lower rim of plastocyanin, either side of its middle, clear of its name.
+constexpr Pair PAIR_ON_PC{centre(-101, 41), centre(-121, 41)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -102,6 +102,8 @@ void InteractLightReactions::closeCycle() {
     emerge(electrons);
     const auto enterP700 = [this] {
         for (DisplayObject& electron : electrons) tween(electron).to(centre(48, -6)).fadeOut().over(t(700));
+        // The charge goes as the electrons reach P700.
+        tween(plusPlus).fadeOut().after(t(400)).over(t(300));
         doStepFadeAfter(t(1000));
     };
     setMovables(movesOf(electrons, ABOVE_PC + c(0, -20)), enterP700, {.snapDistance = 40});
@@ -173,6 +175,7 @@ void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
+    plusPlus.hide();  // Refilled: P700 is no longer oxidised.
     showPair(firstProtons, SECOND_PUMPED);
 }
 

@@ -64,8 +64,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Six protons are now in the lumen. Plastocyanin (Pc) is a mobile carrier in the lumen. Drag it from beneath "
          "photosystem I (PSI) to the lobe that holds the electrons."},
         {&Simulation::loadPlastocyanin,
-         "Each plastocyanin carries one electron, so its two trips are shown as one. Drag each of the two electrons "
-         "onto Pc."},
+         "Plastocyanin carries one electron at a time, so its two trips are shown as one. Drag each of the two "
+         "electrons onto Pc."},
         {&Simulation::carryPairToPsOne,
          "Drag plastocyanin back to its place in the middle of the underside of photosystem I (PSI). This one trip "
          "stands for two, one for each electron."},
@@ -92,7 +92,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "chlorophyll a molecule."},
         {&Simulation::refillP700,
          "P700 has been oxidised (++). Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to "
-         "replace those that it lost. Each Pc brings one: its two trips are shown as one."},
+         "replace those that it lost. Plastocyanin carries one at a time: its two trips are shown as one."},
         {&Simulation::passPairToVitaminK,
          "The excited electrons now cross photosystem I. Drag each from the primary acceptor up to vitamin K "
          "(phylloquinone, K)."},
@@ -172,37 +172,37 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
         {&Simulation::cyclePairToFerredoxin,
-         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before. Each "
-         "ferredoxin carries one electron, so its two trips are shown as one."},
+         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before. "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
 
         // 60: the way back
         {&Simulation::ferryPairToB6f,
          "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
-         "cytochrome b₆f. Each ferredoxin carries one electron, so its two trips are shown as one."},
+         "cytochrome b₆f. Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
-         "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. Ferredoxin, which carries one "
-         "electron at a time, then returns to photosystem I: its two trips are shown as one."},
+         "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. In fact plastoquinone (not "
+         "shown) carries them from ferredoxin to b₆f. Ferredoxin, one electron at a time, then returns to PSI."},
         {&Simulation::runQCycleAgain,
          "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. Drag "
          "each electron down to the lobe at the lower right of cytochrome b₆f."},
         {&Simulation::pumpProtonsAgain,
          "These are the Q cycle’s two protons. Drag each of them from the stroma down through cytochrome b₆f into "
-         "the lumen."},
+         "the lumen. Plastoquinone brings two more, which are not shown or counted here."},
         {&Simulation::fetchPlastocyaninAgain,
-         "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f. Each Pc carries one "
-         "electron, so its two trips are shown as one."},
+         "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f. Plastocyanin carries "
+         "one electron at a time, so its two trips are shown as one."},
         {&Simulation::loadPlastocyaninAgain,
-         "Drag each of the two electrons onto plastocyanin (Pc). Each plastocyanin carries one electron, so its two "
-         "trips are shown as one."},
+         "Drag each of the two electrons onto plastocyanin (Pc). It carries one electron at a time, so its two trips "
+         "are shown as one."},
         {&Simulation::returnPairToPsOne,
-         "Drag plastocyanin (Pc) to the right, back to the underside of photosystem I. Each Pc carries one electron, "
-         "so its two trips are shown as one."},
+         "Drag plastocyanin (Pc) to the right, back to the underside of photosystem I. It carries one electron at a "
+         "time, so its two trips are shown as one."},
         {&Simulation::closeCycle,
          "Drag each electron up to the ++ mark on P700. Plastocyanin carries one at a time, so its two trips are shown "
          "as one. The electrons are back where they began: the cycle is closed."},
         {&Simulation::repeatCycle,
-         "Light oxidises P700 again, and a second turn of the cycle pumps two more protons. Four are now in the lumen: "
-         "enough for one ATP. Tap the right arrow to go on."},
+         "Light excites P700 again for a second turn, and b₆f moves two more protons: four are shown in the lumen, "
+         "enough for one ATP. With plastoquinone’s, eight have entered. Tap the right arrow to go on."},
         {&Simulation::loadSynthase,
          "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
          "the right side."},
