@@ -132,7 +132,7 @@ const std::vector<Page>& pages() {
 
         // 43: the accessory pigments
         {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), so it catches light that "
-         "chlorophyll a misses. It too reflects most of the green.",
+         "chlorophyll a misses. It too reflects most of the blue-green, green and yellow light.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
         {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm. They reflect the longer waves, "
          "such as yellow, orange and red.",
