@@ -95,8 +95,9 @@ const std::vector<Page>& pages() {
         {"The two chlorophylls differ in just one side group, the R group: chlorophyll a has CH₃ where chlorophyll b "
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
-        {"Chlorophyll a absorbs best at wavelengths of about 430 nm (deep blue) and 660 nm (red). It reflects some "
-         "violet, and most of the green, yellow and orange.",
+        {"Chlorophyll a absorbs best at wavelengths of about 430 nm (violet-blue) and 660 nm (red). It reflects most "
+         "of "
+         "the blue-green, green, yellow and orange light.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation
@@ -112,8 +113,8 @@ const std::vector<Page>& pages() {
         {"This is photoexcitation. In a photosystem it lifts delocalised electrons of chlorophyll a to so high an "
          "energy level that they can leave the molecule.",
          &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
-        {"An excited electron either falls back to its ground state or moves to a more electronegative molecule, one "
-         "that attracts electrons more strongly. Here it moves to pheophytin.",
+        {"An excited electron either falls back to its ground state or moves to a nearby molecule that attracts "
+         "electrons more strongly. Here it moves to pheophytin.",
          &Excitation::handElectronOver, &Excitation::undoHandElectronOver},
         {"This transfer is a redox reaction. A molecule that loses electrons is oxidised; a molecule that gains "
          "electrons is reduced.",
@@ -126,14 +127,14 @@ const std::vector<Page>& pages() {
          "stays oxidised until another electron replaces the one it lost.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},
         {"Pheophytin begins an electron transport chain. It passes the electron to two carriers, the quinones QA and "
-         "then QB. Each is more electronegative than the one before.",
+         "then QB. Each attracts electrons more strongly than the one before it.",
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
         {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), so it catches light that "
-         "chlorophyll a misses. It too reflects most of the green.",
+         "chlorophyll a misses. It too reflects most of the blue-green, green and yellow light.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb photons of about 400 to 500 nm: violet and blue light. They reflect the longer waves, "
+        {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm. They reflect the longer waves, "
          "such as yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
         {"We see the light that a pigment reflects. That is why carotenoids look yellow or orange, as in carrots and "
@@ -143,19 +144,18 @@ const std::vector<Page>& pages() {
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
         {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
          "another, until the energy reaches the special pair."},
-        {"So the pigments work together. The antenna gathers light of many colours, and the energy from all of them "
-         "excites electrons of the special pair in the reaction centre."},
+        {"So the pigments work together: the antenna gathers light of many colours, and its energy excites electrons "
+         "of the special pair. In photosystem II, electrons taken from water replace those that the pair loses."},
 
         // 49: the two reaction centres
-        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair in the reaction centre "
-         "of "
-         "photosystem II absorbs best at 680 nm, which is red light.",
+        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II "
+         "absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it as energy.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
         {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
          "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
         {"The reaction centre of photosystem I also has a special pair of chlorophyll a, but it absorbs best at a "
-         "slightly longer wavelength: 700 nm.",
+         "slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},

@@ -5,7 +5,8 @@
 namespace zuve::photoexcitation {
 namespace {
 
-constexpr Vector PHOTON_START = centre(-162, -89.5);
+// A little along its flight from the sun's centre, so that no photon starts under the menu button.
+constexpr Vector PHOTON_START = centre(-148, -84);
 constexpr double PHOTON_HEADING = 27;
 constexpr Vector PIGMENT_EDGE = centre(18, -15);
 

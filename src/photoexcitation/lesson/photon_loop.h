@@ -25,7 +25,7 @@ void jiggle(Scope& scope, Image& electron, Molecule molecule, double delay = 0);
 /// Photons of six colours leave the sun in turn, for ever. A pigment absorbs two of them and reflects the others.
 class PhotonLoop : Chapter {
 public:
-    enum class Light { violet, blue, green, yellow, orange, red };
+    enum class Light { blueGreen, blue, green, yellow, orangeRed, red };
 
     struct Pigment {
         std::array<Light, 2> absorbs;
@@ -36,7 +36,7 @@ public:
 
     explicit PhotonLoop(PageContext& context) : Chapter(context) {}
 
-    /// Fades the sky in, and begins with violet.
+    /// Fades the sky in, and begins with blue-green.
     void start(const Pigment& pigment);
     /// Ends the flight under way too, and fades everything out.
     void stop();
@@ -74,11 +74,11 @@ private:
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
     const std::array<Photon, 6> photons_{{
-        {Light::violet, addPhoton("purpleReflected"), addGlow("Violet")},
+        {Light::blueGreen, addPhoton("purpleReflected"), addGlow("BlueGreen")},
         {Light::blue, addPhoton("blueAbsorbed"), addGlow("Blue"), &excitedBlue_},
         {Light::green, addPhoton("greenReflected"), addGlow("Green")},
         {Light::yellow, addPhoton("yellowReflected"), addGlow("Yellow")},
-        {Light::orange, addPhoton("orangeReflected"), addGlow("Orange"), &excitedOrange_},
+        {Light::orangeRed, addPhoton("orangeReflected"), addGlow("Orange"), &excitedOrange_},
         {Light::red, addPhoton("redAbsorbed"), addGlow("Red"), &excitedRed_},
     }};
 };

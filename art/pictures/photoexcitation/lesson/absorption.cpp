@@ -17,6 +17,14 @@ constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
 constexpr int GLARE_BEAMS = 18;
 
+// The six photons, chosen against the pigments' absorption spectra: blue-green is taken by the carotenoids alone, blue
+// by all three pigments, orange-red by chlorophyll b and red by chlorophyll a; green and yellow by none of them.
+constexpr double BLUE_GREEN = 490;
+constexpr double BLUE = 440;
+constexpr double GREEN = 530;
+constexpr double YELLOW = 580;
+constexpr double ORANGE_RED = 635;
+
 /// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
 void drawGlare(Canvas& canvas) {
     const auto placed = canvas.at(SUN);
@@ -106,17 +114,17 @@ Pictures absorptionPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
     return {pictureAt(folder + "19/background18.png", SKY, drawDaylight),
-            {folder + "19/purpleReflected.png", PHOTON, photon(VIOLET_LIGHT)},
-            {folder + "19/blueAbsorbed.png", PHOTON, photon(BLUE_LIGHT)},
-            {folder + "19/greenReflected.png", PHOTON, photon(530)},
-            {folder + "19/yellowReflected.png", PHOTON, photon(580)},
-            {folder + "19/orangeReflected.png", PHOTON, photon(ORANGE_LIGHT)},
+            {folder + "19/purpleReflected.png", PHOTON, photon(BLUE_GREEN)},
+            {folder + "19/blueAbsorbed.png", PHOTON, photon(BLUE)},
+            {folder + "19/greenReflected.png", PHOTON, photon(GREEN)},
+            {folder + "19/yellowReflected.png", PHOTON, photon(YELLOW)},
+            {folder + "19/orangeReflected.png", PHOTON, photon(ORANGE_RED)},
             {folder + "19/redAbsorbed.png", PHOTON, photon(RED_LIGHT)},
-            pictureAt(folder + "19/glowViolet.png", pigments::SUN_GLOW, sunGlow(VIOLET_LIGHT)),
-            pictureAt(folder + "19/glowBlue.png", pigments::SUN_GLOW, sunGlow(BLUE_LIGHT)),
-            pictureAt(folder + "19/glowGreen.png", pigments::SUN_GLOW, sunGlow(530)),
-            pictureAt(folder + "19/glowYellow.png", pigments::SUN_GLOW, sunGlow(580)),
-            pictureAt(folder + "19/glowOrange.png", pigments::SUN_GLOW, sunGlow(ORANGE_LIGHT)),
+            pictureAt(folder + "19/glowBlueGreen.png", pigments::SUN_GLOW, sunGlow(BLUE_GREEN)),
+            pictureAt(folder + "19/glowBlue.png", pigments::SUN_GLOW, sunGlow(BLUE)),
+            pictureAt(folder + "19/glowGreen.png", pigments::SUN_GLOW, sunGlow(GREEN)),
+            pictureAt(folder + "19/glowYellow.png", pigments::SUN_GLOW, sunGlow(YELLOW)),
+            pictureAt(folder + "19/glowOrange.png", pigments::SUN_GLOW, sunGlow(ORANGE_RED)),
             pictureAt(folder + "19/glowRed.png", pigments::SUN_GLOW, sunGlow(RED_LIGHT)),
             pictureAt(folder + "28/spectrum.jpg", Box::around({240, 135}, {467, 290}), drawSpectra, 0.87)};
 }
