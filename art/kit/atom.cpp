@@ -40,19 +40,20 @@ void drawAtomModel(Canvas& canvas, const AtomModel& options) {
     drawGroundLevel(canvas, options);
 }
 
+// The names stand at the foot of their orbits: the electron rests at the top, and would cover them there.
 void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
     const double radius = options.groundRadius;
     const double size = options.lettering;
     drawOrbit(canvas, radius, GROUND, palette::oec.darker(0.05), options.occupied == EnergyLevel::ground);
     drawNucleus(canvas, 0.26 * radius);
-    canvas.text("Ground state", {0, 2.1 * size - radius}, {.size = size, .colour = GROUND.darker(0.12)});
+    canvas.text("Ground state", {0, radius - 2.1 * size}, {.size = size, .colour = GROUND.darker(0.12)});
     canvas.text("Nucleus", {0, 0.26 * radius + size}, noteLettering(0.9 * size));
 }
 
 void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     const double size = options.lettering;
     drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
-    canvas.text("Excited state", {0, 1.8 * size - options.excitedRadius},
+    canvas.text("Excited state", {0, options.excitedRadius - 1.8 * size},
                 {.size = size, .colour = EXCITED.darker(0.12)});
 }
 
