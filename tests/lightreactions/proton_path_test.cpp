@@ -107,7 +107,8 @@ TEST(ProtonPath, TheLessonsProtonsComeOutBesideTheStalk) {
         player->playTo(step);
         EXPECT_TRUE(noProtonEntersTheHead(learner, lesson.atpaseOne, t(17'000))) << step;
         const Box synthase = lesson.atpaseOne.contentBounds();
-        const Image& passed = lesson.hPlus.isShown() ? lesson.hPlus : lesson.hPlusTwelve;
+        // The last proton through in each step; the ones before it have faded into the stroma.
+        const Image& passed = step == 56 ? lesson.hPlus : step == 58 ? lesson.hPlusFour : lesson.hPlusTwelve;
         EXPECT_LT(placeOf(passed).x, placeOf(lesson.atpaseOne).x) << step;
         EXPECT_GT(placeOf(passed).x, synthase.left - 25) << step;
         EXPECT_GT(placeOf(passed).y, headOf(lesson.atpaseOne).bottom) << step;

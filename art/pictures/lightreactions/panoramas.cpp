@@ -12,6 +12,8 @@ namespace zuve::art {
 namespace {
 
 constexpr Size STRIP_SIZE{570, 232};
+/// Wide enough to reach both edges of a 16:9 screen while the lesson's chemiosmosis view stands off centre.
+constexpr Size WIDE_STRIP_SIZE{650, 232};
 constexpr double END_FADE = 20;
 
 /// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
@@ -84,7 +86,7 @@ Pictures panoramaPictures() {
         {folder + "14/membrane.png", {1085, 400}, drawBareMembrane, 1.2},
         {folder + "21/21source.png", {1031.5, 360}, drawWayToFnr},
         {folder + "22/22source.png", FULL_SCREEN, drawChainToCount},
-        {folder + "23-26/basenew.png", STRIP_SIZE, drawSynthaseMembrane, 1.2},
+        {folder + "23-26/basenew.png", WIDE_STRIP_SIZE, drawSynthaseMembrane, 1.2},
         {folder + "32/base.png", STRIP_SIZE, drawSynthaseMembrane, 0.5},
         {folder + "28/source.png", FULL_SCREEN, drawChain},
     };

@@ -88,6 +88,7 @@ void LearnLightReactions::passThreeMoreProtons() {
     hPlus.at(STROMA_EXIT);
     atpaseOne.setSequence("rotate");
 
+    tween(hPlus).fadeOut().after(t(200)).over(t(600));
     passProton(hPlusTwo, t(500), t(200));
     turnRotor(t(2000));
     tween(p).toX(CX + 165).after(t(4000)).over(t(200));
@@ -102,14 +103,12 @@ void LearnLightReactions::passThreeMoreProtons() {
 
 void LearnLightReactions::makeFirstAtp() {
     showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
-    hPlus.at(STROMA_EXIT);
-    hideAll({hPlusTwo, hPlusThree, hPlusFour});
+    hideAll({hPlus, hPlusTwo, hPlusThree, hPlusFour});
     atp.at(ADP_SITE + c(10, 0)).hide();
 
     fadeAway({adp, p}, t(500), t(200));
     tween(atp).fadeIn().after(t(1000)).over(t(200));
     tween(atp).to(ATP_ROW[0]).after(t(3000)).over(t(2000));
-    fadeOut = {hPlus};
     unlock(t(5500));
 }
 
@@ -145,12 +144,12 @@ void LearnLightReactions::makeTwoMoreAtp() {
 
 void LearnLightReactions::countAtp() {
     zoomOnSynthase();
-    hPlus.at(STROMA_EXIT).show();
+    hPlus.hide();
     atp.at(ATP_ROW[0]).show();
     atpTwo.at(ATP_ROW[1]).show();
     atpThree.at(ATP_ROW[2]).show();
 
-    fadeOut = Objects{baseFull, atpaseOne, hPlus, atp, atpTwo, atpThree} + sideNames;
+    fadeOut = Objects{baseFull, atpaseOne, atp, atpTwo, atpThree} + sideNames;
     unlock(t(1));
 }
 
@@ -210,6 +209,8 @@ Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
 void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
+    // Once out, it mixes with the stroma, where one proton more is lost among many.
+    tween(proton).fadeOut().after(delay + t(2000)).over(t(600));
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

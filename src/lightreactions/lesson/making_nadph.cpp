@@ -81,7 +81,7 @@ void LearnLightReactions::countSecondPass() {
 void LearnLightReactions::releaseOxygen() {
     showSummary();
 
-    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY + 300).after(t(500)).over(t(2000));
+    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY - 600).after(t(500)).over(t(2000));
     unlock(t(3000));
 }
 

@@ -62,15 +62,15 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "oxygen atoms join to form oxygen gas (O₂)."},
         {&Lesson::passPairToQuinones,
          "Meanwhile, pheophytin passes the excited electrons on to two quinones (purple), small molecules that carry "
-         "electrons: first QA, then QB."},
+         "electrons: first QA, then QB. Both are plastoquinones held in photosystem II."},
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "The electrons are passing along an electron transport chain, a series of carriers. The next carrier, "
-         "plastoquinone (PQ), moves through the membrane to collect them."},
+         "The electrons are passing along an electron transport chain, a series of carriers. QB is a plastoquinone "
+         "(PQ) that will leave with them; here that PQ is drawn apart from QB, moving in to collect them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
-         "plastoquinol (PQH₂)."},
+         "plastoquinol (PQH₂), which leaves photosystem II; a fresh PQ takes its place at QB."},
         {&Lesson::carryPairToB6f,
          "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
          "cytochrome b₆f."},
@@ -164,8 +164,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls towards pH "
-         "4, at which protons are 10,000 times as concentrated."},
+         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls to about pH "
+         "5, at which protons are about 1,000 times as concentrated."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},

@@ -54,7 +54,7 @@ void LearnLightReactions::pointOutOec() {
 }
 
 void LearnLightReactions::bringWater() {
-    constexpr Vector FROM_AFAR{-400, 80};
+    constexpr Vector FROM_AFAR{-400, 0};
     showSeparatedCharges(baseDotted, electrons);
     showPair(hydrogens, HYDROGENS_ON_OEC + FROM_AFAR);
     showOxygenOnOec().at(OXYGEN_ON_OEC + FROM_AFAR);

@@ -42,18 +42,19 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
-         "QB hands the two electrons on to plastoquinone (PQ), a mobile carrier in the membrane. Drag them from QB "
-         "to PQ, one after the other."},
+         "QB is a plastoquinone (PQ) that will leave PSII with the electrons and move through the membrane. Here that "
+         "PQ is drawn apart from QB. Drag the electrons from QB to PQ, one after the other."},
         {&Simulation::loadPlastoquinone,
          "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
-         "plastoquinol (PQH₂)."},
+         "plastoquinol (PQH₂), and leaves PSII; a fresh PQ takes its place at QB."},
         {&Simulation::carryPairToB6f,
          "Drag PQH₂, with its load, along the membrane to the left edge of cytochrome b₆f."},
         {&Simulation::passPairIntoB6f,
          "Cytochrome b₆f holds electrons more strongly than PQH₂ does: it has a higher redox potential. Drag each of "
          "the two electrons into it."},
         {&Simulation::releaseCarriedProtons,
-         "Drag each of the two protons on PQH₂ down into the lumen. With the two from water, that makes four."},
+         "Having given up its electrons, PQH₂ releases its two protons into the lumen and becomes PQ again. Drag "
+         "each proton down into the lumen. With the two from water, that makes four."},
         {&Simulation::runQCycle,
          "The electrons cross cytochrome b₆f. In the Q cycle, b₆f uses the electrons’ passage to move two more "
          "protons into the lumen. Drag each electron to the lobe at its lower right."},
@@ -135,10 +136,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "phosphate (Pᵢ, the disc marked P) to the right side of the head."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
-         "its rotor, F₀."},
+         "F₀, the part in the membrane, at the foot of its rotor."},
         {&Simulation::passFirstProton,
          "Drag the proton up through F₀ to the top of the membrane, just left of the orange stalk: there it leaves "
-         "into the stroma. It turns the rotor, and the turning stalk pushes Pᵢ towards ADP."},
+         "into the stroma. It turns the rotor, and the turning stalk changes the shape of the head, which binds ADP "
+         "and Pᵢ and presses them together."},
         {&Simulation::passThreeMoreProtons,
          "It takes four protons to join Pᵢ to ADP. Drag three more, one at a time, up through F₀ to the same "
          "place left of the stalk, always taking the one at the right-hand end of the row."},
