@@ -172,7 +172,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
         {&Lesson::leadProtonToRotor, "A proton from the lumen enters F₀ through the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
          "The proton crosses F₀ and leaves into the stroma beside the stalk, turning the rotor and its stalk on the "
-         "way. The turning stalk changes the shape of the head, pushing Pᵢ towards ADP."},
+         "way. The turning stalk changes the shape of the head, which draws Pᵢ towards ADP."},
         {&Lesson::pauseAfterFirstProton,
          "One proton has left for the stroma, and Pᵢ is a little closer to ADP. But one proton does not supply enough "
          "energy to join them."},
