@@ -137,12 +137,15 @@ void LearnLightReactions::zoomInOnPsOne() {
 
     fadeIn({ferredoxin});
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    // The zoom would leave the protons from water and plastoquinol half hidden behind the Prev arrow.
+    for (DisplayObject& proton : firstProtons + secondProtons) tween(proton).fadeOut().over(t(600));
     unlock(t(1300));
 }
 
 void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
+    for (DisplayObject& proton : firstProtons + secondProtons) proton.hide();
     showPair(thirdProtons, {centre(10, 60), centre(10, 30)});
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(0.7).show();
