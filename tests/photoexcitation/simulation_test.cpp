@@ -138,11 +138,14 @@ TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
 }
 
 TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndTheCaptionInView) {
-    for (const auto& [step, photosystem] : {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}}) {
+    for (const auto& [step, photosystem] :
+         {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}, {33, &scene.psOne}}) {
         goTo(step);
         const Box drawn = photosystem->contentBounds();
         EXPECT_FALSE(drawn.overlaps(simulation::WAVE_PANEL)) << step;
-        EXPECT_FALSE(drawn.overlaps(scene.textLabel.contentBounds())) << step;
+        EXPECT_FALSE(drawn.overlaps(scene.textBox.contentBounds())) << step;
+        const Box screen = learner.app.stage.device.visibleArea.grown(-1);
+        EXPECT_TRUE(screen.contains({drawn.left, drawn.top}) && screen.contains({drawn.right, drawn.bottom})) << step;
     }
 }
 
