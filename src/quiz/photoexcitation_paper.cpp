@@ -48,7 +48,7 @@ const auto Question006a = ask<PigmentQuestion>({
 });
 
 const auto Question007a = ask<PigmentQuestion>({
-    .stem = "7. Which pigment forms the special pair in a reaction centre?" + PICK_ALL,
+    .stem = "7. Which pigments form the special pair in a reaction centre?" + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
@@ -121,8 +121,8 @@ const auto Question012a = ask<HotSpotQuestion>({
 });
 
 const auto Question013a = ask<HotSpotQuestion>({
-    .stem = "13. Pheophytin, QA and QB form the electron transport chain of photosystem II. Which of the three is the "
-            "most electronegative?" +
+    .stem = "13. Electrons pass from P680 to pheophytin, then to QA and QB. Which of these four attracts electrons "
+            "most strongly?" +
             PICK_SPOT,
     .right = Spot::qB,
     .scaleAnswers = 0.84,

@@ -138,22 +138,26 @@ TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
 }
 
 TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndTheCaptionInView) {
-    for (const auto& [step, photosystem] : {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}}) {
+    for (const auto& [step, photosystem] :
+         {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}, {33, &scene.psOne}}) {
         goTo(step);
         const Box drawn = photosystem->contentBounds();
         EXPECT_FALSE(drawn.overlaps(simulation::WAVE_PANEL)) << step;
-        EXPECT_FALSE(drawn.overlaps(scene.textLabel.contentBounds())) << step;
+        EXPECT_FALSE(drawn.overlaps(scene.textBox.contentBounds())) << step;
+        const Box screen = learner.app.stage.device.visibleArea.grown(-1);
+        EXPECT_TRUE(screen.contains({drawn.left, drawn.top}) && screen.contains({drawn.right, drawn.bottom})) << step;
     }
 }
 
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
     const std::vector<std::pair<int, Vector>> misses{
-        {1, centre(66, 55)},      // bacteria
-        {3, centre(-36, -41)},    // a spongy cell, not the chloroplast that the label names
-        {13, centre(120, 0)},     // photosystem I
-        {23, centre(-70, -120)},  // ultraviolet
-        {28, centre(26, -95)},    // pheophytin
-        {29, centre(115, 0)},     // the molecule on the right
+        {1, centre(66, 55)},    // bacteria
+        {3, centre(-36, -41)},  // a spongy cell, not the chloroplast that the label names
+        {3, centre(18, -78)},   // the named chloroplast's neighbours above and below it in its cell
+        {3, centre(18, -60)},    {13, centre(120, 0)},  // photosystem I
+        {23, centre(-70, -120)},                        // ultraviolet
+        {28, centre(26, -95)},                          // pheophytin
+        {29, centre(115, 0)},                           // the molecule on the right
     };
     for (const auto& [step, point] : misses) {
         goTo(step);
@@ -172,6 +176,15 @@ TEST_F(PhotoexcitationSimulation, OnlyThePlantsCardChoosesThePlants) {
     }
     learner.tap(c(160, 95));
     expectToStayOn(2);
+}
+
+TEST_F(PhotoexcitationSimulation, TheNamedChloroplastAndItsLabelBothCount) {
+    // The section stands 30 above the middle; the chloroplast 38 above its centre, its label to the right.
+    for (const Vector point : {centre(18, -68), centre(45, -68)}) {
+        goTo(3);
+        learner.tap(point);
+        expectToStayOn(4);
+    }
 }
 
 TEST_F(PhotoexcitationSimulation, LookAlikesFitEachOthersPlaces) {

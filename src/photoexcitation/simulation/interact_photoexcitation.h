@@ -42,8 +42,8 @@ private:
     void zoomIntoThylakoid();
     void zoomIntoMembrane();
     void choosePsTwo();
-    /// Lets only the touches within the area, in content units, reach the handler that the target has been given.
-    static void takeTapsOnlyWithin(DisplayObject& target, Box area);
+    /// Lets only the touches within the areas, in content units, reach the handler that the target has been given.
+    static void takeTapsOnlyWithin(DisplayObject& target, std::vector<Box> areas);
 
     // chloroplast_build.cpp
     void announceChloroplast();

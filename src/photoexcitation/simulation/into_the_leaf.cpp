@@ -19,7 +19,7 @@ void InteractPhotoexcitation::choosePlants() {
     showAll(fadeOut);
 
     setTouchables({plantaeGreen}, moveOn());
-    takeTapsOnlyWithin(plantaeGreen, simulation::PLANT_CARD.moved(TREE));
+    takeTapsOnlyWithin(plantaeGreen, {simulation::PLANT_CARD.moved(TREE)});
 }
 
 void InteractPhotoexcitation::zoomIntoLeaf() {
@@ -30,14 +30,18 @@ void InteractPhotoexcitation::zoomIntoLeaf() {
 
 void InteractPhotoexcitation::findChloroplast() {
     section.at(centre(0, -30));
-    // A chloroplast is a few units across, so the learner taps the one that is named, and a fingertip round it counts.
-    const Size area = visibleTouchable.localBounds().size();
-    visibleTouchable.at(section.position() + simulation::LABELLED_CHLOROPLAST)
-        .scaled(simulation::FINGERTIP.width / area.width, simulation::FINGERTIP.height / area.height);
+    // A chloroplast is a few units across, so a tap on the one that is named, or on its label, counts, and none on
+    // its neighbours.
+    const Box named = simulation::LABELLED_CHLOROPLAST.moved(section.position());
+    const Box label = simulation::CHLOROPLAST_LABEL.moved(section.position());
+    const Box area{named.left, label.top, label.right, label.bottom};
+    const Size size = visibleTouchable.localBounds().size();
+    visibleTouchable.at(area.centre()).scaled(area.width() / size.width, area.height() / size.height);
     visibleTouchable.isHitTestable = true;
 
     fadeIn({section});
     setTouchables({visibleTouchable}, moveOn());
+    takeTapsOnlyWithin(visibleTouchable, {named, label});
     fadeOut = {section};
 }
 
@@ -80,10 +84,11 @@ void InteractPhotoexcitation::choosePsTwo() {
     });
 }
 
-void InteractPhotoexcitation::takeTapsOnlyWithin(DisplayObject& target, Box area) {
+void InteractPhotoexcitation::takeTapsOnlyWithin(DisplayObject& target, std::vector<Box> areas) {
     if (!target.onTouch) return;
-    target.onTouch = [area, handler = std::move(target.onTouch)](const Touch& touch) {
-        return area.contains(touch.point) && handler(touch);
+    target.onTouch = [areas = std::move(areas), handler = std::move(target.onTouch)](const Touch& touch) {
+        return std::ranges::any_of(areas, [&](const Box& area) { return area.contains(touch.point); }) &&
+               handler(touch);
     };
 }
 

@@ -31,10 +31,10 @@ inline constexpr landmarks::PsOne PS_ONE = [] {
 /// The plants' card in the tree of life, from the tree's centre: only a tap on it chooses the plants, although the
 /// card's picture reaches over the fungi and the protists.
 inline constexpr Box PLANT_CARD{-123, -87, -37, -19};
-/// In the leaf section, from its centre: the chloroplast that the label "Chloroplast" points to, and round it as much
-/// as a fingertip covers.
-inline constexpr Vector LABELLED_CHLOROPLAST{18, -38.5};
-inline constexpr Size FINGERTIP{22, 18};
+/// In the leaf section, from its centre: the chloroplast that the label "Chloroplast" points to, up to halfway to its
+/// neighbours, and beside it, beyond the edge of the leaf, its label and the line to it, a fingertip high.
+inline constexpr Box LABELLED_CHLOROPLAST{13.7, -43.2, 22, -34.3};
+inline constexpr Box CHLOROPLAST_LABEL{22, -50.3, 75, -26.3};
 
 /// The panel of the spectrum chart in which the wave of dots runs, in content units.
 inline constexpr Box WAVE_PANEL{22, 178, 435, 236};

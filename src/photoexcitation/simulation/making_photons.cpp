@@ -38,15 +38,13 @@ void InteractPhotoexcitation::zoomIntoPsOne() {
 }
 
 Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
-    // The photosystem waits at the end of the wave, beside it where the screen is wide enough and below it where it is
-    // not, clear of the caption's lines; as large as it may be there, up to the size of a wide screen.
+    // The photosystem waits at the end of the wave, beside it where the screen is wide enough and otherwise below it,
+    // right of the caption's box, covering neither; as large as it may be there, up to the size of a wide screen.
     constexpr double LARGEST = 0.4;
     /// Its name stays 8 units high.
     constexpr double SMALLEST_BESIDE = 0.32;
-    /// The caption's lines keep this far inside its box.
-    constexpr double CAPTION_INSET = 15;
-    constexpr double GAP = 3;
-    const Box screen = app.stage.device.visibleArea.grown(-2);
+    constexpr double GAP = 4;
+    const Box screen = app.stage.device.visibleArea.grown(-GAP);
     const Size size = photosystem.localBounds().size();
     const auto rightAligned = [&](double scale, double y) {
         return Placement{.at = {screen.right - size.width * scale / 2, y}, .scale = scale};
@@ -55,7 +53,7 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     const double besideScale = std::min(LARGEST, (screen.right - simulation::WAVE_PANEL.right - GAP) / size.width);
     if (besideScale >= SMALLEST_BESIDE) return rightAligned(besideScale, simulation::WAVE_PANEL.centre().y);
 
-    const double left = textBox.contentBounds().right - CAPTION_INSET + GAP;
+    const double left = textBox.contentBounds().right + GAP;
     const double top = simulation::WAVE_PANEL.bottom + GAP;
     const double scale = std::min({LARGEST, (screen.right - left) / size.width, (screen.bottom - top) / size.height});
     return rightAligned(scale, top + size.height * scale / 2);

@@ -18,18 +18,17 @@ constexpr const char* TAP_CHLOROPHYLLS =
     "Antenna pigments pass the energy they absorb on to the reaction centre: this is resonance energy transfer. Tap "
     "each of the antenna’s ten accessory chlorophyll b molecules (light green).";
 constexpr const char* TAP_CAROTENOIDS =
-    "Carotenoids absorb blue-green light, which chlorophyll absorbs poorly, and pass that energy on in the same way. "
-    "Tap each of the carotenoids (orange chains).";
+    "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
+    "way. Tap each of the carotenoids (orange chains).";
 constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
     "zoom in.";
 constexpr const char* TAP_RING =
     "Each chlorophyll a of the pair has a head called a porphyrin ring, over which electrons (e⁻) roam. Tap the "
-    "molecule on the left to zoom in on one of its atoms.";
+    "molecule on the left to see how light excites one of them, pictured in a model of a single atom.";
 constexpr const char* RAISE_ELECTRON =
-    "A photon (red wave) flies in from the top left and strikes the atom. Then tap a point on the blue orbit to stop "
-    "the "
-    "electron there, and drag it out to the dashed orbit: this jump is photoexcitation.";
+    "Picture the electron in a single atom. A photon (red wave) flies in from the top left and strikes it. Then tap "
+    "the blue orbit to stop the electron, and drag it out to the dashed orbit: this jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it along the dotted line to the next "
     "molecule, the primary electron acceptor.";
@@ -112,8 +111,9 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "The special pair of PSI absorbs best at a wavelength of 700 nanometres (nm), and that of PSII at 680 nm. "
-         "Both are visible light, a tiny part of the spectrum. Tap the small rainbow band at the top."},
+         "Here PSI stands on the left, though in the membrane PSII comes first. PSI’s special pair absorbs best at 700 "
+         "nanometres (nm), PSII’s at 680 nm: both visible light, a tiny part of the spectrum. Tap the rainbow band at "
+         "the top."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
