@@ -40,7 +40,7 @@ constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
 
 void LearnLightReactions::stepBackToMembrane() {
     Group& overview = stepGroup(Objects{psTwo, membrane, bSixF, pq, pqhTwo, eOne, eTwo} + sideNames);
-    overview.hide();
+    overview.hide().toBack();  // The lumen's ground reaches the caption box, which must stay above it.
     showPsTwoAndB6f();
     pq.at(centre(20, 0)).show().toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);

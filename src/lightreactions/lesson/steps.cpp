@@ -80,8 +80,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
          "protons from water, that makes four in the lumen."},
         {&Lesson::passPairToPlastocyanin,
-         "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. Each "
-         "plastocyanin carries one electron, so its two trips are shown as one."},
+         "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. It "
+         "carries one electron at a time, so its two trips are shown as one."},
         {&Lesson::pumpProtons,
          "The electrons give up some energy on the way. Cytochrome b₆f uses it to pump two more protons from the "
          "stroma into the lumen. That makes six in the lumen."},
@@ -157,15 +157,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Charged particles cannot pass through the oily middle of the membrane, so the protons’ only way out is "
          "through ATP synthase."},
         {&Lesson::dwellOnSynthase,
-         "ATP synthase has two parts. F₀, in the membrane, is a rotor with a channel for protons. F₁, the head in "
+         "ATP synthase has two parts. F₀, in the membrane, holds a ring of subunits that turns, the rotor, and beside "
+         "it a channel for protons. F₁, the head in "
          "the stroma, makes the ATP."},
         {&Lesson::dwellOnSynthase,
          "Protons flow through ATP synthase from high to low concentration, and the flow powers the making of ATP. "
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen falls to about pH "
-         "5, at which protons are about 1,000 times as concentrated."},
+         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen can fall to about "
+         "pH 4: up to 10,000 times as many protons as in the stroma."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},

@@ -87,7 +87,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "energy too."},
         {&Simulation::exciteP700,
          "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
-         "electrons from PSII: each plastocyanin (Pc) carries one, so its two trips are shown as one."},
+         "electrons from PSII: plastocyanin (Pc) carries one at a time, so its two trips are shown as one."},
         {&Simulation::passPairToAcceptor,
          "Drag each of the two excited electrons from P700 up and left to the primary acceptor of photosystem I, a "
          "chlorophyll a molecule."},

@@ -27,8 +27,8 @@ constexpr const char* TAP_RING =
     "Each chlorophyll a of the pair has a head called a porphyrin ring, over which electrons (e⁻) roam. Tap the "
     "molecule on the left to see how light excites one of them, pictured in a model of a single atom.";
 constexpr const char* RAISE_ELECTRON =
-    "Picture the electron in a single atom. A photon (red wave) flies in from the top left and strikes it. Then tap "
-    "the blue orbit to stop the electron, and drag it out to the dashed orbit: this jump is photoexcitation.";
+    "In this model of one atom, a photon (red wave) flies in from the top left and strikes the electron. Tap the "
+    "blue orbit to catch it, then drag it to the dashed orbit: that jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it along the dotted line to the next "
     "molecule, the primary electron acceptor.";
@@ -111,9 +111,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "Here PSI stands on the left, though in the membrane PSII comes first. PSI’s special pair absorbs best at 700 "
-         "nanometres (nm), PSII’s at 680 nm: both visible light, a tiny part of the spectrum. Tap the rainbow band at "
-         "the top."},
+         "Here PSI is on the left, though PSII comes first in the membrane. PSI’s special pair absorbs best at 700 "
+         "nanometres (nm), PSII’s at 680 nm: visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
