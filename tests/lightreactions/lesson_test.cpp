@@ -135,7 +135,8 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {73, LONE_ELECTRON, {}},
         {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 100), centre(-80, 100)}},
         {75, ATP, {centre(112, -80)}},
-        {75, PROTON, {centre(139, 15), centre(139, 15), centre(139, 15), centre(139, 15)}},
+        {74, PROTON, {}},
+        {75, PROTON, {}},
         {80, LONE_ELECTRON, {centre(180, -15)}},
         {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
     };

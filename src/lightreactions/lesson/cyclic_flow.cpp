@@ -148,6 +148,8 @@ void LearnLightReactions::makeAtpFromCycle() {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
+        // Out in the stroma, it is one proton among many.
+        tween(protons[i]).fadeOut().after(start + t(2500)).over(t(600));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
@@ -159,7 +161,6 @@ void LearnLightReactions::sendAtpOff() {
     showNamedSynthase();
     atpaseOne.toFront();
     p.at({600, p.y}).show();
-    for (DisplayObject& proton : fourProtons) proton.at(STROMA_FACE_EXIT).show().toFront();
     atp.at(ADP_SITE).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));
