@@ -32,7 +32,7 @@ constexpr Pair protonsAtB6f(double down) {
 
 constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
 constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
-constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(100);
+constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(92);  ///< Clear of the caption on wide screens.
 
 constexpr Vector ROTOR_FOOT = centre(162, 62);
 constexpr Vector ADP_SITE = centre(112, -43);
