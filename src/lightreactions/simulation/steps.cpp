@@ -209,8 +209,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
          "the right side."},
         {&Simulation::makeAtpFromCycle,
-         "Tap ATP synthase once to let the four protons flow back through F₀ into the stroma. They turn the rotor, "
-         "and ADP and Pᵢ join to form ATP."},
+         "Tap ATP synthase once to let the four protons flow back through F₀, its part in the membrane, into the "
+         "stroma. They turn the rotor, and ADP and Pᵢ join to form ATP in its head, F₁."},
         {&Simulation::sendAtpOff,
          "Drag the new ATP to the word “Stroma”. There it will supply energy to the Calvin cycle."},
         {&Simulation::endCyclicFlow,
