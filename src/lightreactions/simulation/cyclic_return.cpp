@@ -11,6 +11,8 @@ using namespace simulation;
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
+/// Where the electrons come down to from ferredoxin.
+constexpr Pair PAIR_BELOW_B6F_NAME{centre(-4, -61), centre(25, -57)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
 /// On the lower rim of plastocyanin, either side of its middle, clear of its name.
@@ -70,7 +72,7 @@ void InteractLightReactions::sinkPairIntoB6f() {
         tween(ferredoxin).to({450, 10}).over(t(1000));
         doStepFadeAfter(t(1300));
     };
-    setMovables(movesOf(electrons, CYCLING_PAIR_ON_FERREDOXIN + c(0, 55)), sendFerredoxinBack, LONG_REACH);
+    setMovables(movesOf(electrons, PAIR_BELOW_B6F_NAME), sendFerredoxinBack, LONG_REACH);
 }
 
 void InteractLightReactions::runQCycleAgain() {

@@ -179,8 +179,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 60: the way back
         {&Simulation::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
-         "cytochrome b₆f. Ferredoxin carries one electron at a time, so its two trips are shown as one."},
+         "This time ferredoxin does not go to FNR. Drag it to the left until it sits on top of cytochrome b₆f. "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
          "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. In fact plastoquinone (not "
          "shown) carries them from ferredoxin to b₆f. Ferredoxin, one electron at a time, then returns to PSI."},
