@@ -71,6 +71,23 @@ TEST_P(Screens, AWaitingPairShowsBothElectrons) {
     }
 }
 
+// The two electrons that plastocyanin brings to photosystem I stay on it until they refill P700.
+TEST_P(Screens, PlastocyaninKeepsItsPairUntilP700TakesIt) {
+    const Objects electrons{scene.eOne, scene.eOneA, scene.eOneB, scene.eOneC};
+    for (int step = 24; step <= 30; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        reach(step);
+        ASSERT_TRUE(scene.pc.isShown());
+        const double reach = scene.pc.contentBounds().width() * 0.75;
+        int onPc = 0;
+        for (const DisplayObject& electron : electrons) {
+            const Vector apart = placeOf(electron) - placeOf(scene.pc);
+            if (electron.isShown() && electron.alpha > 0 && std::hypot(apart.x, apart.y) < reach) ++onPc;
+        }
+        EXPECT_EQ(onPc, 2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Screens, testing::ValuesIn(EVERY_SCREEN));
 
 }  // namespace

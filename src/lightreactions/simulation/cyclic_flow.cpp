@@ -79,7 +79,7 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     showElectrons(PAIR_ON_IRON_SULPHUR);
     showOxidised(plusPlus);
 
-    askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN);
+    askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN, {.snapDistance = 40});
     fadeOut = Objects{wavelengthText, light, membrane, plusPlus} + sideNames;
 }
 

@@ -11,6 +11,8 @@ using namespace simulation;
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
+/// Where the electrons come down to from ferredoxin.
+constexpr Pair PAIR_BELOW_B6F_NAME{centre(-4, -61), centre(25, -57)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
 /// On the lower rim of plastocyanin, either side of its middle, clear of its name.
@@ -23,8 +25,12 @@ constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
 /// With its rotor in the shrunk membrane.
 constexpr Vector SYNTHASE = centre(183, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
-constexpr Pair BOUND_SUBSTRATES = Pair{c(-53, -40), c(22, -30)} + SYNTHASE;
-constexpr Vector NEW_ATP = SYNTHASE + c(-64, -40);
+/// ADP on the left of the head, and the phosphate on the head's right-hand lobe, clear of the stator arm.
+constexpr Pair BOUND_SUBSTRATES = Pair{c(-35, -44), c(17, -39)} + SYNTHASE;
+/// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
+constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
+/// In the lumen, below F0.
+constexpr Vector SYNTHASE_NAME = SYNTHASE + c(0, 64);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
@@ -41,8 +47,19 @@ void InteractLightReactions::ferryPairToB6f() {
     Group& carrier = stepGroup({ferredoxin, eOneA, eOne});
     shrunk.insert(carrier);
 
+    // The membrane draws back with photosystem I, from the close-up's thickness to the wider view's.
+    const Vector membraneAt = membrane.position();
+    const double wideX = membrane.xScale;
+    const double wideY = membrane.yScale;
+    showMembrane(PS_ONE_MEMBRANE.at.y).scaled(PS_ONE_MEMBRANE.scale);
+    tween(membrane)
+        .to(membraneAt)
+        .change(membrane.xScale, wideX)
+        .change(membrane.yScale, wideY)
+        .after(t(500))
+        .over(t(1000));
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
-    emerge(Objects{membrane, bSixF} + secondProtons + sideNames, t(2000));
+    emerge(Objects{bSixF} + secondProtons + sideNames, t(2000));
     emerge({plusPlus}, t(2300));
     setMovables({{carrier, {-200, 30}}}, moveOn());
 }
@@ -55,7 +72,7 @@ void InteractLightReactions::sinkPairIntoB6f() {
         tween(ferredoxin).to({450, 10}).over(t(1000));
         doStepFadeAfter(t(1300));
     };
-    setMovables(movesOf(electrons, CYCLING_PAIR_ON_FERREDOXIN + c(0, 55)), sendFerredoxinBack, LONG_REACH);
+    setMovables(movesOf(electrons, PAIR_BELOW_B6F_NAME), sendFerredoxinBack, LONG_REACH);
 }
 
 void InteractLightReactions::runQCycleAgain() {
@@ -114,7 +131,7 @@ void InteractLightReactions::repeatCycle() {
     showClosedCycle();
     showLooseSubstrates(LOOSE_SUBSTRATES);
 
-    emerge(firstProtons + Objects{atpaseOne, adp, p});
+    emerge(firstProtons + Objects{atpaseOne, atpText, adp, p});
     offerNext();
 }
 
@@ -173,6 +190,8 @@ Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
 
 void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
+    atpText.setText("ATP synthase");
+    atpText.at(SYNTHASE_NAME).scaled(0.5).show().toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.
@@ -185,7 +204,7 @@ void InteractLightReactions::showSpentCycle() {
 }
 
 void InteractLightReactions::runCycleProtons() {
-    constexpr std::array PHOSPHATE_WAY{202, 195, 187, 180};
+    constexpr std::array PHOSPHATE_WAY{195, 189, 183, 177};
     for (std::size_t i = 0; i < fourProtons.size(); ++i) {
         DisplayObject& proton = fourProtons[i];
         const auto turn = static_cast<double>(i);

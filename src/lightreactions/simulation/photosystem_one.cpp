@@ -38,13 +38,17 @@ void InteractLightReactions::choose700() {
 }
 
 void InteractLightReactions::harvestPsOneCarotenoids() {
-    emerge(showLitPsOne());
+    const Objects photosystem = showLitPsOne();
+    // The electrons that plastocyanin brought wait on it while the antenna gathers light.
+    showPair(replacementElectrons, PAIR_ON_PC);
+    emerge(photosystem + replacementElectrons);
 
     askForEnergy(placeCarotenoids(3), centre(27, 16));
 }
 
 void InteractLightReactions::harvestPsOneChlorophylls() {
     showLitPsOne();
+    showPair(replacementElectrons, PAIR_ON_PC);
 
     askForEnergy(pigments, centre(25, 21));
 }
@@ -56,7 +60,6 @@ void InteractLightReactions::exciteP700() {
     showElectrons(RELEASED + centerActual.position());
     hideAll(electrons);
 
-    emerge(replacementElectrons);
     printLine("set the touchable");
     setTouchables({centerActual}, [this] { releaseElectrons(); });
 }

@@ -30,6 +30,7 @@ inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);
 inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 
-inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-4, -116), centre(25, -112)};
+/// At ferredoxin's lower corners, either side of its cluster and clear of its name.
+inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-8, -102), centre(40, -102)};
 
 }  // namespace zuve::lightreactions::simulation

@@ -179,8 +179,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 60: the way back
         {&Simulation::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. Drag it to the left until it sits in the notch in the top of "
-         "cytochrome b₆f. Ferredoxin carries one electron at a time, so its two trips are shown as one."},
+         "This time ferredoxin does not go to FNR. Drag it to the left until it sits on top of cytochrome b₆f. "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
          "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. In fact plastoquinone (not "
          "shown) carries them from ferredoxin to b₆f. Ferredoxin, one electron at a time, then returns to PSI."},
@@ -209,8 +209,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
          "the right side."},
         {&Simulation::makeAtpFromCycle,
-         "Tap ATP synthase once to let the four protons flow back through F₀ into the stroma. They turn the rotor, "
-         "and ADP and Pᵢ join to form ATP."},
+         "Tap ATP synthase once to let the four protons flow back through F₀, its part in the membrane, into the "
+         "stroma. They turn the rotor, and ADP and Pᵢ join to form ATP in its head, F₁."},
         {&Simulation::sendAtpOff,
          "Drag the new ATP to the word “Stroma”. There it will supply energy to the Calvin cycle."},
         {&Simulation::endCyclicFlow,
