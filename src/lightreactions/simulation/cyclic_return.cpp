@@ -190,7 +190,6 @@ Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
 
 void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
-    atpText.setText("ATP synthase");
     atpText.at(SYNTHASE_NAME).scaled(0.5).show().toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
