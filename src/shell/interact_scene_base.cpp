@@ -16,17 +16,11 @@ std::ptrdiff_t layerOf(const DisplayObject& object, const Group& view) {
 void swapLayers(DisplayObject& one, DisplayObject& other) {
     Group* const group = one.parent();
     if (!group || group != other.parent()) return;
-    const Objects members = group->children();
-    const auto layer = [&](const DisplayObject& member) {
-        return static_cast<std::size_t>(
-            std::ranges::find_if(members, [&](const DisplayObject& each) { return &each == &member; }) -
-            members.begin());
-    };
-    const bool isOneBehind = layer(one) < layer(other);
+    const bool isOneBehind = layerOf(one, *group) < layerOf(other, *group);
     DisplayObject& back = isOneBehind ? one : other;
     DisplayObject& front = isOneBehind ? other : one;
-    const std::size_t backLayer = layer(back);
-    const std::size_t frontLayer = layer(front);
+    const auto backLayer = static_cast<std::size_t>(layerOf(back, *group));
+    const auto frontLayer = static_cast<std::size_t>(layerOf(front, *group));
     group->insert(backLayer, front);
     group->insert(frontLayer, back);
 }
