@@ -225,8 +225,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Light excites P700 again, and the electrons go round once more, back to P700. Cytochrome b₆f moves two "
          "more protons, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
-         "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make one ATP. The four that "
-         "plastoquinone brought make another."},
+         "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "
+         "four that plastoquinone brought, not shown, make a second."},
         {&Lesson::sendAtpOff,
          "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
          "cycle."},
