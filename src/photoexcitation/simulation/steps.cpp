@@ -45,7 +45,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
          "The leaf’s mesophyll cells are packed with chloroplasts, the green organelles that photosynthesise. Tap the "
-         "chloroplast that the label “Chloroplast” points to."},
+         "chloroplast ringed in gold, or its enlargement above the label “Chloroplast”."},
 
         // 4: building a chloroplast
         {&Simulation::announceChloroplast,
