@@ -43,7 +43,7 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     // The photosystem waits at the end of the wave, beside it where the screen is wide enough and otherwise below it,
     // right of the caption's box, covering neither; as large as it may be there, up to the size of a wide screen.
     constexpr double LARGEST = 0.4;
-    /// Smaller than this, it waits below the wave instead, where it may be as large.
+    /// Where it would be smaller beside the wave, it waits below it.
     constexpr double SMALLEST_BESIDE = 0.32;
     constexpr double GAP = 4;
     const Box screen = app.stage.device.visibleArea.grown(-GAP);
