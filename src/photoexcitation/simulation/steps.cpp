@@ -111,7 +111,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "Here PSI is on the left, though PSII comes first in the membrane. PSI’s special pair absorbs best at 700 "
+         "Here PSI is on the left, though electrons pass through PSII first. PSI’s special pair absorbs best at 700 "
          "nanometres (nm), PSII’s at 680 nm: visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
