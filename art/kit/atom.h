@@ -11,6 +11,8 @@ struct AtomModel {
     double excitedRadius = 108;
     EnergyLevel occupied = EnergyLevel::ground;  ///< This orbit is solid and the other dashed.
     double lettering = 10.5;
+    /// The nucleus is named at its upper right rather than below it, out of the way of light from the upper left.
+    bool isNucleusNamedAbove = false;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.
