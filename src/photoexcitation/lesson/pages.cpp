@@ -148,13 +148,15 @@ const std::vector<Page>& pages() {
 
         // 49: the two reaction centres
         {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II, "
-         "where the line ends, absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it as "
+         "at the top of the line, absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it "
+         "as "
          "energy.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
         {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
          "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
-        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, where its line ends, but it "
+        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, at the top of its line, but "
+         "it "
          "absorbs best at a slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
