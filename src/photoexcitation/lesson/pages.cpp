@@ -136,7 +136,8 @@ const std::vector<Page>& pages() {
         {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm. They reflect the longer waves, "
          "such as yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects. That is why carotenoids look yellow or orange, as in carrots and "
+        {"We see the light that a pigment reflects into our eyes. That is why carotenoids look yellow or orange, as in "
+         "carrots and "
          "autumn leaves."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
