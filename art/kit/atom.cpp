@@ -49,7 +49,7 @@ void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
     const Lettering groundLettering{.size = size, .colour = GROUND.darker(0.12)};
     if (options.isNamedAbove) {
         canvas.text("Ground state", {0, -radius + 2.1 * size}, groundLettering);
-        canvas.text("Nucleus", polar(0.26 * radius + 0.8 * size, -30), noteLettering(0.9 * size, Align::left));
+        canvas.text("Nucleus", {0, -0.26 * radius - 0.8 * size}, noteLettering(0.9 * size));
     } else {
         canvas.text("Ground state", {0, radius - 2.1 * size}, groundLettering);
         canvas.text("Nucleus", {0, 0.26 * radius + size}, noteLettering(0.9 * size));
