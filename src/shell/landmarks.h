@@ -58,6 +58,15 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .carotenoids = {c(-73, -57), c(-75, 21), c(94, -39), c(93, 3)},
 };
 
+/// The shared strip of membrane: from its middle, at scale 1, to the outer edges of its lipid heads.
+inline constexpr double STRIP_STROMAL_FACE = -60;
+inline constexpr double STRIP_LUMEN_FACE = 32;
+/// Where the stromal face of the membrane lies under each photosystem, as its offsets: just above photosystem II's
+/// quinones, and a little above photosystem I’s innermost cluster, below the two clusters that stand out into the
+/// stroma.
+inline constexpr double PS_TWO_STROMAL_FACE = -112;
+inline constexpr double PS_ONE_STROMAL_FACE = -67;
+
 /// How far the lesson's close-up of photosystem I is held off centre, so that its membrane crosses a wide screen.
 inline constexpr Vector PS_ONE_CLOSE_UP_SHIFT{50, 0};
 

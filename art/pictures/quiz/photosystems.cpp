@@ -30,11 +30,14 @@ Vector inPicture(Vector slot) {
 
 /// Nothing is named: the oxygen-evolving complex and the iron–sulphur clusters tell the two apart.
 void drawPhotosystemsToLabel(Canvas& canvas) {
-    constexpr Vector PS_TWO{-88, 30};
-    constexpr Vector PS_ONE{88, 24};
-    constexpr double PS_TWO_SCALE = 0.7;
+    // One membrane, as thick as the photosystems' cores: photosystem II stands lower, so that its quinones lie just
+    // inside the stromal face, above which photosystem I holds its last two iron-sulphur clusters.
+    constexpr double PS_TWO_SCALE = 0.66;
     constexpr double PS_ONE_SCALE = 0.62;
-    drawBilayer(canvas, {.box = {-228, -18, 228, 46}, .fade = 30, .lumenDepth = 40});
+    constexpr Vector PS_TWO{-88, 50};
+    constexpr double STROMAL_FACE = PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE;
+    constexpr Vector PS_ONE{88, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
+    drawBilayer(canvas, {.box = {-228, STROMAL_FACE, 228, STROMAL_FACE + 82}, .fade = 30, .lumenDepth = 40});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
 

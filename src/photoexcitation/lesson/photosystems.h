@@ -40,11 +40,13 @@ private:
 
     ChloroplastTour& tour_;
 
-    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {570, 340}, {.at = centre(0, -15)});
+    // Photosystem II stands lower than photosystem I: its quinones lie just inside the membrane's stromal face, above
+    // which photosystem I holds its last two iron-sulphur clusters.
+    Image& membrane_ = addPicture(TOPIC_ART + "44/membrane.png", {650, 250}, {.at = centre(0, -15)});
     Image& psOneFourteen_ =
-        addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = centre(100, -15), .scale = 0.7});
+        addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = centre(100, -29), .scale = 0.7});
     Image& psTwoFourteen_ =
-        addPicture(LESSON_ART + "20/PS2.png", {224.25, 247.5}, {.at = centre(-100, 0), .scale = 0.8});
+        addPicture(LESSON_ART + "20/PS2.png", {224.25, 247.5}, {.at = centre(-100, 14), .scale = 0.8});
     Image& titleOne_ = addPicture(LESSON_ART + "7/title1.png", {143, 22}, {.at = OVER_PS_ONE});
     Image& titleTwo_ = addPicture(LESSON_ART + "7/title2.png", {149, 22}, {.at = OVER_PS_TWO});
     Image& titleOneB_ = addPicture(LESSON_ART + "8/title1a.png", {37, 17}, {.at = OVER_PS_ONE});

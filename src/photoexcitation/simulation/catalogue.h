@@ -47,7 +47,7 @@ public:
     // The thylakoid membrane
     Image& one = into_.addImage("lightreactions/learn/6/1.png", {501.6, 316.8});
     Image& closeup = addPicture("43/closeup.png", {449.25, 100.25});
-    Image& membrane = addPicture("44/membrane.png", {570, 340});
+    Image& membrane = addPicture("44/membrane.png", {650, 250});
     Image& psTwo = addPicture(PS_TWO_PICTURE, {224.25, 247.5});
     Image& psOne = addPicture(PS_ONE_PICTURE, {262, 235.75});
 

@@ -1,6 +1,7 @@
 // Resonance energy transfer: each antenna pigment that the learner taps sends a spark to the reaction centre.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "shell/landmarks.h"
 
 namespace zuve::photoexcitation {
 namespace {
@@ -75,7 +76,14 @@ void InteractPhotoexcitation::showOpenPsOne() {
 }
 
 void InteractPhotoexcitation::showInMembrane(Image& photosystem) {
-    for (DisplayObject& object : Objects{membrane, photosystem}) object.at(OPEN_PHOTOSYSTEM).scaled(OPEN_SCALE).show();
+    photosystem.at(OPEN_PHOTOSYSTEM).scaled(OPEN_SCALE).show();
+    constexpr double MEMBRANE_SCALE = 1.15;
+    membrane.at(OPEN_PHOTOSYSTEM + inMembrane(photosystem, OPEN_SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+}
+
+Vector InteractPhotoexcitation::inMembrane(const Image& photosystem, double scale, double membraneScale) const {
+    const double face = &photosystem == &psOne ? landmarks::PS_ONE_STROMAL_FACE : landmarks::PS_TWO_STROMAL_FACE;
+    return {0, face * scale - landmarks::STRIP_STROMAL_FACE * membraneScale};
 }
 
 void InteractPhotoexcitation::gatherEnergy(const Objects& pigments) {

@@ -13,20 +13,24 @@ void InteractPhotoexcitation::handToPsOneAcceptor() {
 }
 
 void InteractPhotoexcitation::showWholeChain() {
-    membrane.at(centre()).scaled(0.8).show();
-    psTwo.at(centre(-150, 0)).scaled(0.45).show();
+    // Photosystem II stands lower than photosystem I: its quinones lie just inside the membrane's stromal face, above
+    // which photosystem I holds its last two iron-sulphur clusters.
+    membrane.at(centre(0, 2)).scaled(0.74).show();
+    psTwo.at(centre(-150, 7)).scaled(0.45).show();
     pq.at(centre(-70, -10)).scaled(0.3).show();
     bSixF.at(centre()).scaled(0.45).show();
-    pc.at(centre(148, 52)).scaled(0.4).show();
-    psOne.at(centre(150, 0)).scaled(0.5).show();
+    pc.at(centre(148, 45)).scaled(0.4).show();
+    psOne.at(centre(150, -7)).scaled(0.5).show();
 
     app.G_analytics.logEventFunc("Photo", "Interaction", "Done");
     showEnd(t(1000));
 }
 
 void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector specialPair, Vector acceptor) {
-    membrane.at(centre(0, -20)).scaled(0.8).show();
-    photosystem.at(centre(0, -20)).scaled(0.9).show();
+    constexpr double SCALE = 0.9;
+    constexpr double MEMBRANE_SCALE = 1.28;
+    photosystem.at(centre(0, -20)).scaled(SCALE).show();
+    membrane.at(centre(0, -20) + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
     elOne.at(specialPair).show().toFront();
 
     setMovables({{elOne, acceptor}}, moveOn());

@@ -113,6 +113,10 @@ private:
     void showWholeChain();
     void handToAcceptor(Image& photosystem, Vector specialPair, Vector acceptor);
 
+    /// Where the middle of the membrane goes from that of photosystem I or of either picture of photosystem II, for
+    /// both at these scales.
+    Vector inMembrane(const Image& photosystem, double scale, double membraneScale) const;
+
     /// Where the open photosystem stands while the learner gathers energy in it.
     static constexpr Vector OPEN_PHOTOSYSTEM = centre(35, -50);
     static constexpr double OPEN_SCALE = 0.8;

@@ -48,7 +48,7 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr std::string_view FLAT = "flat carotenoid";
     constexpr Vector SITE = centre(35, -10);
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
-    membrane.at(centre(35, -50)).scaled(0.8).show();
+    membrane.at(centre(35, -38)).show();
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 

@@ -22,10 +22,13 @@ constexpr Vector inOpenPhotosystem(Vector landmark) {
 }
 
 /// Its sides go unnamed: wherever the names stood, some step would half cover them or some screen cut them off.
+/// It is as thick as the photosystems' cores need, and lies above the strip's middle: each screen sets it where the
+/// quinones of photosystem II lie just inside its stromal face, and photosystem I's last clusters stand above it.
 void drawSharedMembrane(Canvas& canvas) {
-    constexpr double FACE = 44;
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -FACE, frame.right, FACE}, .fade = 40, .lumenDepth = frame.bottom - FACE});
+    drawBilayer(canvas, {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
+                         .fade = 40,
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE});
 }
 
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
@@ -70,7 +73,7 @@ Pictures antennaPictures() {
     };
     return {
         // The simulation shows these three as well.
-        {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {570, 340}, drawSharedMembrane},
+        {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {650, 250}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "20/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
