@@ -29,8 +29,6 @@ constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
 constexpr Pair BOUND_SUBSTRATES = Pair{c(-35, -44), c(17, -39)} + SYNTHASE;
 /// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
 constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
-/// In the lumen, below F0.
-constexpr Vector SYNTHASE_NAME = SYNTHASE + c(0, 64);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
@@ -131,7 +129,7 @@ void InteractLightReactions::repeatCycle() {
     showClosedCycle();
     showLooseSubstrates(LOOSE_SUBSTRATES);
 
-    emerge(firstProtons + Objects{atpaseOne, atpText, adp, p});
+    emerge(firstProtons + Objects{atpaseOne, adp, p});
     offerNext();
 }
 
@@ -190,7 +188,6 @@ Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
 
 void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
-    atpText.at(SYNTHASE_NAME).scaled(0.5).show().toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.
