@@ -40,8 +40,10 @@ constexpr std::array<Vector, 4> PASSED_PROTONS{PROTON_EXIT + c(-10, -10), PROTON
 }  // namespace
 
 void InteractLightReactions::ferryPairToB6f() {
+    // Behind the arrows and the caption, as photosystem I lay in the step before: the membrane starts at the
+    // close-up's thickness, and its lumen reaches down to them.
     Group& shrunk = showCycle(CYCLING_PAIR_ON_FERREDOXIN);
-    shrunk.place({});
+    shrunk.place({}).toBack();
     Group& carrier = stepGroup({ferredoxin, eOneA, eOne});
     shrunk.insert(carrier);
 
