@@ -172,6 +172,8 @@ Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     shrunk.place(SHRUNK);
     showMembrane(-20).scaled(0.9, 0.75);
     nameSides(centre(-208, -57), centre(-208, 10));
+    // Above the group, whose lumen would otherwise cover the lumen's name.
+    for (DisplayObject& name : sideNames) name.toFront();
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
     shrunk.insert(electrons);
     showElectrons(electronPlaces);
