@@ -8,10 +8,24 @@ namespace zuve::quiz {
 /// The parts of the photosystem II that is taken apart, by their offsets from its base picture.
 namespace parts {
 inline constexpr Vector OEC{-30, 150};
+/// The complex and the halo that marks it once it is chosen: its picture reaches further, beneath the protein.
+inline constexpr Size OEC_BOX{115, 71};
 inline constexpr Vector SPECIAL_PAIR{17, 16};
 inline constexpr Vector QA{-30, -100};
 inline constexpr Vector QB{50, -100};
 inline constexpr Vector PHEOPHYTIN{-15, -40};
+
+/// The base picture draws the photosystem this much larger than its own layout, in which the pigments below are given.
+inline constexpr double ENLARGED = 1.3;
+/// The antennae's accessory pigments, from the photosystem's middle: ten chlorophyll b, five in each antenna, then four
+/// carotenoids, the first two standing in the left antenna and the others lying in the right one.
+inline constexpr std::array<Vector, 10> CHLOROPHYLL_B{
+    {{-80, -84}, {-81, -44}, {-81, 0}, {-81, 44}, {-80, 82}, {88, -84}, {101, -54}, {77, -54}, {98, 62}, {80, 84}}};
+inline constexpr std::array<Vector, 4> CAROTENOIDS{{{-107, -35}, {-107, 35}, {87, -14}, {87, 24}}};
+/// What each of them covers as it is drawn, in the same units: a chlorophyll's ring, and each carotenoid's chain turned
+/// as it lies.
+inline constexpr Size CHLOROPHYLL_B_BOX{21, 21};
+inline constexpr std::array<Size, 4> CAROTENOID_BOXES{{{15, 38}, {14, 38}, {38, 15}, {39, 20}}};
 }  // namespace parts
 
 /// On screen: the photosystem II with four spots to tap, and the middles of their marks.

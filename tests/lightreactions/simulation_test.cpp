@@ -94,6 +94,17 @@ TEST(Simulation, EveryTargetYieldsToOneTouchOnEveryScreen) {
     }
 }
 
+TEST(Simulation, ThePhotonStepsShowTheirBackdropAloneAndNoStepTheLessonsSynthaseName) {
+    const std::set<int> photonSteps{2, 3, 24, 25, 51, 52};
+    Attempt attempt;
+    for (int step = 1; step <= LAST_STEP; ++step) {
+        SCOPED_TRACE(step);
+        attempt.reach(step);
+        EXPECT_FALSE(photonSteps.contains(step) && attempt.scene.membrane.isShown());
+        EXPECT_FALSE(attempt.scene.atpText.isShown());
+    }
+}
+
 TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
     // Read off the pictures, not the scene. The finger runs straight from each target to this point.
     const std::map<int, Vector> landmarks{

@@ -1,3 +1,4 @@
+#include "quiz/landmarks.h"
 #include "sitting.h"
 
 namespace zuve {
@@ -69,6 +70,51 @@ TEST(Questions, OnlyTheSelectedPartOfTheChloroplastIsLit) {
     EXPECT_TRUE(sitting.sees(folder + "lamella.png") && sitting.sees(folder + "lamella_btn_d.png"));
     sitting.tap(folder + "lamella_btn_d.png");
     EXPECT_FALSE(sitting.sees(folder + "lamella.png") || sitting.sees(folder + "lamella_btn_d.png"));
+}
+
+/// Where a place of photosystem II's own layout lands on screen in the questions that take it apart.
+Vector onPhotosystem(Vector place) {
+    return (centre(115, 105) + place * quiz::parts::ENLARGED) * 0.67;
+}
+
+TEST(Questions, EachAntennaPigmentAnswersOnItsOwnMoleculesAndNowhereElse) {
+    const std::string folder = "img/Light Reactions/Test/Q4/";
+    const std::string chlorophyll = folder + "chlorophyllHighlited.png";
+    const std::string carotenoid = folder + "carotenoidHihlighted.png";
+    std::vector<std::pair<Vector, bool>> molecules;  // Whether it is a chlorophyll.
+    molecules.reserve(quiz::parts::CHLOROPHYLL_B.size() + quiz::parts::CAROTENOIDS.size());
+    for (const Vector place : quiz::parts::CHLOROPHYLL_B) molecules.emplace_back(place, true);
+    for (const Vector place : quiz::parts::CAROTENOIDS) molecules.emplace_back(place, false);
+    for (const auto& [place, isChlorophyll] : molecules) {
+        SCOPED_TRACE(std::to_string(place.x) + ", " + std::to_string(place.y));
+        Sitting sitting(LIGHT_TEST, 4);
+        sitting.tap(onPhotosystem(place));
+        EXPECT_EQ(sitting.sees(chlorophyll), isChlorophyll);
+        EXPECT_EQ(sitting.sees(carotenoid), !isChlorophyll);
+    }
+
+    // Each of these lies where a tap once counted for a pigment, or for the oxygen-evolving complex.
+    const std::vector<std::pair<const char*, Vector>> elsewhere{
+        {"a chlorophyll a showing above a chlorophyll b", {167, 92}},
+        {"the chlorophyll a standing alone low in the right antenna", {307, 225}},
+        {"the antenna's protein between two chlorophyll b", {168, 122}},
+        {"the protein between the two lying carotenoids", {313, 182}},
+        {"the protein above the oxygen-evolving complex", {218, 249}},
+    };
+    for (const int question : {4, 6}) {
+        Sitting sitting(LIGHT_TEST, question);
+        for (const auto& [what, point] : elsewhere) {
+            SCOPED_TRACE(std::to_string(question) + ": " + what);
+            sitting.tap(point);
+            EXPECT_FALSE(sitting.player.isAnswered());
+            EXPECT_FALSE(sitting.sees(CROSS));
+            for (const char* highlight : {"h2oHighlighted", "carotenoidHihlighted", "chlorophyllHighlited",
+                                          "pairHighlighted", "QaHighlighted", "QbHighlighted", "singleHighlighted"}) {
+                EXPECT_FALSE(sitting.sees(folder + highlight + ".png")) << highlight;
+            }
+        }
+        EXPECT_EQ(sitting.finalScore(), 1);
+    }
 }
 
 TEST(Questions, AWrongCountRestoresEvenAProtonThatIsStillFading) {

@@ -8,18 +8,17 @@
 namespace zuve::art {
 namespace {
 
-constexpr double ENLARGED = 1.3;
+using quiz::parts::ENLARGED;
 
-/// The two kinds of pigment keep apart, each within the strips in which a tap counts for it.
+/// Each pigment answers a tap only on itself, so the question and the picture share their places.
 constexpr landmarks::PsTwo LAYOUT{
     .specialPair = quiz::parts::SPECIAL_PAIR / ENLARGED,
     .pheophytin = quiz::parts::PHEOPHYTIN / ENLARGED,
     .qA = quiz::parts::QA / ENLARGED,
     .qB = quiz::parts::QB / ENLARGED,
     .oec = quiz::parts::OEC / ENLARGED,
-    .chlorophylls = {c(-80, -84), c(-81, -44), c(-81, 0), c(-81, 44), c(-80, 82),  //
-                     c(88, -84), c(101, -54), c(77, -54), c(98, 62), c(80, 84)},
-    .carotenoids = {c(-107, -35), c(-107, 35), c(87, -14), c(87, 24)},
+    .chlorophylls = quiz::parts::CHLOROPHYLL_B,
+    .carotenoids = quiz::parts::CAROTENOIDS,
 };
 
 Drawing enlarged(const PhotosystemLook& look) {
@@ -38,6 +37,11 @@ Pictures part(const std::string& name, Size size, const Path& halo, double scale
             {LIGHT_REACTIONS_TEST + "Q4/" + name + "Highlighted.png", size, chosen(plain, halo)}};
 }
 
+Path oecHalo() {
+    const Size box = quiz::parts::OEC_BOX;
+    return oecOutline().transformed(Transform::placing({}, {box.width / OEC_SIZE.width, box.height / OEC_SIZE.height}));
+}
+
 Pictures quinonePart(const std::string& name, std::string_view label) {
     return part(name, {47, 51}, regularPolygon({}, 21, 6, 0), ENLARGED, quinone(label));
 }
@@ -50,7 +54,7 @@ Pictures photosystemPartPictures() {
         rows,
         pigments(Cofactor::carotenoids, "carotenoid", "carotenoidHihlighted", {306, 191}),
         pigments(Cofactor::chlorophylls, "chlorophyll", "chlorophyllHighlited", {297, 271}),
-        part("h2o", {123, 104}, oecOutline().transformed(Transform::placing({}, {1.4, 1.48})), ENLARGED, drawOec),
+        part("h2o", {123, 104}, oecHalo(), ENLARGED, drawOec),
         part("pair", {53, 45}, roundedRectangle(Box::around({}, {48.5, 40}), 14), 1.12, drawSpecialPair),
         part("single", {42, 42}, circle({}, 18.8), 1.2, drawPheophytin),
         quinonePart("Qa", QA_NAME),

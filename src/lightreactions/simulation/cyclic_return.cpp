@@ -29,8 +29,6 @@ constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
 constexpr Pair BOUND_SUBSTRATES = Pair{c(-35, -44), c(17, -39)} + SYNTHASE;
 /// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
 constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
-/// In the lumen, below F0.
-constexpr Vector SYNTHASE_NAME = SYNTHASE + c(0, 64);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
@@ -42,8 +40,10 @@ constexpr std::array<Vector, 4> PASSED_PROTONS{PROTON_EXIT + c(-10, -10), PROTON
 }  // namespace
 
 void InteractLightReactions::ferryPairToB6f() {
+    // Behind the arrows and the caption, as photosystem I lay in the step before: the membrane starts at the
+    // close-up's thickness, and its lumen reaches down to them.
     Group& shrunk = showCycle(CYCLING_PAIR_ON_FERREDOXIN);
-    shrunk.place({});
+    shrunk.place({}).toBack();
     Group& carrier = stepGroup({ferredoxin, eOneA, eOne});
     shrunk.insert(carrier);
 
@@ -131,7 +131,7 @@ void InteractLightReactions::repeatCycle() {
     showClosedCycle();
     showLooseSubstrates(LOOSE_SUBSTRATES);
 
-    emerge(firstProtons + Objects{atpaseOne, atpText, adp, p});
+    emerge(firstProtons + Objects{atpaseOne, adp, p});
     offerNext();
 }
 
@@ -172,6 +172,8 @@ Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     shrunk.place(SHRUNK);
     showMembrane(-20).scaled(0.9, 0.75);
     nameSides(centre(-208, -57), centre(-208, 10));
+    // Above the group, whose lumen would otherwise cover the lumen's name.
+    for (DisplayObject& name : sideNames) name.toFront();
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());
     shrunk.insert(electrons);
     showElectrons(electronPlaces);
@@ -190,7 +192,6 @@ Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
 
 void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
-    atpText.at(SYNTHASE_NAME).scaled(0.5).show().toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.

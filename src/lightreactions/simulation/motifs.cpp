@@ -35,9 +35,6 @@ Objects InteractLightReactions::showLight(const std::string& wavelength) {
 
 void InteractLightReactions::showSunlit(Image& backdrop) {
     backdrop.at(centre(0, 30)).scaled(0.8).show();
-    // The backdrop's own strip of membrane ends short of the widest screens' edges: the long strip behind it
-    // carries the membrane and the lumen on to both sides.
-    showMembrane(&backdrop == &bkg2 ? 5.5 : -2).scaled(1.1);
     sun.at(centre(-152, -103));
 }
 

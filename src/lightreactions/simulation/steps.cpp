@@ -206,8 +206,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Light excites P700 again for a second turn, and b₆f moves two more protons: four are shown in the lumen, "
          "enough for one ATP. With plastoquinone’s, eight have entered. Tap the right arrow to go on."},
         {&Simulation::loadSynthase,
-         "Drag ADP to the left side of the head of ATP synthase (far right), and the free phosphate (Pᵢ, marked P) to "
-         "the right side."},
+         "Drag ADP to the left side of the head, F₁, of ATP synthase (the enzyme at the far right), and the free "
+         "phosphate (Pᵢ, marked P) to the right side of the head."},
         {&Simulation::makeAtpFromCycle,
          "Tap ATP synthase once to let the four protons flow back through F₀, its part in the membrane, into the "
          "stroma. They turn the rotor, and ADP and Pᵢ join to form ATP in its head, F₁."},

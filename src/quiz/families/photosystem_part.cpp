@@ -8,6 +8,9 @@ namespace {
 using Part = PhotosystemPartQuestion::Part;
 
 constexpr Vector PS_TWO = centre(115, 105);
+constexpr double PICTURE_SCALE = 0.67;
+/// Round a carotenoid's thin chain, as far as a fingertip may miss it without reaching a neighbour.
+constexpr double CAROTENOID_REACH = 3;
 
 struct PartRow {
     Part part;
@@ -18,12 +21,41 @@ struct PartRow {
     Zones zones{ANYWHERE};
 };
 
-// Each pigment's picture covers most of the photosystem, so it answers only where its molecules are drawn.
-const Zones CAROTENOIDS{{{10, 50, 155, 350}}, {{290, 145, 360, 220}}};
-const Zones CHLOROPHYLLS{{{155, 50, 180, 350}}, {{290, 50, 360, 145}}, {{290, 220, 360, 350}}};
+/// On screen, a box of the base picture, given by its middle and size.
+Zone onPicture(Vector middle, Size box) {
+    return {Box::around((PS_TWO + middle) * PICTURE_SCALE, {box.width * PICTURE_SCALE, box.height * PICTURE_SCALE})};
+}
+
+/// On screen, a box of the photosystem's own layout, which the base picture draws enlarged.
+Zone onLayout(Vector middle, Size box) {
+    return onPicture(middle * parts::ENLARGED, {box.width * parts::ENLARGED, box.height * parts::ENLARGED});
+}
+
+// The small parts answer anywhere on their pictures. Each pigment's picture covers most of the photosystem, so it
+// answers only on its own molecules: not on the antenna's protein between them, nor on the antenna's chlorophyll a,
+// which are no accessory pigment. The complex's picture reaches up beneath the protein to the left antenna's edge, so
+// it answers only on the complex.
+Zones chlorophyllZones() {
+    Zones zones;
+    for (const Vector place : parts::CHLOROPHYLL_B) zones.push_back(onLayout(place, parts::CHLOROPHYLL_B_BOX));
+    return zones;
+}
+
+Zones carotenoidZones() {
+    Zones zones;
+    for (std::size_t i = 0; i < parts::CAROTENOIDS.size(); ++i) {
+        const Size box = parts::CAROTENOID_BOXES.at(i);
+        zones.push_back(
+            onLayout(parts::CAROTENOIDS.at(i), {box.width + 2 * CAROTENOID_REACH, box.height + 2 * CAROTENOID_REACH}));
+    }
+    return zones;
+}
+
+const Zones CAROTENOIDS = carotenoidZones();
+const Zones CHLOROPHYLLS = chlorophyllZones();
 
 const std::vector<PartRow> PARTS{
-    {Part::hTwoO, "h2o", "h2oHighlighted", {123, 104}, parts::OEC},
+    {Part::hTwoO, "h2o", "h2oHighlighted", {123, 104}, parts::OEC, {onPicture(parts::OEC, parts::OEC_BOX)}},
     {Part::carotenoid, "carotenoid", "carotenoidHihlighted", {306, 191}, {}, CAROTENOIDS},
     {Part::chlorophyll, "chlorophyll", "chlorophyllHighlited", {297, 271}, {}, CHLOROPHYLLS},
     {Part::pair, "pair", "pairHighlighted", {53, 45}, parts::SPECIAL_PAIR},
@@ -40,7 +72,7 @@ std::string file(const std::string& name) {
 
 PhotosystemPartQuestion::PhotosystemPartQuestion(Stage& stage, Scope& hostWork, const Content& content)
     : GatedQuestion(stage, hostWork, content.stem) {
-    pictures.scaled(0.67);
+    pictures.scaled(PICTURE_SCALE);
     for (const PartRow& row : PARTS) {
         const auto rank = std::ranges::find(content.right, row.part) - content.right.begin();
         const bool isRight = rank < std::ssize(content.right);
