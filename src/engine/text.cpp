@@ -32,7 +32,7 @@ std::vector<Run> runsOf(std::string_view line) {
     for (std::string_view rest = line;;) {
         const std::size_t tag = std::min(rest.find('<'), rest.size());
         if (tag > 0 || runs.empty()) runs.push_back({rest.substr(0, tag), isSubscript});
-        if (isSubscript && runs.back().text.find(' ') != std::string_view::npos) throw malformed();
+        if (runs.back().isSubscript && runs.back().text.find(' ') != std::string_view::npos) throw malformed();
         rest.remove_prefix(tag);
         if (rest.empty()) break;
         const std::string_view expected = isSubscript ? SUBSCRIPT_CLOSE : SUBSCRIPT_OPEN;

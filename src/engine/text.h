@@ -11,8 +11,9 @@ struct TextStyle {
     double height = 0;           ///< Starts at the top of a block this high; 0 makes it as high as its lines.
 };
 
-/// A block of left-aligned lines. "Q<sub>A</sub>" writes a subscript, which the line never breaks; the markup knows no
-/// other tag, and throws std::invalid_argument on any other '<'.
+/// A block of left-aligned lines. "Q<sub>A</sub>" writes a subscript, which a line never breaks. The markup has no
+/// other tag: any other '<', or a subscript that is not closed, is empty or holds a blank, throws
+/// std::invalid_argument.
 class Text : public DisplayObject {
 public:
     Text(Stage& stage, std::string text, const TextStyle& style);
