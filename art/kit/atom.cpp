@@ -46,8 +46,14 @@ void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
     const double size = options.lettering;
     drawOrbit(canvas, radius, GROUND, palette::oec.darker(0.05), options.occupied == EnergyLevel::ground);
     drawNucleus(canvas, 0.26 * radius);
-    canvas.text("Ground state", {0, radius - 2.1 * size}, {.size = size, .colour = GROUND.darker(0.12)});
-    canvas.text("Nucleus", {0, 0.26 * radius + size}, noteLettering(0.9 * size));
+    const Lettering groundLettering{.size = size, .colour = GROUND.darker(0.12)};
+    if (options.isNamedAbove) {
+        canvas.text("Ground state", {0, -radius + 2.1 * size}, groundLettering);
+        canvas.text("Nucleus", {0, -0.26 * radius - 0.8 * size}, noteLettering(0.9 * size));
+    } else {
+        canvas.text("Ground state", {0, radius - 2.1 * size}, groundLettering);
+        canvas.text("Nucleus", {0, 0.26 * radius + size}, noteLettering(0.9 * size));
+    }
 }
 
 void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {

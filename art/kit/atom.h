@@ -11,6 +11,9 @@ struct AtomModel {
     double excitedRadius = 108;
     EnergyLevel occupied = EnergyLevel::ground;  ///< This orbit is solid and the other dashed.
     double lettering = 10.5;
+    /// The nucleus and the ground state are named above the nucleus rather than below it, out of the way of light
+    /// that crosses the atom from the upper left, and clear of an electron on the ground orbit.
+    bool isNamedAbove = false;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.

@@ -1,6 +1,8 @@
 #include "art/kit/leaf_section.h"
 
+#include "art/kit/chloroplast.h"
 #include "art/kit/shapes.h"
+#include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::art {
 namespace {
@@ -146,14 +148,16 @@ void drawLabel(Canvas& canvas, const Label& label) {
     canvas.text(label.name, {NAMES_X, label.y}, NAME);
 }
 
+Plastid namedChloroplast() {
+    return palisadeCell(5).chloroplasts[10];
+}
+
 Label chloroplastLabel() {
-    const Vector chloroplast = palisadeCell(5).chloroplasts[10].centre;
+    const Vector chloroplast = namedChloroplast().centre;
     return {"Chloroplast", chloroplast.y, chloroplast + c(1.5, 0)};
 }
 
-}  // namespace
-
-void drawLeafSection(Canvas& canvas) {
+void drawTissues(Canvas& canvas) {
     canvas.fill(rectangle({SLICE.left, -92, SLICE.right, 92}), palette::lumen);
     for (const GreenCell& cell : mesophyll()) {
         drawCell(canvas, cell.wall, CYTOPLASM);
@@ -166,18 +170,50 @@ void drawLeafSection(Canvas& canvas) {
     drawEpidermis(canvas, {STOMA.x + 12, 89, SLICE.right, 103}, 2, 1);
     drawStoma(canvas);
     drawChloroplasts(canvas);
+}
 
-    const std::vector<Label> labels{{"Cuticle", -107, {18, -107}},
-                                    {"Epidermis", -95, {18, -95}},
-                                    {"Palisade\nmesophyll", -72, {13.7, -72}},
-                                    chloroplastLabel(),
-                                    {"Spongy\nmesophyll", -10, {12, -10}},
-                                    {"Vein", 26, VEIN + c(12, 0)},
-                                    {"Air space", 76, {18, 76}}};
+/// Draws `labels`, the names that differ from picture to picture, with the names that stay put.
+void drawLabels(Canvas& canvas, std::vector<Label> labels) {
+    for (const Label& label : std::vector<Label>{{"Cuticle", -107, {18, -107}},
+                                                 {"Epidermis", -95, {18, -95}},
+                                                 {"Vein", 26, VEIN + c(12, 0)},
+                                                 {"Air space", 76, {18, 76}}}) {
+        labels.push_back(label);
+    }
     for (const Label& label : labels) drawLabel(canvas, label);
     canvas.stroke(line({4, 109}, {26, 109}).add(line({4, 109}, STOMA + c(0, 12))), palette::ink, 0.8);
     drawLeader(canvas, STOMA + c(0, 12), STOMA + c(0, 4));
     canvas.text("Stoma", {NAMES_X, 108}, NAME);
+}
+
+}  // namespace
+
+void drawLeafSection(Canvas& canvas) {
+    drawTissues(canvas);
+    drawLabels(canvas,
+               {{"Palisade\nmesophyll", -72, {13.7, -72}}, chloroplastLabel(), {"Spongy\nmesophyll", -10, {12, -10}}});
+}
+
+void drawLeafSectionWithChloroplastEnlarged(Canvas& canvas) {
+    drawTissues(canvas);
+    // The names of the mesophyll stand a little apart, to make room for the enlargement between them.
+    drawLabels(canvas, {{"Palisade\nmesophyll", -75, {13.7, -75}}, {"Spongy\nmesophyll", -6, {12, -8}}});
+
+    // The named chloroplast is ringed in gold, and two lines open from it to the enlargement, a magnifier's view.
+    const Plastid named = namedChloroplast();
+    const Box lens = simulation::NAMED_CHLOROPLAST_ENLARGED;
+    const double scale = lens.width() / CHLOROPLAST_SIZE.width;
+    for (const double side : {-1.0, 1.0}) {
+        canvas.stroke(line(named.centre + c(0, 4 * side), {lens.left + 4, lens.centre().y + 8 * side}),
+                      palette::ink.withAlpha(0.8), 0.7);
+    }
+    canvas.stroke(outlineOf(named), palette::sun, 1.6);
+    drawBody(canvas, outlineOf(named), CHLOROPLAST, 0.4);
+    const Box glow = Box::around(lens.centre(), {lens.width() + 4, CHLOROPLAST_SIZE.height * scale + 4});
+    canvas.fill(roundedRectangle(glow, glow.height() / 2), palette::sun.lighter(0.55));
+    drawAt(canvas, lens.centre(), scale, drawChloroplast);
+    canvas.text("Chloroplast", {lens.centre().x, simulation::CHLOROPLAST_NAME_Y},
+                {.size = 8, .weight = Weight::semiBold});
 }
 
 void drawLeafSectionHighlight(Canvas& canvas) {

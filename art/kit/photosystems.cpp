@@ -13,8 +13,6 @@ namespace {
 
 using Places = std::span<const Vector>;
 
-constexpr double NAME_SIZE = 25;
-
 /// One cofactor in its place.
 struct Site {
     Cofactor cofactor;
@@ -193,7 +191,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name)
-        canvas.text("PSII", layout.specialPair + c(-5, 48), haloedLettering(NAME_SIZE));
+        canvas.text("PSII", layout.specialPair + c(-5, 48), haloedLettering(look.nameSize));
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
@@ -223,7 +221,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name)
-        canvas.text("PSI", layout.vitaminK + c(50, 28), haloedLettering(NAME_SIZE));
+        canvas.text("PSI", layout.vitaminK + c(50, 28), haloedLettering(look.nameSize));
     if (look.labels == PhotosystemLabels::parts) {
         canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));

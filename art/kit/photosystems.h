@@ -35,6 +35,7 @@ struct PhotosystemLook {
     PhotosystemLabels labels = PhotosystemLabels::none;
     bool quinoneNamesAbove = false;  ///< For pictures in which electrons come to rest on them.
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
+    double nameSize = 25;            ///< Of the name, for a picture that is shown smaller than 0.33.
 };
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};

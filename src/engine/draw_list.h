@@ -14,6 +14,7 @@ namespace zuve {
 struct ShapeMark {
     double cornerRadius = 0;
     double strokeWidth = 0;  ///< 0 fills the shape.
+    double softness = 0;     ///< How far inside its edge a filled shape begins to fade out.
 
     bool operator==(const ShapeMark&) const = default;
 };

@@ -27,6 +27,8 @@ public:
 
     void setMask(const Mask& mask) { mask_ = mask.texture_; }
 
+    /// Another look of the same thing, at the same size.
+    void showPicture(const std::string& path);
     const std::string& path() const { return texture_->path; }
     Size size() const { return size_; }
     Box localBounds() const override { return anchoredBox(size_); }

@@ -3,10 +3,11 @@
 namespace zuve {
 
 void Shape::paint(DrawList& list, const Transform& toContent, double opacity) const {
-    list.marks.push_back({toContent, localBounds(), fill.withAlpha(fill.alpha * opacity), ShapeMark{cornerRadius_}});
+    list.marks.push_back({toContent, localBounds(), fill.withAlpha(fill.alpha * opacity),
+                          ShapeMark{.cornerRadius = cornerRadius_, .softness = softness}});
     if (strokeWidth > 0) {
         list.marks.push_back({toContent, localBounds(), stroke.withAlpha(stroke.alpha * opacity),
-                              ShapeMark{cornerRadius_, strokeWidth}});
+                              ShapeMark{.cornerRadius = cornerRadius_, .strokeWidth = strokeWidth}});
     }
 }
 

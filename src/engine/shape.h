@@ -13,6 +13,9 @@ public:
     Colour fill;
     Colour stroke = BLACK;
     double strokeWidth = 0;
+    /// How far inside its edge the fill begins to fade smoothly to nothing. A circle soft all the way to its centre
+    /// reads as a glow. The outline, if any, stays sharp.
+    double softness = 0;
 
     Box localBounds() const override { return anchoredBox(size_); }
 

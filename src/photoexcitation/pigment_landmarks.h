@@ -1,15 +1,30 @@
 #pragma once
 
+#include <array>
+
+#include "engine/colour.h"
 #include "engine/geometry.h"
 
 /// What the lesson's pages on light and pigments share with their pictures. Places are in the 480 by 320 content area.
 namespace zuve::pigments {
 
-/// Each photon's colour flashes over the sun before the photon sets out.
+/// Each photon's colour glows over the sun before the photon sets out.
 inline constexpr Vector SUN{78.5, 69};
 inline constexpr double SUN_RADIUS = 53;
-/// The light of that colour, which fades out towards its edge.
-inline constexpr Box SUN_GLOW = Box::around(SUN, {3.4 * SUN_RADIUS, 3.4 * SUN_RADIUS});
+
+/// The photons that the pigments meet, in turn, by their wavelengths in nanometres: blue-green is taken by the
+/// carotenoids alone, blue by all three pigments, orange-red by chlorophyll b and red by chlorophyll a; green and
+/// yellow by none of them.
+struct PhotonLight {
+    double nanometres;
+    Colour colour;
+};
+inline constexpr std::array<PhotonLight, 6> PHOTON_LIGHTS{{{490, Colour::hex(0x14B0CF)},
+                                                           {440, Colour::hex(0x2470B7)},
+                                                           {530, Colour::hex(0x64BE46)},
+                                                           {580, Colour::hex(0xFFDC1F)},
+                                                           {635, Colour::hex(0xF36E1F)},
+                                                           {670, Colour::hex(0xEE2D24)}}};
 /// Where a reflected photon goes.
 inline constexpr Vector EYE{110.5, 240};
 

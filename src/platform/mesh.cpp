@@ -45,11 +45,20 @@ void Mesh::addQuad(const Transform& toPixels, const Box& box, const Box& texture
 void Mesh::addShape(const Transform& toPixels, const Box& box, const ShapeMark& shape, Colour colour) {
     const double pixel = 1 / toPixels.magnification();
     const double half = shape.strokeWidth / 2;
-    const std::vector<Ring> rings = half > 0 ? std::vector<Ring>{{-half - pixel / 2, 0},
-                                                                 {-half + pixel / 2, 1},
-                                                                 {half - pixel / 2, 1},
-                                                                 {half + pixel / 2, 0}}
-                                             : std::vector<Ring>{{-pixel / 2, 1}, {pixel / 2, 0}};
+    const double softness = half > 0 ? 0 : std::min(shape.softness, std::min(box.width(), box.height()) / 2);
+    std::vector<Ring> rings;
+    if (half > 0) {
+        rings = {{-half - pixel / 2, 0}, {-half + pixel / 2, 1}, {half - pixel / 2, 1}, {half + pixel / 2, 0}};
+    } else if (softness > pixel) {
+        // Eased in and out, so that neither the inner nor the outer end of the fade shows as a line.
+        constexpr int STEPS = 12;
+        for (int step = 0; step <= STEPS; ++step) {
+            const double inside = 1 - static_cast<double>(step) / STEPS;
+            rings.push_back({-softness * inside, inside * inside * (3 - 2 * inside)});
+        }
+    } else {
+        rings = {{-pixel / 2, 1}, {pixel / 2, 0}};
+    }
     const int segments = static_cast<int>(std::ceil(std::sqrt(shape.cornerRadius / pixel)));
     const int ringSize = 4 * (segments + 1);
 

@@ -255,6 +255,45 @@ TEST_F(LightReactionsLesson, CyclicFlowEndsWithThePairOnP700) {
     }
 }
 
+TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
+    /// Where the graph draws each carrier, as the lesson places the graph: at (CX + 20, CY - 20), scaled by 0.9.
+    const auto onGraph = [](double x, double y) { return centre(20, -20) + c(x, y) * 0.9; };
+    struct Fall {
+        int step;
+        std::vector<Vector> carriers;
+        Vector end;
+    };
+    const std::vector<Fall> falls{
+        {78, {onGraph(-60, -14), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 42.8)}, centre(60, 20)},
+        {80, {onGraph(66, -30), onGraph(100, -16.4), onGraph(136, -10)}, centre(180, -15)},
+    };
+    for (const Fall& fall : falls) {
+        player->playTo(fall.step);
+        std::vector<double> closest(fall.carriers.size(), 1e9);
+        std::vector<double> when(fall.carriers.size());
+        for (double waited = 0; waited <= t(1600); waited += 10) {
+            const Vector place = placeOf(lesson().electrone);
+            for (std::size_t i = 0; i < fall.carriers.size(); ++i) {
+                if (place.distance(fall.carriers[i]) < closest[i]) {
+                    closest[i] = place.distance(fall.carriers[i]);
+                    when[i] = waited;
+                }
+            }
+            learner.wait(10);
+        }
+        for (std::size_t i = 0; i < fall.carriers.size(); ++i) {
+            EXPECT_LT(closest[i], 2) << fall.step << " carrier " << i;
+            if (i > 0) {
+                EXPECT_GT(when[i], when[i - 1]) << fall.step << " carrier " << i;
+            }
+        }
+        // It leaves after t(500) and arrives t(1000) later.
+        EXPECT_GT(when.front(), t(500)) << fall.step;
+        EXPECT_LT(when.back(), t(1500)) << fall.step;
+        EXPECT_THAT(placeOf(lesson().electrone), isNear(fall.end)) << fall.step;
+    }
+}
+
 TEST_F(LightReactionsLesson, PrevFromTheSynthaseGivesTheMembraneItsOwnThickness) {
     const std::vector<int> membraneSteps{22, 30, 65, 73};
     const auto membraneHeight = [&] { return lesson().membrane.contentBounds().height(); };

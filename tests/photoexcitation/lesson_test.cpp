@@ -159,7 +159,7 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {41, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
         {42, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
         {48, {"20/PS2", "20/energyPaths", "56/wave"}},
-        {52, {"20/PS2", "20/PSI", "51/wave", "680 nm", "700 nm", "P680", "26/p680Leader", "P700", "26/p700Leader"}},
+        {52, {"26/PS2", "26/PSI", "51/wave", "680 nm", "700 nm", "P680", "P700"}},
         {56, {"28/spectrum"}}};
 
     const auto screens = playSlowly();
@@ -294,6 +294,35 @@ TEST_F(PhotoexcitationLesson, EachPigmentMeetsOneChainOfPhotonsAndAbsorbsItsOwnT
             EXPECT_EQ(photon.x > CX + 18, isAbsorbed) << "page " << page << ", photon " << colour;
             if (turn < 6) learner.wait((isAbsorbed ? 5750 : 3253) - 2800);
         }
+    }
+}
+
+TEST_F(PhotoexcitationLesson, EachPhotonIsAnnouncedByLightOfItsOwnColourBehindItsStart) {
+    const std::array<std::string, 3> photons{"purpleReflected", "blueAbsorbed", "greenReflected"};
+    const auto lights = [this] {
+        std::vector<const Shape*> found;
+        for (const Shape* shape : learner.shown<Shape>()) {
+            const Box box = shape->contentBounds();
+            if (shape->isWithin(lesson()) && box.contains(pigments::SUN) && box.width() < W / 2) found.push_back(shape);
+        }
+        return found;
+    };
+    hurryTo(33);
+    for (std::size_t turn = 0; turn < photons.size(); ++turn) {
+        EXPECT_THAT(lights(), IsEmpty()) << "before photon " << turn;
+        learner.wait(1200);
+        const auto lit = lights();
+        ASSERT_THAT(lit, SizeIs(1)) << turn;
+        EXPECT_EQ(lit[0]->fill, pigments::PHOTON_LIGHTS.at(turn).colour) << turn;
+        learner.wait(200);
+        // The photon has begun to show where it starts, in front of the light.
+        const Image& photon = learner.image(LESSON_ART + "19/" + photons[turn] + ".png");
+        EXPECT_TRUE(lit[0]->contentBounds().contains(photon.position()));
+        const std::vector<DisplayObject*> front = learner.shown<DisplayObject>();
+        EXPECT_LT(std::ranges::find(front, lit[0]), std::ranges::find(front, &photon)) << "behind the photon";
+        learner.wait(150);
+        EXPECT_THAT(lights(), IsEmpty()) << "gone as the photon sets out";
+        learner.wait((turn == 1 ? 5750 : 3253) - 1550);
     }
 }
 

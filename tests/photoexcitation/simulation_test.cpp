@@ -146,7 +146,13 @@ TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndT
         EXPECT_FALSE(drawn.overlaps(scene.textBox.contentBounds())) << step;
         const Box screen = learner.app.stage.device.visibleArea.grown(-1);
         EXPECT_TRUE(screen.contains({drawn.left, drawn.top}) && screen.contains({drawn.right, drawn.bottom})) << step;
+        // Its name stays readable there, and the zoom into it shows its own picture again.
+        EXPECT_TRUE(photosystem->path().ends_with("besideChart.png")) << step;
+        EXPECT_GE(photosystem->xScale * simulation::NAME_SIZE_BESIDE_CHART, 8) << step;
     }
+    learner.tap(scene.psOne.contentBounds().centre());
+    learner.wait(3000);
+    EXPECT_FALSE(scene.psOne.path().ends_with("besideChart.png"));
 }
 
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
@@ -154,10 +160,13 @@ TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
         {1, centre(66, 55)},    // bacteria
         {3, centre(-36, -41)},  // a spongy cell, not the chloroplast that the label names
         {3, centre(18, -78)},   // the named chloroplast's neighbours above and below it in its cell
-        {3, centre(18, -60)},    {13, centre(120, 0)},  // photosystem I
-        {23, centre(-70, -120)},                        // ultraviolet
-        {28, centre(26, -95)},                          // pheophytin
-        {29, centre(115, 0)},                           // the molecule on the right
+        {3, centre(18, -60)},
+        {3, centre(45, -36)},  // the names of the spongy and of the palisade mesophyll, below and above
+        {3, centre(45, -105)},
+        {13, centre(120, 0)},     // photosystem I
+        {23, centre(-70, -120)},  // ultraviolet
+        {28, centre(26, -95)},    // pheophytin
+        {29, centre(115, 0)},     // the molecule on the right
     };
     for (const auto& [step, point] : misses) {
         goTo(step);
@@ -178,9 +187,10 @@ TEST_F(PhotoexcitationSimulation, OnlyThePlantsCardChoosesThePlants) {
     expectToStayOn(2);
 }
 
-TEST_F(PhotoexcitationSimulation, TheNamedChloroplastAndItsLabelBothCount) {
-    // The section stands 30 above the middle; the chloroplast 38 above its centre, its label to the right.
-    for (const Vector point : {centre(18, -68), centre(45, -68)}) {
+TEST_F(PhotoexcitationSimulation, TheNamedChloroplastItsEnlargementAndItsNameAllCount) {
+    // The section stands 30 above the middle; the chloroplast 38 above its centre, and to its right, beyond the leaf,
+    // its enlargement over its name.
+    for (const Vector point : {centre(18, -68), centre(50, -86), centre(50, -58)}) {
         goTo(3);
         learner.tap(point);
         expectToStayOn(4);

@@ -175,6 +175,27 @@ TEST_F(Drawing, ASubscriptIsSmallerAndLowerThanItsLetterAndEndsWhereItsLineIsMea
     EXPECT_NEAR(subscript.right, text.writtenBounds().right, 4);
 }
 
+TEST_F(Drawing, ASoftCircleGlowsFromItsCentreAndFadesToNothingAtItsEdge) {
+    Shape& glow = stage.root.addCircle(50, {0, 0, 1}, {.at = {100, 100}});
+    glow.softness = 50;
+    Shape& disc = stage.root.addCircle(50, {0, 0, 1}, {.at = {300, 100}});
+    disc.softness = 10;
+    render();
+    const auto redAt = [this](int x, int y) { return pixel(x, y)[0]; };
+
+    EXPECT_LE(redAt(100, 100), 8) << "the centre in the full colour";
+    EXPECT_GE(redAt(125, 100), 64);
+    EXPECT_LE(redAt(125, 100), 192);
+    EXPECT_LT(redAt(112, 100), redAt(125, 100));
+    EXPECT_LT(redAt(125, 100), redAt(140, 100));
+    EXPECT_GE(redAt(147, 100), 240) << "no hard rim";
+    EXPECT_EQ(redAt(151, 100), 255);
+    EXPECT_NEAR(redAt(100, 125), redAt(125, 100), 4) << "round";
+
+    EXPECT_LE(redAt(330, 100), 8) << "solid up to where its softness begins";
+    EXPECT_GT(redAt(345, 100), 64);
+}
+
 TEST_F(Drawing, AnUnreadablePictureIsNamedOnceAndKeepsItsSize) {
     std::ofstream(folder.path() / "corrupt.png") << "not a picture";
     const Image& missing = stage.root.add<Image>("missing.png");

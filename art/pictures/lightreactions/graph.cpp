@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
@@ -23,29 +24,32 @@ struct Term {
     Vector spacing;
 };
 
-using Side = std::array<Term, 4>;
+constexpr std::array<Term, 4> REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
+                                         {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
+                                         {3, "3 ADP", "spent carrier", drawAdp, 0.85, {0, 21}},
+                                         {3, "3 P<sub>i</sub>", "phosphate", drawPhosphate, 2.1, {25, 0}}}};
+// Each ATP made from ADP and phosphate gives off a water molecule.
+constexpr std::array<Term, 5> PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxygen, 1.2, {}},
+                                        {2, "2 NADPH", "reduced carrier", drawNadph, 0.8, {0, 24}},
+                                        {2, "2 H<sup>+</sup>", "protons", drawProton, 1.05, {27, 0}},
+                                        {3, "3 ATP", "energy carrier", drawAtp, 0.85, {0, 21}},
+                                        {3, "3 H<sub>2</sub>O", "water", drawWater, 0.68, {0, 21}}}};
 
-constexpr Side REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
-                          {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
-                          {3, "3 ADP", "spent carrier", drawAdp, 0.85, {0, 21}},
-                          {3, "3 P<sub>i</sub>", "phosphate", drawPhosphate, 2.1, {25, 0}}}};
-constexpr Side PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxygen, 1.2, {}},
-                         {2, "2 NADPH", "reduced carrier", drawNadph, 0.9, {0, 26}},
-                         {2, "2 H<sup>+</sup>", "protons", drawProton, 1.15, {30, 0}},
-                         {3, "3 ATP", "energy carrier", drawAtp, 0.85, {0, 21}}}};
-
-void drawSide(Canvas& canvas, const Side& terms, double y, Colour ground) {
-    constexpr double COLUMN = 117;
-    drawBody(canvas, roundedRectangle(Box::around({0, y}, {4 * COLUMN + 8, 108}), 14), ground, 0.6);
-    double x = -1.5 * COLUMN;
+/// The terms share one width of panel, whatever their number.
+void drawSide(Canvas& canvas, std::span<const Term> terms, double y, Colour ground) {
+    constexpr double WIDTH = 468;
+    const double column = WIDTH / static_cast<double>(terms.size());
+    const double size = terms.size() > 4 ? 15.5 : 18;
+    drawBody(canvas, roundedRectangle(Box::around({0, y}, {WIDTH + 8, 108}), 14), ground, 0.6);
+    double x = (column - WIDTH) / 2;
     for (const Term& term : terms) {
         for (int i = 0; i < term.count; ++i) {
             drawAt(canvas, c(x, y - 17) + term.spacing * (i - (term.count - 1) / 2.0), term.scale, term.draw);
         }
-        canvas.text(term.formula, {x, y + 27}, {.size = 18});
+        canvas.text(term.formula, {x, y + 27}, {.size = size});
         canvas.text(term.name, {x, y + 45}, noteLettering(11));
-        if (&term != &terms.back()) canvas.text("+", {x + COLUMN / 2, y + 27}, {.size = 18});
-        x += COLUMN;
+        if (&term != &terms.back()) canvas.text("+", {x + column / 2, y + 27}, {.size = size});
+        x += column;
     }
 }
 

@@ -25,6 +25,9 @@ constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 constexpr Pair PAIR_ON_PC = pairAt(100, 60);
+/// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
+constexpr Pair BESIDE_B6F_NAME{centre(-50, -56), centre(-150, -56)};
+constexpr double DEPTH_OF_B6F_NAME = 40;
 
 constexpr Pair protonsAtB6f(double down) {
     return {centre(-120, down), centre(-80, down)};
@@ -76,7 +79,7 @@ void LearnLightReactions::ferryPairToB6f() {
 void LearnLightReactions::sinkPairIntoB6f() {
     showPairUnderWay(PAIR_ON_B6F);
 
-    movePair(cyclingElectrons, PAIR_IN_B6F, t(500), t(1000));
+    sinkPair(t(500));
     unlock(t(2000));
 }
 
@@ -116,7 +119,7 @@ void LearnLightReactions::repeatCycle() {
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
-    movePair(cyclingElectrons, PAIR_IN_B6F, t(6000), t(1000));
+    sinkPair(t(6000));
     movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
@@ -166,6 +169,14 @@ void LearnLightReactions::sendAtpOff() {
     tween(atp).toY(CY - 80).over(t(1000));
     fadeOut = fourProtons + sideNames + Objects{atp, p, atpaseOne, baseFull};
     unlock(t(1));
+}
+
+void LearnLightReactions::sinkPair(double delay) {
+    const Vector below = c(0, DEPTH_OF_B6F_NAME);
+    travel(electrone, PAIR_ON_B6F.first, {BESIDE_B6F_NAME.first, BESIDE_B6F_NAME.first + below, PAIR_IN_B6F.first},
+           delay, t(1000));
+    travel(electroneTwo, PAIR_ON_B6F.second,
+           {BESIDE_B6F_NAME.second, BESIDE_B6F_NAME.second + below, PAIR_IN_B6F.second}, delay, t(1000));
 }
 
 void LearnLightReactions::showCyclicFlow() {

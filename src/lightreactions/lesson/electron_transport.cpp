@@ -13,15 +13,17 @@ constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 // The two electrons of a pair stand far enough apart for neither to hide the other.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
-constexpr Vector PQ_SITE = centre(3, -66);
-constexpr Pair PROTONS_ON_PQ{centre(-5.5, -49), centre(11.5, -49)};
+/// In the middle of the bilayer, among the lipids' tails: plastoquinone dissolves in the membrane's oily core.
+constexpr Vector PQ_SITE = centre(3, -32);
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-8.5, 17), PQ_SITE + c(8.5, 17)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
+/// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
+constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 /// In the coordinates of the group that carries plastoquinol and its load.
-constexpr Vector WAY_TO_B6F{45, 60};
-constexpr Pair PAIR_ON_PQH2{centre(-5.5, -83), centre(11.5, -83)};
-constexpr Pair PAIR_IN_B6F{centre(40, -74), centre(40, -56)};
-constexpr Pair PROTONS_RELEASED{centre(0, 30), centre(30, 30)};
+constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
+constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
+constexpr Pair PROTONS_RELEASED = Pair{centre(45, 90), centre(75, 90)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "lightreactions/staging.h"
@@ -131,6 +132,8 @@ private:
     void sendAtpOff();
     void showCyclicFlow();
     void showPairUnderWay(Pair electronPlaces);
+    /// From ferredoxin's dock down into b6f.
+    void sinkPair(double delay);
 
     // z_scheme.cpp
     void introduceZScheme();
@@ -140,7 +143,8 @@ private:
     void fallToNadp();
     void endInNadph();
     void showGraph(Vector electronPlace);
-    void moveOnGraph(Vector from, Vector to);
+    /// Light raises the electron straight up; it falls through each carrier on its way down.
+    void moveOnGraph(Vector from, std::initializer_list<Vector> route);
 
     // motifs.cpp
     enum class Swing { narrow, wide };
@@ -154,6 +158,8 @@ private:
     /// The bursts start from `start`, or from `energyStart()` where they stand directly in the view.
     void hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre, std::optional<Vector> start = {});
     void shakeE();
+    /// From `from` through each place of `route` in turn, at one speed, so that the whole way takes `duration`.
+    void travel(DisplayObject& object, Vector from, std::initializer_list<Vector> route, double delay, double duration);
 
     const Objects electrons{eOne, eTwo};
     const Objects waitingElectrons{eThree, eFour};

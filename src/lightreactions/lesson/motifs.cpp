@@ -88,4 +88,21 @@ void LearnLightReactions::shakeE() {
     jolt(eOneA, 20);
 }
 
+void LearnLightReactions::travel(DisplayObject& object, Vector from, std::initializer_list<Vector> route, double delay,
+                                 double duration) {
+    double length = 0;
+    Vector previous = from;
+    for (const Vector place : route) {
+        length += previous.distance(place);
+        previous = place;
+    }
+    previous = from;
+    for (const Vector place : route) {
+        const double leg = length > 0 ? duration * previous.distance(place) / length : duration / route.size();
+        tween(object).to(place).after(delay).over(leg);
+        delay += leg;
+        previous = place;
+    }
+}
+
 }  // namespace zuve::lightreactions

@@ -223,7 +223,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
-         "Light excites P700 again, and the electrons go round once more, back to P700. Cytochrome b₆f moves two "
+         "P700 is excited again, and the electrons go round once more, back to P700. Cytochrome b₆f moves two "
          "more protons, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
          "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "

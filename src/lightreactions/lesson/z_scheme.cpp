@@ -12,6 +12,24 @@ constexpr Vector P700_EXCITED = centre(60, -90);
 constexpr Vector END_OF_CHAIN = centre(180, -15);
 constexpr Vector FINAL_ACCEPTOR = centre(190, 0);
 
+constexpr Vector GRAPH_PLACE = centre(20, -20);
+constexpr double GRAPH_SCALE = 0.9;
+
+/// A point of the graph's picture, as the lesson places and scales it.
+constexpr Vector onGraph(double x, double y) {
+    return GRAPH_PLACE + c(x, y) * GRAPH_SCALE;
+}
+
+// The carriers that the graph draws between the reaction centres and NADP+. The electron falls from one to the next,
+// as the arrows between them show, rather than cutting across the graph.
+constexpr Vector PHEOPHYTIN = onGraph(-60, -14);
+constexpr Vector PLASTOQUINONE = onGraph(-34, 22);
+constexpr Vector CYTOCHROME_B6F = onGraph(-12, 39.6);
+constexpr Vector PLASTOCYANIN = onGraph(12, 42.8);
+constexpr Vector IRON_SULPHUR = onGraph(66, -30);
+constexpr Vector FERREDOXIN = onGraph(100, -16.4);
+constexpr Vector FNR = onGraph(136, -10);
+
 }  // namespace
 
 void LearnLightReactions::introduceZScheme() {
@@ -22,22 +40,22 @@ void LearnLightReactions::introduceZScheme() {
 }
 
 void LearnLightReactions::climbAtP680() {
-    moveOnGraph(P680, P680_EXCITED);
+    moveOnGraph(P680, {P680_EXCITED});
     unlock(t(1500));
 }
 
 void LearnLightReactions::fallToP700() {
-    moveOnGraph(P680_EXCITED, P700);
+    moveOnGraph(P680_EXCITED, {PHEOPHYTIN, PLASTOQUINONE, CYTOCHROME_B6F, PLASTOCYANIN, P700});
     unlock(t(2000));
 }
 
 void LearnLightReactions::climbAtP700() {
-    moveOnGraph(P700, P700_EXCITED);
+    moveOnGraph(P700, {P700_EXCITED});
     unlock(t(2000));
 }
 
 void LearnLightReactions::fallToNadp() {
-    moveOnGraph(P700_EXCITED, END_OF_CHAIN);
+    moveOnGraph(P700_EXCITED, {IRON_SULPHUR, FERREDOXIN, FNR, END_OF_CHAIN});
     unlock(t(2000));
 }
 
@@ -54,18 +72,18 @@ void LearnLightReactions::endInNadph() {
 }
 
 void LearnLightReactions::showGraph(Vector electronPlace) {
-    baseGraph.at(centre(20, -20)).scaled(0.9).show();
-    sixEighty.at(P680).scaled(0.9).show();
-    sevenHundred.at(centre(63, 20)).scaled(0.9).show();
+    baseGraph.at(GRAPH_PLACE).scaled(GRAPH_SCALE).show();
+    sixEighty.at(P680).scaled(GRAPH_SCALE).show();
+    sevenHundred.at(centre(63, 20)).scaled(GRAPH_SCALE).show();
     units.show();
     h.at(centre(300, 0)).show();
     electrone.at(electronPlace).show().toFront();
 }
 
-void LearnLightReactions::moveOnGraph(Vector from, Vector to) {
+void LearnLightReactions::moveOnGraph(Vector from, std::initializer_list<Vector> route) {
     showGraph(from);
 
-    tween(electrone).to(to).after(t(500)).over(t(1000));
+    travel(electrone, from, route, t(500), t(1000));
 }
 
 }  // namespace zuve::lightreactions

@@ -96,8 +96,7 @@ const std::vector<Page>& pages() {
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
         {"Chlorophyll a absorbs best at wavelengths of about 430 nm (violet-blue) and 660 nm (red). It reflects most "
-         "of "
-         "the blue-green, green, yellow and orange light.",
+         "of the rest, above all green, so it looks blue-green.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation
@@ -132,12 +131,13 @@ const std::vector<Page>& pages() {
 
         // 43: the accessory pigments
         {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), so it catches light that "
-         "chlorophyll a misses. It too reflects most of the blue-green, green and yellow light.",
+         "chlorophyll a misses. It reflects most of the rest, above all green and yellow, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
         {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm. They reflect the longer waves, "
          "such as yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects. That is why carotenoids look yellow or orange, as in carrots and "
+        {"We see the light that a pigment reflects into our eyes. That is why carotenoids look yellow or orange, as in "
+         "carrots and "
          "autumn leaves."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
@@ -148,14 +148,17 @@ const std::vector<Page>& pages() {
          "of the special pair. In photosystem II, electrons taken from water replace those that the pair loses."},
 
         // 49: the two reaction centres
-        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II "
-         "absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it as energy.",
+        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II, "
+         "at the top of the line, absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it "
+         "as "
+         "energy.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
         {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
          "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
-        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, but it absorbs best at a "
-         "slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
+        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, at the top of its line, but "
+         "it "
+         "absorbs best at a slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},

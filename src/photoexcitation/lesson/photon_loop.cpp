@@ -45,14 +45,11 @@ Image& PhotonLoop::addPhoton(const std::string& name) {
     return addPicture(LESSON_ART + "19/" + name + ".png", {69, 42}, {.at = PHOTON_START, .rotation = PHOTON_HEADING});
 }
 
-Image& PhotonLoop::addGlow(const std::string& colour) {
-    return addPicture(LESSON_ART + "19/glow" + colour + ".png", pigments::SUN_GLOW);
-}
-
-Objects PhotonLoop::glows() const {
-    Objects all;
-    for (const Photon& photon : photons_) all.emplace_back(photon.glow);
-    return all;
+Shape& PhotonLoop::addPhotonCircle() {
+    constexpr double GREY = 128.0 / 255;
+    Shape& circle = page.lesson.addCircle(pigments::SUN_RADIUS, {GREY, GREY, GREY}, {.at = pigments::SUN, .alpha = 0});
+    circle.softness = pigments::SUN_RADIUS;
+    return circle;
 }
 
 void PhotonLoop::start(const Pigment& pigment) {
@@ -66,7 +63,7 @@ void PhotonLoop::start(const Pigment& pigment) {
 void PhotonLoop::stop() {
     running_.cancel();
 
-    fadeOut(excitement() + glows() + Objects{photonBackground_});
+    fadeOut(excitement() + Objects{photonCircle_, photonBackground_});
     for (const Photon& photon : photons_) {
         photon.picture.at(PHOTON_START);
         fadeOut({photon.picture});
@@ -79,8 +76,9 @@ void PhotonLoop::startAnim() {
 }
 
 void PhotonLoop::glowPhotonCircle(const Photon& photon) {
-    running_.tween(photon.glow).fadeIn().after(1000).over(250).then([this, &photon] {
-        running_.tween(photon.glow).fadeOut().over(250);
+    photonCircle_.fill = photon.colour;
+    running_.tween(photonCircle_).fadeIn().after(1000).over(250).then([this, &photon] {
+        running_.tween(photonCircle_).fadeOut().over(250);
         running_.tween(photon.picture).fadeIn().after(100).over(250);
         running_.tween(photon.picture).to(PIGMENT_EDGE).after(600).over(700);
         if (std::ranges::count(pigment_.absorbs, photon.light) > 0) {

@@ -47,15 +47,15 @@ private:
     struct Photon {
         Light light;
         Image& picture;
-        /// Light of the photon's colour round the sun, which announces it.
-        Image& glow;
+        Colour colour;
         Image* excited = nullptr;
     };
 
     Image& addExcited(const std::string& name);
     Image& addPhoton(const std::string& name);
-    Image& addGlow(const std::string& colour);
-    Objects glows() const;
+    /// Light round the sun, which announces each photon in its colour. It glows from its centre and has no edge, so
+    /// that it reads as light and not as a second sun.
+    Shape& addPhotonCircle();
     Objects excitement() const { return {excitedBlue_, excitedRed_, excitedOrange_, electronOne_}; }
 
     void startAnim();
@@ -73,13 +73,14 @@ private:
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    Shape& photonCircle_ = addPhotonCircle();
     const std::array<Photon, 6> photons_{{
-        {Light::blueGreen, addPhoton("purpleReflected"), addGlow("BlueGreen")},
-        {Light::blue, addPhoton("blueAbsorbed"), addGlow("Blue"), &excitedBlue_},
-        {Light::green, addPhoton("greenReflected"), addGlow("Green")},
-        {Light::yellow, addPhoton("yellowReflected"), addGlow("Yellow")},
-        {Light::orangeRed, addPhoton("orangeReflected"), addGlow("Orange"), &excitedOrange_},
-        {Light::red, addPhoton("redAbsorbed"), addGlow("Red"), &excitedRed_},
+        {Light::blueGreen, addPhoton("purpleReflected"), pigments::PHOTON_LIGHTS[0].colour},
+        {Light::blue, addPhoton("blueAbsorbed"), pigments::PHOTON_LIGHTS[1].colour, &excitedBlue_},
+        {Light::green, addPhoton("greenReflected"), pigments::PHOTON_LIGHTS[2].colour},
+        {Light::yellow, addPhoton("yellowReflected"), pigments::PHOTON_LIGHTS[3].colour},
+        {Light::orangeRed, addPhoton("orangeReflected"), pigments::PHOTON_LIGHTS[4].colour, &excitedOrange_},
+        {Light::red, addPhoton("redAbsorbed"), pigments::PHOTON_LIGHTS[5].colour, &excitedRed_},
     }};
 };
 

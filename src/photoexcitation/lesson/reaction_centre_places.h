@@ -17,9 +17,4 @@ inline constexpr Vector NAME{0, 85};
 inline constexpr Vector PS_TWO_PAIR = PS_TWO + landmarks::PS_TWO.specialPair * (PS_TWO_SIZE.width / 224.25);
 inline constexpr Vector PS_ONE_PAIR = PS_ONE + landmarks::PS_ONE.specialPair * (PS_ONE_SIZE.width / 262);
 
-/// A leader from each name to its special pair. It passes beside the water-splitting complex, so that P680 cannot
-/// be taken for the name of that.
-inline constexpr Box P680_LEADER = Box::around(PS_TWO + c(12, 47), {40, 100});
-inline constexpr Box P700_LEADER = Box::around(PS_ONE + c(6, 62), {40, 60});
-
 }  // namespace zuve::photoexcitation::reaction_centres

@@ -38,21 +38,18 @@ private:
     Text& addLabel(const std::string& text, Vector place);
     Objects litPsTwo() const { return {psTwoEnd_, wave680_, text680_}; }
     Objects litPsOne() const { return {psOneEnd_, wave700_, text700_}; }
-    Objects nameOfP680() const { return {p680_, p680Leader_}; }
-    Objects nameOfP700() const { return {p700_, p700Leader_}; }
+    Objects nameOfP680() const { return {p680_}; }
+    Objects nameOfP700() const { return {p700_}; }
     /// A page that only adds to the picture, and need not wait for anything to go.
     void add(const Objects& objects);
 
     AccessoryPigments& antenna_;
 
-    Image& psTwoEnd_ = addUnderlay(LESSON_ART + "20/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
-    Image& psOneEnd_ = addUnderlay(LESSON_ART + "20/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
+    /// Each with a leader from where its special pair is named to the pair.
+    Image& psTwoEnd_ = addUnderlay(LESSON_ART + "26/PS2.png", reaction_centres::PS_TWO_SIZE, {.at = PS_TWO});
+    Image& psOneEnd_ = addUnderlay(LESSON_ART + "26/PSI.png", reaction_centres::PS_ONE_SIZE, {.at = PS_ONE});
     Text& p680_ = addLabel("P680", PS_TWO + NAME);
     Text& p700_ = addLabel("P700", PS_ONE + NAME);
-    Image& p680Leader_ = addUnderlay(LESSON_ART + "26/p680Leader.png", reaction_centres::P680_LEADER.size(),
-                                     {.at = reaction_centres::P680_LEADER.centre()});
-    Image& p700Leader_ = addUnderlay(LESSON_ART + "26/p700Leader.png", reaction_centres::P700_LEADER.size(),
-                                     {.at = reaction_centres::P700_LEADER.centre()});
     Image& wave680_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_TWO});
     Image& wave700_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_ONE});
     Text& text680_ = addLabel("680 nm", PHOTON_TO_PS_TWO + WAVELENGTH);

@@ -24,7 +24,7 @@ public:
     Image& protista = addPicture("40/protista.png", {71, 118});
     Image& protistaGreen = addPicture("40/protistaGreen.png", {114, 119});
     Image& chloroplast = addPicture("41/chloroplast.png", {299, 189});
-    Image& section = addPicture("41/section.png", {150, 225});
+    Image& section = addPicture("41/sectionToTap.png", {150, 225});
 
     // The chloroplast's pieces
     Image& bindOne = addPicture("42/bind1.png", {35.75, 32});
@@ -48,8 +48,8 @@ public:
     Image& one = into_.addImage("lightreactions/learn/6/1.png", {501.6, 316.8});
     Image& closeup = addPicture("43/closeup.png", {449.25, 100.25});
     Image& membrane = addPicture("44/membrane.png", {570, 340});
-    Image& psTwo = addPicture("44/PS2.png", {224.25, 247.5});
-    Image& psOne = addPicture("44/PSI.png", {262, 235.75});
+    Image& psTwo = addPicture(PS_TWO_PICTURE, {224.25, 247.5});
+    Image& psOne = addPicture(PS_ONE_PICTURE, {262, 235.75});
 
     // The molecules of photosystem II, and its protein with a socket for each
     Image& ballPurple = addPicture("45/PSIIcomponents/ballPurple.png", {28.75, 28.25});
@@ -114,10 +114,21 @@ public:
     /// What the membrane holds of photosystem II, back to front.
     const Objects psTwoMolecules = Objects{ballRed, ballPurple} + carotenoids + chlorophylls + Objects{chBlue, chRed};
 
-private:
-    Image& addPicture(const std::string& name, Size size) {
-        return into_.addImage("photoexcitation/interact/" + name, size);
+    /// Where the photosystems wait, small, beside the spectrum chart, they have pictures with larger names.
+    void showPhotosystemBesideChart(Image& photosystem) {
+        photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2besideChart.png" : "44/PSIbesideChart.png"));
     }
+    void showPhotosystemsAsThemselves() {
+        psTwo.showPicture(art(PS_TWO_PICTURE));
+        psOne.showPicture(art(PS_ONE_PICTURE));
+    }
+
+private:
+    static constexpr const char* PS_TWO_PICTURE = "44/PS2.png";
+    static constexpr const char* PS_ONE_PICTURE = "44/PSI.png";
+
+    static std::string art(const std::string& name) { return "photoexcitation/interact/" + name; }
+    Image& addPicture(const std::string& name, Size size) { return into_.addImage(art(name), size); }
     Image& addThylakoid() { return addPicture("42/single.png", {66.75, 34.2}); }
     Image& addGranum() { return addPicture("42/stack.png", {56.55, 63.3}); }
     Image& addChlorophyllA() { return addPicture("50/chlorophylla.png", {119.25, 140}); }

@@ -13,6 +13,7 @@ InteractPhotoexcitation::InteractPhotoexcitation(App& app)
 void InteractPhotoexcitation::doStep() {
     InteractSceneBase::doStep();
     printLine(current);
+    showPhotosystemsAsThemselves();
     (this->*steps().at(current - 1).stage)();
     menuToFront();
 }

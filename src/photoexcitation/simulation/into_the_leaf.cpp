@@ -30,8 +30,8 @@ void InteractPhotoexcitation::zoomIntoLeaf() {
 
 void InteractPhotoexcitation::findChloroplast() {
     section.at(centre(0, -30));
-    // A chloroplast is a few units across, so a tap on the one that is named, or on its label, counts, and none on
-    // its neighbours.
+    // A chloroplast is a few units across, so a tap on the one that is named, or on its enlargement and name beside
+    // the leaf, counts, and none on its neighbours.
     const Box named = simulation::LABELLED_CHLOROPLAST.moved(section.position());
     const Box label = simulation::CHLOROPLAST_LABEL.moved(section.position());
     const Box area{named.left, label.top, label.right, label.bottom};

@@ -31,10 +31,17 @@ inline constexpr landmarks::PsOne PS_ONE = [] {
 /// The plants' card in the tree of life, from the tree's centre: only a tap on it chooses the plants, although the
 /// card's picture reaches over the fungi and the protists.
 inline constexpr Box PLANT_CARD{-123, -87, -37, -19};
-/// In the leaf section, from its centre: the chloroplast that the label "Chloroplast" points to, up to halfway to its
-/// neighbours, and beside it, beyond the edge of the leaf, its label and the line to it, a fingertip high.
+/// In the leaf section, from its centre: the chloroplast that the label "Chloroplast" names, up to halfway to its
+/// neighbours, and beside it, beyond the edge of the leaf, the same chloroplast enlarged over its name.
 inline constexpr Box LABELLED_CHLOROPLAST{13.7, -43.2, 22, -34.3};
-inline constexpr Box CHLOROPLAST_LABEL{22, -50.3, 75, -26.3};
+inline constexpr Box NAMED_CHLOROPLAST_ENLARGED{29, -62.3, 71, -35.7};
+inline constexpr double CHLOROPLAST_NAME_Y = -28;
+/// The enlargement and its name, with the lines that lead to it from the chloroplast: more than a fingertip.
+inline constexpr Box CHLOROPLAST_LABEL{22, -65, 75, -22};
+
+/// The photosystems wait beside the spectrum chart in pictures of their own, whose names are this large, so that they
+/// stay 8 units high down to a scale of 0.19.
+inline constexpr double NAME_SIZE_BESIDE_CHART = 42;
 
 /// The panel of the spectrum chart in which the wave of dots runs, in content units.
 inline constexpr Box WAVE_PANEL{22, 178, 435, 236};

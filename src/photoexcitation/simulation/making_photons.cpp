@@ -15,7 +15,9 @@ void InteractPhotoexcitation::findVisibleLight() {
     setTouchables({visibleTouchable}, [this] {
         const Placement aside = besideChart(psTwo);
         transitions.tween(psOne).fadeOut().over(t(300));
-        transitions.tween(psTwo).to(aside.at).toScale(aside.scale).after(t(500)).over(t(1000));
+        transitions.tween(psTwo).to(aside.at).toScale(aside.scale).after(t(500)).over(t(1000)).then([this] {
+            showPhotosystemBesideChart(psTwo);
+        });
         doStepFadeAfter(t(2000));
     });
     fadeOut = {white};
@@ -41,7 +43,7 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     // The photosystem waits at the end of the wave, beside it where the screen is wide enough and otherwise below it,
     // right of the caption's box, covering neither; as large as it may be there, up to the size of a wide screen.
     constexpr double LARGEST = 0.4;
-    /// Its name stays 8 units high.
+    /// Where it would be smaller beside the wave, it waits below it.
     constexpr double SMALLEST_BESIDE = 0.32;
     constexpr double GAP = 4;
     const Box screen = app.stage.device.visibleArea.grown(-GAP);
@@ -62,6 +64,7 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
 void InteractPhotoexcitation::showChartWith(Image& photosystem) {
     wavelengthGroup.show();
     photosystem.place(besideChart(photosystem)).show().toFront();
+    showPhotosystemBesideChart(photosystem);
 }
 
 void InteractPhotoexcitation::makePhoton(Image& photosystem, double nanometres) {
@@ -74,6 +77,7 @@ void InteractPhotoexcitation::zoomFromChartInto(Image& photosystem) {
     showChartWith(photosystem);
 
     setTouchables({photosystem}, [this, &photosystem] {
+        showPhotosystemsAsThemselves();
         transitions.tween(photosystem).to(OPEN_PHOTOSYSTEM).toScale(OPEN_SCALE).over(t(800));
         doStepFadeAfter(t(1500));
     });

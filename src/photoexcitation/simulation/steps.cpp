@@ -45,7 +45,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
          "The leaf’s mesophyll cells are packed with chloroplasts, the green organelles that photosynthesise. Tap the "
-         "chloroplast that the label “Chloroplast” points to."},
+         "chloroplast ringed in gold, or its enlargement above the label “Chloroplast”."},
 
         // 4: building a chloroplast
         {&Simulation::announceChloroplast,
@@ -111,7 +111,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "Here PSI is on the left, though PSII comes first in the membrane. PSI’s special pair absorbs best at 700 "
+         "Here PSI is on the left, though electrons pass through PSII first. PSI’s special pair absorbs best at 700 "
          "nanometres (nm), PSII’s at 680 nm: visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},

@@ -17,14 +17,6 @@ constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
 constexpr int GLARE_BEAMS = 18;
 
-// The six photons, chosen against the pigments' absorption spectra: blue-green is taken by the carotenoids alone, blue
-// by all three pigments, orange-red by chlorophyll b and red by chlorophyll a; green and yellow by none of them.
-constexpr double BLUE_GREEN = 490;
-constexpr double BLUE = 440;
-constexpr double GREEN = 530;
-constexpr double YELLOW = 580;
-constexpr double ORANGE_RED = 635;
-
 /// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
 void drawGlare(Canvas& canvas) {
     const auto placed = canvas.at(SUN);
@@ -68,6 +60,15 @@ void drawDaylight(Canvas& canvas) {
         Paint::linear(SUN, PIGMENT,
                       {{0, palette::sun.lighter(0.6).withAlpha(0.8)}, {1, palette::sun.lighter(0.8).withAlpha(0)}}));
     drawGlow(canvas, PIGMENT, 135, WHITE);
+    // The way that reflected light takes to the eye, narrowing into it: a learner sees where each reflected photon
+    // goes even after it has faded out.
+    const Vector eye = pigments::EYE + c(-4, 1);
+    const Vector aside = (eye - PIGMENT).perpCW().norm();
+    canvas.fill(polygon({PIGMENT + aside * 34, eye + aside * 7, eye - aside * 7, PIGMENT - aside * 34}),
+                Paint::linear(PIGMENT, eye,
+                              {{0, palette::sun.lighter(0.8).withAlpha(0)},
+                               {0.35, palette::sun.lighter(0.55).withAlpha(0.45)},
+                               {1, palette::sun.lighter(0.4).withAlpha(0.8)}}));
     drawGlare(canvas);
     drawEye(canvas);
     drawVisibleBand(canvas,
@@ -75,32 +76,13 @@ void drawDaylight(Canvas& canvas) {
     fadeEnds(canvas, SKY, 0.06 * SKY.width());
 }
 
-/// Light of one colour pouring from the sun: strongest round the sun's face, with no edge anywhere, so that it reads as
-/// light and not as a second sun.
-Drawing sunGlow(double nanometres) {
-    return [nanometres](Canvas& canvas) {
-        const Colour light = wavelengthColour(nanometres);
-        const double reach = pigments::SUN_GLOW.width() / 2;
-        const auto placed = canvas.at(SUN);
-        // Along the beams of the glare behind it.
-        for (int i = 0; i < GLARE_BEAMS; ++i) {
-            const double direction = 360.0 * i / GLARE_BEAMS + 2;
-            canvas.fill(
-                polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
-                Paint::radial({}, reach,
-                              {{0.2, light.withAlpha(0)}, {0.4, light.withAlpha(0.3)}, {1, light.withAlpha(0)}}));
-        }
-        canvas.fill(circle({}, reach), Paint::radial({}, reach,
-                                                     {{0, light.lighter(0.75).withAlpha(0.35)},
-                                                      {0.3, light.lighter(0.2).withAlpha(0.6)},
-                                                      {0.55, light.withAlpha(0.35)},
-                                                      {1, light.withAlpha(0)}}));
+/// It points along the x axis, drawn a shade deeper than its colour so that it shows on the pale sky.
+Drawing photon(const pigments::PhotonLight& light) {
+    return [light](Canvas& canvas) {
+        Photon wave = photonOf(light.nanometres, {-27, 0}, {33.5, 0});
+        wave.colour = light.colour.darker(0.16);
+        drawPhoton(canvas, wave);
     };
-}
-
-/// It points along the x axis.
-Drawing photon(double nanometres) {
-    return [nanometres](Canvas& canvas) { drawPhoton(canvas, photonOf(nanometres, {-27, 0}, {33.5, 0})); };
 }
 
 /// To the right of the menu button and above the caption.
@@ -114,18 +96,12 @@ Pictures absorptionPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
     return {pictureAt(folder + "19/background18.png", SKY, drawDaylight),
-            {folder + "19/purpleReflected.png", PHOTON, photon(BLUE_GREEN)},
-            {folder + "19/blueAbsorbed.png", PHOTON, photon(BLUE)},
-            {folder + "19/greenReflected.png", PHOTON, photon(GREEN)},
-            {folder + "19/yellowReflected.png", PHOTON, photon(YELLOW)},
-            {folder + "19/orangeReflected.png", PHOTON, photon(ORANGE_RED)},
-            {folder + "19/redAbsorbed.png", PHOTON, photon(RED_LIGHT)},
-            pictureAt(folder + "19/glowBlueGreen.png", pigments::SUN_GLOW, sunGlow(BLUE_GREEN)),
-            pictureAt(folder + "19/glowBlue.png", pigments::SUN_GLOW, sunGlow(BLUE)),
-            pictureAt(folder + "19/glowGreen.png", pigments::SUN_GLOW, sunGlow(GREEN)),
-            pictureAt(folder + "19/glowYellow.png", pigments::SUN_GLOW, sunGlow(YELLOW)),
-            pictureAt(folder + "19/glowOrange.png", pigments::SUN_GLOW, sunGlow(ORANGE_RED)),
-            pictureAt(folder + "19/glowRed.png", pigments::SUN_GLOW, sunGlow(RED_LIGHT)),
+            {folder + "19/purpleReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[0])},
+            {folder + "19/blueAbsorbed.png", PHOTON, photon(pigments::PHOTON_LIGHTS[1])},
+            {folder + "19/greenReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[2])},
+            {folder + "19/yellowReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[3])},
+            {folder + "19/orangeReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[4])},
+            {folder + "19/redAbsorbed.png", PHOTON, photon(pigments::PHOTON_LIGHTS[5])},
             pictureAt(folder + "28/spectrum.jpg", Box::around({240, 135}, {467, 290}), drawSpectra, 0.87)};
 }
 

@@ -19,7 +19,8 @@ void drawGlowingElectron(Canvas& canvas) {
 
 Drawing atom(EnergyLevel occupied) {
     constexpr double SHOWN = 0.9;
-    return scaled(1 / SHOWN, [occupied](Canvas& canvas) { drawAtomModel(canvas, {.occupied = occupied}); });
+    return scaled(1 / SHOWN,
+                  [occupied](Canvas& canvas) { drawAtomModel(canvas, {.occupied = occupied, .isNamedAbove = true}); });
 }
 
 /// It runs down the picture's diagonal, between the given shares of the way from the centre to the corners.

@@ -42,6 +42,7 @@ Pictures leafPictures() {
         {folder + "leaf.png", LEAF_SIZE, moved({3, -2}, scaled(0.94, drawLeaf))},
         {folder + "G3P.png", {172, 107}, drawSugar},
         {folder + "section.png", LEAF_SECTION_SIZE, drawLeafSection},
+        {folder + "sectionToTap.png", LEAF_SECTION_SIZE, drawLeafSectionWithChloroplastEnlarged},
         {PHOTOEXCITATION_LESSON + "2/chloroplast highlight.png", LEAF_SECTION_SIZE, drawLeafSectionHighlight},
     };
 }

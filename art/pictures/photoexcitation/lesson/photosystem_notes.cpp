@@ -75,10 +75,11 @@ void drawEnergyPaths(Canvas& canvas) {
     drawReactionCentreName(canvas);
 }
 
-/// From just above a name to the special pair that it names, by way of a bend where it has to pass something.
-Drawing nameLeader(Vector name, Vector pair, std::optional<Vector> bend = std::nullopt) {
+/// From the foot of the photosystem, just above where its special pair is named, to that pair, by way of a bend where
+/// it has to pass something. The name comes in below it.
+Drawing nameLeader(Vector start, Vector pair, std::optional<Vector> bend = std::nullopt) {
     return [=](Canvas& canvas) {
-        Points route{name + c(bend ? 20 : 14, -11)};
+        Points route{start};
         if (bend) route.push_back(*bend);
         route.push_back(pair + (route.back() - pair).norm() * 3);
         // As the kit's straight leaders are drawn.
@@ -93,14 +94,21 @@ Drawing nameLeader(Vector name, Vector pair, std::optional<Vector> bend = std::n
 Pictures photosystemNotePictures() {
     namespace places = photoexcitation::reaction_centres;
     const std::string& folder = PHOTOEXCITATION_LESSON;
-    return {
-        pictureAt(folder + "20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
-        pictureAt(folder + "20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths),
-        pictureAt(folder + "26/p680Leader.png", places::P680_LEADER,
-                  // Right of the water-splitting complex and of the photosystem's name, to the nearer chlorophyll.
-                  nameLeader(places::PS_TWO + places::NAME, places::PS_TWO_PAIR + c(6, 2), places::PS_TWO + c(28, 36))),
-        pictureAt(folder + "26/p700Leader.png", places::P700_LEADER,
-                  nameLeader(places::PS_ONE + places::NAME, places::PS_ONE_PAIR))};
+    return {pictureAt(folder + "20/carrierNames.png", pigments::PS_TWO_NOTES, drawCarrierNames),
+            pictureAt(folder + "20/energyPaths.png", pigments::PS_TWO_NOTES, drawEnergyPaths),
+            // The photosystems as the lesson sets them side by side, each with the leader from its special pair's name.
+            pictureAt(folder + "26/PS2.png", Box::around(places::PS_TWO, places::PS_TWO_SIZE),
+                      [](Canvas& canvas) {
+                          drawAt(canvas, places::PS_TWO, places::PS_TWO_SIZE.width / PS_TWO_SIZE.width, psTwo(NAMED));
+                          // Right of the water-splitting complex and of the photosystem's name, to the nearer
+                          // chlorophyll.
+                          nameLeader(places::PS_TWO + places::NAME + c(20, -11), places::PS_TWO_PAIR + c(6, 2),
+                                     places::PS_TWO + c(28, 36))(canvas);
+                      }),
+            pictureAt(folder + "26/PSI.png", Box::around(places::PS_ONE, places::PS_ONE_SIZE), [](Canvas& canvas) {
+                drawAt(canvas, places::PS_ONE, places::PS_ONE_SIZE.width / PS_ONE_SIZE.width, psOne(NAMED));
+                nameLeader(places::PS_ONE + c(14, places::PS_ONE_SIZE.height / 2 - 1), places::PS_ONE_PAIR)(canvas);
+            })};
 }
 
 }  // namespace zuve::art
