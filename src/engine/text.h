@@ -11,7 +11,9 @@ struct TextStyle {
     double height = 0;           ///< Starts at the top of a block this high; 0 makes it as high as its lines.
 };
 
-/// A block of left-aligned lines.
+/// A block of left-aligned lines. "Q<sub>A</sub>" writes a subscript, which a line never breaks. The markup has no
+/// other tag: any other '<', or a subscript that is not closed, is empty or holds a blank, throws
+/// std::invalid_argument.
 class Text : public DisplayObject {
 public:
     Text(Stage& stage, std::string text, const TextStyle& style);
@@ -27,13 +29,19 @@ public:
     Box writtenBounds() const;
 
 private:
+    /// A run of letters in one size, placed from the top left of its line.
+    struct Piece {
+        Box box;
+        TextMark mark;
+    };
     struct Row {
-        std::string text;
+        std::vector<Piece> pieces;
         double width;
     };
 
     void layOut();
     void addParagraph(std::string_view paragraph);
+    Row rowOf(std::string_view line) const;
     Size writtenSize() const;
     void paint(DrawList& list, const Transform& toContent, double opacity) const override;
 

@@ -30,6 +30,48 @@ TEST_F(Display, TextWrapsAtBlanksAndLineBreaks) {
     EXPECT_DOUBLE_EQ(text.localBounds().height(), 5 * font.lineHeight());
 }
 
+TEST_F(Display, ASubscriptIsMeasuredAtItsOwnSizeAndStaysWithItsWord) {
+    const Font font = systemFont(10);
+    const Font small = systemFont(7);
+    // Wide enough for the first line only as subscripts measure, and narrower than the same letters at full size.
+    const double firstLine = fonts.widthOf("one Q", font) + fonts.widthOf("A", small) + fonts.widthOf(" and Q", font) +
+                             fonts.widthOf("B", small);
+    const Text& text =
+        stage.root.addText("one Q<sub>A</sub> and Q<sub>B</sub> two", {.font = font, .width = firstLine + 0.01});
+
+    struct Run {
+        std::string line;
+        double size;
+        Box box;
+    };
+    std::vector<Run> runs;
+    for (const Mark& mark : stage.drawList().marks) {
+        const auto& [line, markFont] = std::get<TextMark>(mark.what);
+        runs.push_back({line, markFont.size, mark.box});
+    }
+    ASSERT_EQ(runs.size(), 5U);
+    EXPECT_EQ(text.lineCount(), 2U);
+    EXPECT_NEAR(text.writtenBounds().width(), firstLine, 1e-9);
+    EXPECT_EQ(runs[4].line, "two");
+    for (const std::size_t subscript : {1, 3}) {
+        const Run& letter = runs[subscript - 1];
+        const Run& sub = runs[subscript];
+        EXPECT_EQ(sub.size, small.size) << sub.line;
+        EXPECT_DOUBLE_EQ(sub.box.left, letter.box.right) << sub.line;
+        EXPECT_GT(sub.box.top, letter.box.top) << sub.line;
+    }
+
+    const Text& narrow = stage.root.addText("Q<sub>A</sub> Q<sub>B</sub>", {.font = font, .width = 1});
+    EXPECT_EQ(narrow.lineCount(), 2U) << "a word with a subscript is one word";
+}
+
+TEST_F(Display, MarkupOtherThanAWholeSubscriptIsRefused) {
+    for (const char* text : {"Q<sub>A", "QA</sub>", "Q<sub><sub>A</sub></sub>", "Q<sub></sub>", "Q<sub>A B</sub>",
+                             "Q<sub>A\nB</sub>", "Q<i>A</i>", "a < b"}) {
+        EXPECT_THROW(stage.root.addText(text, {.font = systemFont(10)}), std::invalid_argument) << text;
+    }
+}
+
 TEST(Screens, ShowTheWholeContentAreaAndChooseTheirPictures) {
     struct Row {
         Size pixels;

@@ -144,6 +144,37 @@ TEST_F(Drawing, ShapesLinesAndTextLandOnTheirPlaces) {
     EXPECT_NEAR(inked.back(), text.contentBounds().right, 4);
 }
 
+TEST_F(Drawing, ASubscriptIsSmallerAndLowerThanItsLetterAndEndsWhereItsLineIsMeasured) {
+    const Font font = systemFontBold(40);
+    const Text& text = stage.root.addText("HH<sub>HH</sub>", {font, BLACK}, {.at = {200, 100}, .anchor = {0, 0}});
+    render();
+
+    struct Ink {
+        int left = 1000, top = 1000, right = -1, bottom = -1;
+    };
+    const auto inkIn = [this](int fromX, int toX) {
+        Ink ink;
+        for (int y = 60; y < 200; ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if (pixel(x, y)[0] >= 128) continue;
+                ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+            }
+        }
+        return ink;
+    };
+    const int split = static_cast<int>(std::lround(200 + graphics.fonts.widthOf("HH", font)));
+    const Ink letters = inkIn(180, split);
+    const Ink subscript = inkIn(split, 480);
+    const int letterHeight = letters.bottom - letters.top;
+    const int subscriptHeight = subscript.bottom - subscript.top;
+
+    ASSERT_GT(letterHeight, 20);
+    EXPECT_NEAR(subscriptHeight, 0.7 * letterHeight, 2);
+    EXPECT_GT(subscript.bottom, letters.bottom + 3) << "below the line's baseline";
+    EXPECT_GT(subscript.top, letters.top + letterHeight / 3) << "neither raised nor centred";
+    EXPECT_NEAR(subscript.right, text.writtenBounds().right, 4);
+}
+
 TEST_F(Drawing, ASoftCircleGlowsFromItsCentreAndFadesToNothingAtItsEdge) {
     Shape& glow = stage.root.addCircle(50, {0, 0, 1}, {.at = {100, 100}});
     glow.softness = 50;

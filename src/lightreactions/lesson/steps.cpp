@@ -62,15 +62,16 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "oxygen atoms join to form oxygen gas (O₂)."},
         {&Lesson::passPairToQuinones,
          "Meanwhile, pheophytin passes the excited electrons on to two quinones (purple), small molecules that carry "
-         "electrons: first QA, then QB. Both are plastoquinones held in photosystem II."},
+         "electrons: first Q<sub>A</sub>, then Q<sub>B</sub>. Both are plastoquinones held in photosystem II."},
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "The electrons are passing along an electron transport chain, a series of carriers. QB is a plastoquinone "
-         "(PQ) that will leave with them; here that PQ is drawn apart from QB, moving in to collect them."},
+         "The electrons are passing along an electron transport chain, a series of carriers. Q<sub>B</sub> is a "
+         "plastoquinone (PQ) that will leave with them; here that PQ is drawn apart from Q<sub>B</sub>, moving in to "
+         "collect them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
-         "plastoquinol (PQH₂), which leaves photosystem II; a fresh PQ takes its place at QB."},
+         "plastoquinol (PQH₂), which leaves photosystem II; a fresh PQ takes its place at Q<sub>B</sub>."},
         {&Lesson::carryPairToB6f,
          "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
          "cytochrome b₆f."},

@@ -36,17 +36,19 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::refillP680,
          "Drag each of the two electrons from the OEC up to the ++ mark. They replace those that P680 lost."},
         {&Simulation::passPairToQa,
-         "Now the excited electrons move on. Drag each electron from pheophytin up to QA, the first of two quinones "
-         "bound in PSII."},
-        {&Simulation::passPairToQb, "Drag each of the two electrons from QA across to the second quinone, QB."},
+         "Now the excited electrons move on. Drag each electron from pheophytin up to Q<sub>A</sub>, the first of two "
+         "quinones bound in PSII."},
+        {&Simulation::passPairToQb,
+         "Drag each of the two electrons from Q<sub>A</sub> across to the second quinone, Q<sub>B</sub>."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
-         "QB is a plastoquinone (PQ) that will leave PSII with the electrons and move through the membrane. Here that "
-         "PQ is drawn apart from QB. Drag the electrons from QB to PQ, one after the other."},
+         "Q<sub>B</sub> is a plastoquinone (PQ) that will leave PSII with the electrons and move through the membrane. "
+         "Here that PQ is drawn apart from Q<sub>B</sub>. Drag the electrons from Q<sub>B</sub> to PQ, one after the "
+         "other."},
         {&Simulation::loadPlastoquinone,
          "Drag each of the two protons from the stroma down to PQ. With two electrons and two protons it becomes "
-         "plastoquinol (PQH₂), and leaves PSII; a fresh PQ takes its place at QB."},
+         "plastoquinol (PQH₂), and leaves PSII; a fresh PQ takes its place at Q<sub>B</sub>."},
         {&Simulation::carryPairToB6f,
          "Drag PQH₂, with its load, along the membrane to the left edge of cytochrome b₆f."},
         {&Simulation::passPairIntoB6f,

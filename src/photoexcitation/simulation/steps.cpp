@@ -95,19 +95,19 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Pheophytin, a chlorophyll a without its magnesium ion (Mg²⁺), is the primary electron acceptor of PSII: the "
          "first molecule to take electrons from P680. Drag pheophytin (blue) to the blue pocket."},
         {&Simulation::placeQuinones,
-         "Pheophytin hands the electrons to the quinone QA, which passes them on to a second quinone, QB. Drag each "
-         "quinone (purple) to the pocket with its name to finish photosystem II."},
+         "Pheophytin hands the electrons to the quinone Q<sub>A</sub>, which passes them on to a second quinone, "
+         "Q<sub>B</sub>. Drag each quinone (purple) to the pocket with its name to finish photosystem II."},
 
         // 20: building photosystem I
         {&Simulation::placePsOneAcceptor,
          "Now build photosystem I, whose special pair is called P700. Its primary electron acceptor is a chlorophyll a "
          "molecule. Drag the lone chlorophyll on the right to the pocket marked Primary acceptor."},
         {&Simulation::placeVitaminK,
-         "The primary electron acceptor hands the electrons to vitamin K, a quinone like QA and QB. Drag vitamin K "
-         "(purple, marked K) to its pocket."},
+         "The primary electron acceptor hands the electrons to vitamin K, a quinone like Q<sub>A</sub> and "
+         "Q<sub>B</sub>. Drag vitamin K (purple, marked K) to its pocket."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur (Fe–S) clusters, FX, FA and FB, carry the electrons on towards the stroma, where they "
-         "leave photosystem I. Drag each cluster to the pocket with its name."},
+         "Three iron–sulphur (Fe–S) clusters, F<sub>X</sub>, F<sub>A</sub> and F<sub>B</sub>, carry the electrons on "
+         "towards the stroma, where they leave photosystem I. Drag each cluster to the pocket with its name."},
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
