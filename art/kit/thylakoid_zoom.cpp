@@ -18,13 +18,25 @@ constexpr double SAC_RADIUS = 27;
 constexpr double RIM_X = 22;
 constexpr std::array<double, 3> SAC_LEVELS{-30, 41, 112};
 
-// The membrane's close-up.
-constexpr double MIDLINE = 14;
-constexpr double PHOTOSYSTEM_SCALE = 0.29;
-constexpr Vector PS_TWO{-136, MIDLINE + 1};
-constexpr Vector B6F{-14, MIDLINE + 1};
-constexpr Vector PS_ONE{86, MIDLINE - 1};
-constexpr Vector SYNTHASE{180, -7};
+// The membrane's close-up, laid out as the membrane's other pictures are: photosystem II's quinones just inside the
+// stromal face, photosystem I's last two clusters above it, and ATP synthase's foot from face to face. The proteins are
+// as large as the picture allows with both the synthase's head and the oxygen-evolving complex inside it.
+constexpr double STROMAL_FACE = -5.5;
+constexpr double THICKNESS = 27;
+constexpr double MIDLINE = STROMAL_FACE + THICKNESS / 2;
+constexpr double PS_TWO_SCALE = 0.235;
+/// The two photosystems stand about as wide as each other, as they do where the lesson first shows them.
+constexpr double PS_ONE_SCALE = 0.205;
+constexpr double PS_TWO_LEVEL = STROMAL_FACE - landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE;
+constexpr Vector PS_TWO{-136, PS_TWO_LEVEL};
+/// Its helices cross the membrane.
+constexpr double B6F_SCALE = 0.185;
+constexpr Vector B6F{-14, MIDLINE + 4};
+constexpr double PS_ONE_LEVEL = STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE;
+constexpr Vector PS_ONE{86, PS_ONE_LEVEL};
+constexpr double SYNTHASE_SCALE = THICKNESS / SYNTHASE_FOOT.height();
+constexpr double SYNTHASE_LEVEL = STROMAL_FACE - SYNTHASE_FOOT.top * SYNTHASE_SCALE;
+constexpr Vector SYNTHASE{180, SYNTHASE_LEVEL};
 
 void drawInWindow(Canvas& canvas, const Drawing& view) {
     const Path window = roundedRectangle(Box::around({}, ZOOM_WINDOW), 18);
@@ -114,20 +126,24 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 }
 
 void drawMembraneCloseUp(Canvas& canvas) {
-    const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, 30});
+    const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, THICKNESS});
     drawBilayer(canvas, {.box = membrane, .fade = 14, .lumenDepth = canvas.frame().bottom - membrane.bottom});
-    drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, psTwo());
-    drawAt(canvas, B6F, 0.22, drawUnnamedB6f);
-    drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());
-    drawAt(canvas, SYNTHASE, 0.64, atpSynthase());
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
+    drawAt(canvas, B6F, B6F_SCALE, drawUnnamedB6f);
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
+    drawAt(canvas, SYNTHASE, SYNTHASE_SCALE, atpSynthase());
 
-    constexpr double NAME_LEVEL = -33;
+    constexpr double NAME_LEVEL = -29;
     canvas.text("Photosystem II", {PS_TWO.x, NAME_LEVEL});
     canvas.text("Cytochrome b<sub>6</sub>f", {B6F.x, NAME_LEVEL});
     canvas.text("Photosystem I", {PS_ONE.x, NAME_LEVEL});
     canvas.text("ATP synthase", {SYNTHASE.x, 40});
-    drawRegionName(canvas, "Stroma", {-198, -12}, 10);
-    drawRegionName(canvas, "Lumen", {-198, 40}, 10);
+    drawRegionName(canvas, "Stroma", {-198, -18}, 10);
+    drawRegionName(canvas, "Lumen", {-198, 38}, 10);
+}
+
+Vector closeUpPigment() {
+    return PS_TWO + landmarks::PS_TWO.chlorophylls[9] * PS_TWO_SCALE;
 }
 
 void drawCloseUpHighlight(Canvas& canvas, Photosystem photosystem) {
@@ -135,9 +151,14 @@ void drawCloseUpHighlight(Canvas& canvas, Photosystem photosystem) {
         .highlighted = {Cofactor::chlorophylls, Cofactor::carotenoids, Cofactor::specialPair}};
     const bool isTwo = photosystem == Photosystem::two;
     const Vector centre = isTwo ? PS_TWO : PS_ONE;
-    const double halfWidth = (isTwo ? PS_TWO_SIZE : PS_ONE_SIZE).width * PHOTOSYSTEM_SCALE / 2 + 2;
-    drawHighlight(canvas, roundedRectangle({centre.x - halfWidth, -22, centre.x + halfWidth, 46}, 9));
-    drawAt(canvas, centre, PHOTOSYSTEM_SCALE, isTwo ? psTwo(pigments) : psOne(pigments));
+    const double scale = isTwo ? PS_TWO_SCALE : PS_ONE_SCALE;
+    // Round the protein and its antennae, in the photosystem's own units.
+    const double halfWidth = (isTwo ? PS_TWO_SIZE : PS_ONE_SIZE).width / 2;
+    const Box pigmented = isTwo ? Box{-halfWidth, -125, halfWidth, 82} : Box{-halfWidth, -118, halfWidth, 113};
+    const Box lit{centre.x + pigmented.left * scale, centre.y + pigmented.top * scale,
+                  centre.x + pigmented.right * scale, centre.y + pigmented.bottom * scale};
+    drawHighlight(canvas, roundedRectangle(lit.grown(2), 9));
+    drawAt(canvas, centre, scale, isTwo ? psTwo(pigments) : psOne(pigments));
 }
 
 }  // namespace zuve::art

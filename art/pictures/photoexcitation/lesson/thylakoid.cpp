@@ -47,7 +47,9 @@ void drawEnlargedMembrane(Canvas& canvas) {
 
     const Path frame = roundedRectangle(STRIP, 10);
     canvas.fill(frame, WHITE);
-    drawAt(canvas, STRIP.centre() + c(0, 1), 0.9, drawMembraneCloseUp);
+    const Vector closeUp = STRIP.centre() + c(0, 1);
+    constexpr double CLOSE_UP_SCALE = 0.9;
+    drawAt(canvas, closeUp, CLOSE_UP_SCALE, drawMembraneCloseUp);
     canvas.stroke(frame, palette::brand, 1.5);
     const Box title = Box::around({STRIP.right - 122, STRIP.top}, {126, 16});
     canvas.fill(pill(title), palette::brand);
@@ -55,7 +57,7 @@ void drawEnlargedMembrane(Canvas& canvas) {
 
     const Vector name = STRIP.centre() + c(-66, 40);
     canvas.text("Pigments", name, {.size = 9});
-    drawLeader(canvas, name + c(-16, -6), STRIP.centre() + c(-96, 29));
+    drawLeader(canvas, name + c(-16, -6), closeUp + closeUpPigment() * CLOSE_UP_SCALE);
 }
 
 Drawing highlight(Photosystem photosystem) {
