@@ -298,6 +298,29 @@ TEST_F(PhotoexcitationSimulation, TheElectronsJitterAroundTheirOwnRings) {
     }
 }
 
+TEST_F(PhotoexcitationSimulation, TheElectronsComeToRestClearOfTheLettersOnTheirRings) {
+    goTo(29);
+    const std::array<std::pair<const Image*, const Image*>, 2> roaming{
+        {{&scene.elOne, &scene.chlorophylla}, {&scene.elTwo, &scene.chlorophyllaTwo}}};
+    std::array<Vector, 2> before{scene.elOne.position(), scene.elTwo.position()};
+    int rests = 0;
+    for (int look = 0; look < 600; ++look) {
+        learner.wait(10);
+        for (std::size_t i = 0; i < roaming.size(); ++i) {
+            const auto [electron, molecule] = roaming[i];
+            const Vector now = electron->position();
+            if (now.distance(before[i]) < 0.1) {
+                ++rests;
+                for (const simulation::Lettered& letters : simulation::CHLOROPHYLL_A_LETTERS) {
+                    EXPECT_GT(now.distance(molecule->position() + letters.at), letters.clearance - 1) << look;
+                }
+            }
+            before[i] = now;
+        }
+    }
+    EXPECT_GT(rests, 100);
+}
+
 TEST_F(PhotoexcitationSimulation, TheElectronIsCaughtAfterThePhotonAndJumpsBeyondEighty) {
     const Vector onOrbit = centre(0, 50);
     player.playTo(30);

@@ -1,5 +1,7 @@
 // Photoexcitation itself, the same in both photosystems: a photon lifts an electron of chlorophyll a to a higher level.
 
+#include <algorithm>
+
 #include "engine/console.h"
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
@@ -25,8 +27,8 @@ void InteractPhotoexcitation::zoomIntoAtom() {
     fadeOut = {elOne, elTwo, chlorophylla, chlorophyllaTwo};
     showAll(fadeOut);
 
-    jitter(elOne, {CX - 94, CY - 112, CX - 29, CY - 43});
-    jitter(elTwo, {CX + 77, CY - 49, CX + 150, CY + 16});
+    jitter(elOne, chlorophylla, {CX - 94, CY - 112, CX - 29, CY - 43});
+    jitter(elTwo, chlorophyllaTwo, {CX + 77, CY - 49, CX + 150, CY + 16});
     setTouchables({chlorophylla}, moveOn());
 }
 
@@ -43,12 +45,23 @@ void InteractPhotoexcitation::raiseElectron() {
     fadeOut = {elOne, normal, excited};
 }
 
-void InteractPhotoexcitation::jitter(Image& electron, const Box& within) {
+void InteractPhotoexcitation::jitter(Image& electron, const Image& molecule, const Box& within) {
     const auto between = [this](double least, double most) -> double {
         return app.stage.random(static_cast<int>(least), static_cast<int>(most));
     };
-    timers.loop(t(300), [this, &electron, within, between] {
-        const Vector next{between(within.left, within.right), between(within.top, within.bottom)};
+    const auto isClearOfLetters = [&molecule](Vector point) {
+        return std::ranges::all_of(CHLOROPHYLL_A_LETTERS, [&](const Lettered& letters) {
+            return point.distance(molecule.position() + letters.at) >= letters.clearance;
+        });
+    };
+    timers.loop(t(300), [this, &electron, within, between, isClearOfLetters] {
+        // About half the box is clear, so a few draws find a place.
+        constexpr int MOST_DRAWS = 20;
+        Vector next;
+        for (int draw = 0; draw < MOST_DRAWS; ++draw) {
+            next = {between(within.left, within.right), between(within.top, within.bottom)};
+            if (isClearOfLetters(next)) break;
+        }
         transitions.tween(electron).to(next).over(t(300)).eased(outExpo);
     });
 }

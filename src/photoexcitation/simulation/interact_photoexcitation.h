@@ -97,7 +97,7 @@ private:
     // electron_jump.cpp
     void zoomIntoAtom();
     void raiseElectron();
-    void jitter(Image& electron, const Box& within);
+    void jitter(Image& electron, const Image& molecule, const Box& within);
     void shiftToOrbitFast();
     void orbitSlow();
     void orbitFast();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/landmarks.h"
 
 /// The sockets of the two photosystems that the simulation builds, and the orbits of its atom.
@@ -45,6 +47,20 @@ inline constexpr double NAME_SIZE_BESIDE_CHART = 42;
 
 /// The panel of the spectrum chart in which the wave of dots runs, in content units.
 inline constexpr Box WAVE_PANEL{22, 178, 435, 236};
+
+/// The letters on the head of chlorophyll a, from the middle of its picture: the magnesium, the four nitrogens and the
+/// methyl group above them. An electron that roams the ring comes to rest at least this far from each, so that its
+/// disc leaves them readable.
+struct Lettered {
+    Vector at;
+    double clearance;
+};
+inline constexpr std::array<Lettered, 6> CHLOROPHYLL_A_LETTERS{{{{-0.7, -17.5}, 16},
+                                                                {{13.1, -31.3}, 12.5},
+                                                                {{-14.5, -31.3}, 12.5},
+                                                                {{13.1, -3.7}, 12.5},
+                                                                {{-14.5, -3.7}, 12.5},
+                                                                {{29.9, -63}, 14}}};
 
 inline constexpr double ATOM_SCALE = 1.6;
 inline constexpr double GROUND_ORBIT = 50;

@@ -15,8 +15,9 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Antenna pigments pass the energy they absorb on to the reaction centre: this is resonance energy transfer. Tap "
-    "each of the antenna’s ten accessory chlorophyll b molecules (light green).";
+    "Red light like your photon is absorbed mostly by chlorophyll a (behind each b); accessory pigments catch other "
+    "colours. All pass energy on to the reaction centre: resonance energy transfer. Tap the antenna’s ten accessory "
+    "chlorophyll b molecules (light green).";
 constexpr const char* TAP_CAROTENOIDS =
     "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
     "way. Tap each of the carotenoids (orange chains).";
@@ -28,10 +29,10 @@ constexpr const char* TAP_RING =
     "molecule on the left to see how light excites one of them, pictured in a model of a single atom.";
 constexpr const char* RAISE_ELECTRON =
     "In this model of one atom, a photon (red wave) flies in from the top left and strikes the electron. Tap the "
-    "blue orbit to catch it, then drag it to the dashed orbit: that jump is photoexcitation.";
+    "electron on the blue orbit, then drag it out to the dashed orbit: that jump is photoexcitation.";
 constexpr const char* DRAG_TO_ACCEPTOR =
     "The excited electron has enough energy to leave the special pair. Drag it along the dotted line to the next "
-    "molecule, the primary electron acceptor.";
+    "molecule, the primary electron acceptor: pheophytin in PSII, a chlorophyll a in PSI.";
 
 }  // namespace
 
@@ -89,8 +90,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Carotenoids are orange accessory pigments of the antenna, which gathers light. Drag each carotenoid to a "
          "free orange pocket of its shape: the upright ones go on the left, the flat ones on the right."},
         {&Simulation::placeChlorophylls,
-         "Most of the antenna’s chlorophyll is chlorophyll a (dark green). Drag its ten accessory chlorophyll b "
-         "molecules (light green) into the green pockets."},
+         "In the antenna, chlorophyll a (dark green, one by each pocket) is about three times as common as b. Drag the "
+         "ten accessory chlorophyll b molecules (light green) into the green pockets."},
         {&Simulation::placePheophytin,
          "Pheophytin, a chlorophyll a without its magnesium ion (Mg²⁺), is the primary electron acceptor of PSII: the "
          "first molecule to take electrons from P680. Drag pheophytin (blue) to the blue pocket."},
@@ -106,8 +107,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "The primary electron acceptor hands the electrons to vitamin K, a quinone like Q<sub>A</sub> and "
          "Q<sub>B</sub>. Drag vitamin K (purple, marked K) to its pocket."},
         {&Simulation::placeIronSulphur,
-         "Three iron–sulphur (Fe–S) clusters, F<sub>X</sub>, F<sub>A</sub> and F<sub>B</sub>, carry the electrons on "
-         "towards the stroma, where they leave photosystem I. Drag each cluster to the pocket with its name."},
+         "Three iron–sulphur (Fe–S) clusters, F<sub>X</sub>, F<sub>A</sub> and F<sub>B</sub>, carry the electrons up "
+         "to the stroma side, where they leave photosystem I. Drag each cluster to the pocket with its name."},
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,

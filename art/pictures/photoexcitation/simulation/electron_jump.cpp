@@ -12,8 +12,10 @@ namespace {
 using simulation::ATOM_SCALE;
 
 /// In screen units. The outer orbit is drawn a little tight, to stay within its picture.
-constexpr AtomModel ATOM{
-    .groundRadius = simulation::GROUND_ORBIT, .excitedRadius = simulation::EXCITED_ORBIT - 2, .lettering = 9};
+constexpr AtomModel ATOM{.groundRadius = simulation::GROUND_ORBIT,
+                         .excitedRadius = simulation::EXCITED_ORBIT - 2,
+                         .lettering = 9,
+                         .isNamedAbove = true};
 
 Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
     return scaled(1 / ATOM_SCALE, [draw](Canvas& canvas) { draw(canvas, ATOM); });
