@@ -14,7 +14,8 @@ class Catalogue : public CatalogueBase {
     /// No larger than the lettering of the graph beside it.
     static constexpr TextStyle AXIS_TITLE{.font = systemFontBold(9.5), .width = 200};
     static constexpr TextStyle SIDE_NAME{systemFontBold(12), palette::mutedInk};
-    static constexpr TextStyle REGION_LABEL{systemFontBold(21), palette::mutedInk};
+    /// As large as the sides' other names.
+    static constexpr TextStyle REGION_LABEL = SIDE_NAME;
 
 public:
     /// The rotor's turns belong to `work`.

@@ -10,6 +10,8 @@ namespace zuve::lightreactions {
 namespace {
 
 const std::string PROTON = "lightreactions/learn/11/h+.png";
+/// How much of a proton's picture its disc fills; the rest is glow.
+constexpr double DISC = 0.8;
 
 /// The head and the stalk's top: the upper part of the synthase's picture, above the membrane.
 Box headOf(const DisplayObject& synthase) {
@@ -82,10 +84,11 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     sim.reach(48);
     sim.learner.tap(placeOf(sim.scene.atpaseOne));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(11'800)));
-    // All eight can be counted: no two rest on one spot.
+    // All twelve that have crossed, the four of the first ATP and these eight, can be counted: no two rest on one
+    // spot.
     std::vector<Vector> places;
     for (const Image* proton : sim.learner.imagesOf(PROTON)) places.push_back(placeOf(*proton));
-    ASSERT_THAT(places, testing::SizeIs(8));
+    ASSERT_THAT(places, testing::SizeIs(12));
     for (std::size_t i = 0; i < places.size(); ++i) {
         for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_GT((places[i] - places[j]).len(), 15);
     }
@@ -93,8 +96,15 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     sim.reach(70);
     sim.learner.tap(placeOf(sim.scene.atpaseOne));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(4900)));
+    sim.learner.wait(t(200));
+    // At rest in the open stroma: above the membrane's heads, which lie a little below the rotor's middle, and clear
+    // of photosystem I and of the new ATP.
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
-        EXPECT_LT(placeOf(*proton).y, placeOf(sim.scene.atpaseOne).y) << "still in the lumen";
+        const Box box = proton->contentBounds();
+        EXPECT_LT(box.centre().y + DISC * box.height() / 2, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        for (const DisplayObject& neighbour : Objects{sim.scene.psOneA, sim.scene.atp}) {
+            EXPECT_FALSE(box.overlaps(neighbour.contentBounds())) << placeOf(*proton);
+        }
     }
 }
 

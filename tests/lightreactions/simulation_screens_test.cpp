@@ -88,6 +88,27 @@ TEST_P(Screens, PlastocyaninKeepsItsPairUntilP700TakesIt) {
     }
 }
 
+// Released, O₂ diffuses up out of the lumen into the stroma, and is gone before it could pass over a control.
+TEST_P(Screens, ReleasedOxygenRisesIntoTheStromaClearOfTheControls) {
+    reach(41);
+    const double start = placeOf(scene.o).y;
+    learner.tap(placeOf(scene.o));
+    for (double waited = 0; waited < t(1200); waited += 40) {
+        learner.wait(40);
+        SCOPED_TRACE(testing::Message() << waited << " ms");
+        for (const DisplayObject& atom : Objects{scene.o, scene.oA}) {
+            if (!atom.isShown() || atom.shownAlpha() < 0.1) continue;
+            EXPECT_LE(placeOf(atom).y, start + 1);
+            for (const DisplayObject& control : Objects{scene.menuButton, scene.prevButton, scene.textBox}) {
+                EXPECT_FALSE(atom.contentBounds().overlaps(control.contentBounds()));
+            }
+        }
+    }
+    EXPECT_LT(placeOf(scene.o).y, start - 50);
+    learner.wait(t(400));
+    EXPECT_EQ(player.position(), 42);
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Screens, testing::ValuesIn(EVERY_SCREEN));
 
 }  // namespace

@@ -22,9 +22,12 @@ constexpr Vector inLumenRow(std::size_t index) {
     return centre(100 - 30 * static_cast<double>(index), 80);
 }
 
-/// Where the eight protons that run through by themselves come to rest, one by one, so that they can be counted.
-constexpr Vector inStromaRow(std::size_t index) {
-    return centre(-95 + 25 * static_cast<double>(index), -146);
+/// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four on the upper
+/// row, the next four after them, and the last four in a row below those, clear of the ATP row.
+constexpr Vector inStroma(std::size_t index) {
+    if (index < PROTONS_PER_ATP) return UPPER_ROW.at(index);
+    const auto place = static_cast<double>(index % PROTONS_PER_ATP);
+    return centre(5 + 25 * place, index < 2 * PROTONS_PER_ATP ? -146 : -125);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void InteractLightReactions::passFirstProton() {
     setMovables({{hPlus, PROTON_EXIT}}, [this] {
         atpaseOne.play();
         tween(p).to(PHOSPHATE_WAY[1]).over(t(500));
-        tween(hPlus).to(UPPER_ROW[0]).after(t(1000)).over(t(900));
+        tween(hPlus).to(inStroma(0)).after(t(1000)).over(t(900));
         doStepFadeAfter(AFTER_LAST_TURN);
     });
 }
@@ -74,8 +77,11 @@ void InteractLightReactions::releaseFirstAtp() {
 
 void InteractLightReactions::makeTwoMoreAtp() {
     showSubstrates(0);
+    // The eight left in the lumen run through; the four spares stand in for those that made the first ATP, which
+    // stay in the stroma where the step before left them.
     for (std::size_t i = 0; i < protons.size(); ++i) {
-        protons[i].get().at(inLumenRow(PROTONS_PER_ATP + i)).alpha = i < 2 * PROTONS_PER_ATP ? 1 : 0;
+        const bool leftInLumen = i < 2 * PROTONS_PER_ATP;
+        protons[i].get().at(leftInLumen ? inLumenRow(PROTONS_PER_ATP + i) : inStroma(i - 2 * PROTONS_PER_ATP));
     }
     atpThree.at(FIRST_ATP).show();
     atp.at(centre(102, -50)).toFront();
@@ -109,7 +115,7 @@ void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
     nameSides(centre(-130, -30), centre(205, 76));
     atpaseOne.toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {
-        protons[i].get().at(i < protonsThrough ? UPPER_ROW.at(i) : inLumenRow(i)).scaled(1).show().toFront();
+        protons[i].get().at(i < protonsThrough ? inStroma(i) : inLumenRow(i)).scaled(1).show().toFront();
     }
 }
 
@@ -131,7 +137,7 @@ void InteractLightReactions::askForSubstrates(Pair sites, const DragRules& rules
 void InteractLightReactions::askForProton(std::size_t index) {
     setMovables({{protons[index], PROTON_EXIT}}, [this, index] {
         atpaseOne.play();
-        tween(protons[index]).to(UPPER_ROW.at(index)).over(t(1000));
+        tween(protons[index]).to(inStroma(index)).over(t(1000));
         tween(p).to(PHOSPHATE_WAY.at(index + 1)).over(t(500));
         index + 1 < PROTONS_PER_ATP ? askForProton(index + 1) : doStepFadeAfter(AFTER_LAST_TURN);
     });
@@ -144,7 +150,7 @@ void InteractLightReactions::runRemainingProtons() {
         Image& phosphate = i < PROTONS_PER_ATP ? p : pTwo;
         tween(protons[i]).to(centre(159, 67)).after(t(start)).over(t(500));
         tween(protons[i]).to(PROTON_EXIT).after(t(start + 700)).over(t(500));
-        tween(protons[i]).to(inStromaRow(i)).after(t(start + 1200)).over(t(500));
+        tween(protons[i]).to(inStroma(PROTONS_PER_ATP + i)).after(t(start + 1200)).over(t(500));
         turnRotor(t(start + 900));
         tween(phosphate).to(PHOSPHATE_WAY.at(i % PROTONS_PER_ATP + 1)).after(t(start + 1200));
     }

@@ -25,17 +25,19 @@ constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
 /// With its rotor in the shrunk membrane.
 constexpr Vector SYNTHASE = centre(183, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
-/// ADP on the left of the head, and the phosphate on the head's right-hand lobe, clear of the stator arm.
-constexpr Pair BOUND_SUBSTRATES = Pair{c(-35, -44), c(17, -39)} + SYNTHASE;
+/// ADP on the left of the head, clear of photosystem I's antenna, and the phosphate on the head's right-hand lobe,
+/// clear of the stator arm.
+constexpr Pair BOUND_SUBSTRATES = Pair{c(-30, -47), c(11, -39)} + SYNTHASE;
 /// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
 constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
-/// Where a proton comes out of F0 into the stroma, at the top of the shrunk membrane beside the stalk.
-constexpr Vector PROTON_EXIT = SYNTHASE + c(-23, 8);
-/// Just out in the stroma, two by two, between the exit and ADP.
-constexpr std::array<Vector, 4> PASSED_PROTONS{PROTON_EXIT + c(-10, -10), PROTON_EXIT + c(-25, -10),
-                                               PROTON_EXIT + c(-10, -24), PROTON_EXIT + c(-25, -24)};
+/// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
+constexpr Vector PROTON_EXIT = SYNTHASE + (synthase::STROMA_FACE_EXIT - synthase::ROTOR);
+/// Out in the stroma, two by two, between photosystem I's antenna and the synthase: above the membrane's heads and
+/// below ADP.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-35, -10), SYNTHASE + c(-51, -10), SYNTHASE + c(-35, -24),
+                                               SYNTHASE + c(-51, -24)};
 
 }  // namespace
 
@@ -204,7 +206,7 @@ void InteractLightReactions::showSpentCycle() {
 }
 
 void InteractLightReactions::runCycleProtons() {
-    constexpr std::array PHOSPHATE_WAY{195, 189, 183, 177};
+    constexpr std::array PHOSPHATE_WAY{191, 188, 185, 182};
     for (std::size_t i = 0; i < fourProtons.size(); ++i) {
         DisplayObject& proton = fourProtons[i];
         const auto turn = static_cast<double>(i);

@@ -80,7 +80,8 @@ void InteractLightReactions::releaseNadph() {
 void InteractLightReactions::countSecondPass() {
     showYield();
     stepGroup({o, oA}).place(SHRUNK);
-    showPair({o, oA}, {centre(-350, 50), centre(-330, 50)});
+    // Still apart: they join as O₂ only in the next step.
+    showPair({o, oA}, {centre(-358, 50), centre(-322, 50)});
 
     emerge({o, oA});
     offerNext();
@@ -91,12 +92,14 @@ void InteractLightReactions::releaseOxygen() {
     Group& oGroup = stepGroup({o, oA});
     oGroup.scaled(SHRUNK.scale);
     showPair({o, oA}, {centre(-140, 85), centre(-120, 85)});
-    view.insert({textBox, textLabel});  // The oxygen leaves behind the caption, not across it.
 
+    // O₂ diffuses up through the membrane into the stroma and away out of the chloroplast, fading before it
+    // could reach the menu button.
     setTouchables({oGroup}, [this] {
-        constexpr double BELOW_SCREEN = 500;
-        tween(o).toY(BELOW_SCREEN).over(t(1000));
-        tween(oA).toY(BELOW_SCREEN).over(t(1000)).then(moveOn());
+        constexpr double IN_STROMA = 110;
+        for (DisplayObject& atom : Objects{o, oA}) tween(atom).fadeOut().after(t(500)).over(t(500));
+        tween(o).toY(IN_STROMA).over(t(1000));
+        tween(oA).toY(IN_STROMA).over(t(1000)).then(moveOn());
     });
 }
 

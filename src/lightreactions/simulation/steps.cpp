@@ -205,8 +205,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Drag each electron up to the ++ mark on P700. Plastocyanin carries one at a time, so its two trips are shown "
          "as one. The electrons are back where they began: the cycle is closed."},
         {&Simulation::repeatCycle,
-         "Light excites P700 again for a second turn, and b₆f moves two more protons: four are shown in the lumen, "
-         "enough for one ATP. With plastoquinone’s, eight have entered. Tap the right arrow to go on."},
+         "Light excites P700 again, and b₆f moves two more protons. With plastoquinone’s, eight have entered the "
+         "lumen, enough for two ATP; the four shown make one. Tap the right arrow to go on."},
         {&Simulation::loadSynthase,
          "Drag ADP to the left side of the head, F₁, of ATP synthase (the enzyme at the far right), and the free "
          "phosphate (Pᵢ, marked P) to the right side of the head."},
