@@ -121,7 +121,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(45, 90), centre(75, 90)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
-        {38, ELECTRON, {{272, 53.2}, {240, 53.2}}},
+        {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -33), centre(160, -20)}},
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -100)}},

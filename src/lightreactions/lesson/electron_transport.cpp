@@ -13,9 +13,11 @@ constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 // The two electrons of a pair stand far enough apart for neither to hide the other.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
-/// In the middle of the bilayer, among the lipids' tails: plastoquinone dissolves in the membrane's oily core.
-constexpr Vector PQ_SITE = centre(3, -32);
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-8.5, 17), PQ_SITE + c(8.5, 17)};
+/// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
+/// dissolves in the membrane's oily core.
+constexpr Vector PQ_SITE = centre(14, -32);
+/// At plastoquinol's sides, so that they stay inside the bilayer until it reaches b6f near the lumen face.
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, -4), PQ_SITE + c(19.5, -4)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
 /// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
@@ -70,7 +72,8 @@ void LearnLightReactions::reducePlastoquinone() {
     pq.at(PQ_SITE).show().toFront();
     pqhTwo.at(PQ_SITE).toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
-    showPair(firstProtons, {centre(-28, -132), centre(-50, -135)});
+    // Each proton comes down on its own side of plastoquinone, so that their paths do not cross.
+    showPair(firstProtons, {centre(-50, -135), centre(-28, -132)});
 
     emerge(firstProtons);
     movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
