@@ -25,7 +25,9 @@ constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
 constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
-constexpr Pair PROTONS_RELEASED = Pair{centre(45, 90), centre(75, 90)} + -WAY_TO_B6F;
+/// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
+/// caption or off the screen's edge, never half hidden behind the Prev arrow.
+constexpr Pair PROTONS_RELEASED = Pair{centre(20, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};
@@ -141,17 +143,15 @@ void LearnLightReactions::zoomInOnPsOne() {
     showPair(thirdProtons, PROTONS_PUMPED);
 
     fadeIn({ferredoxin});
+    // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
-    // The zoom would leave the protons from water and plastoquinol half hidden behind the Prev arrow.
-    for (DisplayObject& proton : firstProtons + secondProtons) tween(proton).fadeOut().over(t(600));
     unlock(t(1300));
 }
 
 void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
-    for (DisplayObject& proton : firstProtons + secondProtons) proton.hide();
-    showPair(thirdProtons, {centre(10, 60), centre(10, 30)});
+    showPair(thirdProtons, PROTONS_PUMPED);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();
