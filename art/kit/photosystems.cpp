@@ -195,7 +195,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
-        canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
+        canvas.text("P680", layout.specialPair + c(look.centreNameAside ? 18 : 0, 27), haloedLettering(11));
         canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     }
 }

@@ -34,6 +34,7 @@ struct PhotosystemLook {
     Cofactors highlighted{};
     PhotosystemLabels labels = PhotosystemLabels::none;
     bool quinoneNamesAbove = false;  ///< For pictures in which electrons come to rest on them.
+    bool centreNameAside = false;    ///< P680 to the lower right, clear of the electrons that light lifts from it.
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
     double nameSize = 25;            ///< Of the name, for a picture that is shown smaller than 0.33.
 };

@@ -119,9 +119,9 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
         {20, ELECTRON, {centre(36, -105), centre(56, -105)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
-        {25, PROTON, {centre(130, 80), centre(100, 76), centre(45, 90), centre(75, 90)}},
+        {25, PROTON, {centre(130, 80), centre(100, 76), centre(20, 60), centre(50, 60)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
-        {38, ELECTRON, {{272, 53.2}, {240, 53.2}}},
+        {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -33), centre(160, -20)}},
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -100)}},
@@ -158,6 +158,15 @@ TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
         std::vector<Vector> left = placesOf(PROTON);
         if (step >= 56) std::erase_if(left, [&](Vector place) { return (place - passed).len() < 10; });
         EXPECT_THAT(left, SizeIs(protons)) << step;
+    }
+}
+
+TEST_F(LightReactionsLesson, KeepsTheLumensProtonsWhileTheViewMovesOn) {
+    // A view may pan away from the lumen's protons, but they never vanish from it. Only the close-up of photosystem I
+    // leaves them out, since it shows no lumen beside b6f.
+    for (const int step : {28, 29, 30, 39}) {
+        watch(step);
+        EXPECT_THAT(learner.imagesOf(PROTON), SizeIs(6)) << step;
     }
 }
 

@@ -134,7 +134,11 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
         const double origin = canvas.frame().width() * (anchor - 0.5);
         drawNamedMembrane(canvas, -68, 38, origin + 170);
         drawAt(canvas, {origin, 0}, 1,
-               psTwo({.without = without, .labels = PhotosystemLabels::parts, .quinoneNamesAbove = true}, layout));
+               psTwo({.without = without,
+                      .labels = PhotosystemLabels::parts,
+                      .quinoneNamesAbove = true,
+                      .centreNameAside = true},
+                     layout));
     };
 }
 

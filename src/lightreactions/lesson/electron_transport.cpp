@@ -13,9 +13,11 @@ constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 // The two electrons of a pair stand far enough apart for neither to hide the other.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
-/// In the middle of the bilayer, among the lipids' tails: plastoquinone dissolves in the membrane's oily core.
-constexpr Vector PQ_SITE = centre(3, -32);
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-8.5, 17), PQ_SITE + c(8.5, 17)};
+/// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
+/// dissolves in the membrane's oily core.
+constexpr Vector PQ_SITE = centre(14, -32);
+/// At plastoquinol's sides, so that they stay inside the bilayer until it reaches b6f near the lumen face.
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, -4), PQ_SITE + c(19.5, -4)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
 /// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
@@ -23,7 +25,9 @@ constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
 constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
-constexpr Pair PROTONS_RELEASED = Pair{centre(45, 90), centre(75, 90)} + -WAY_TO_B6F;
+/// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
+/// caption or off the screen's edge, never half hidden behind the Prev arrow.
+constexpr Pair PROTONS_RELEASED = Pair{centre(20, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};
@@ -70,7 +74,8 @@ void LearnLightReactions::reducePlastoquinone() {
     pq.at(PQ_SITE).show().toFront();
     pqhTwo.at(PQ_SITE).toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
-    showPair(firstProtons, {centre(-28, -132), centre(-50, -135)});
+    // Each proton comes down on its own side of plastoquinone, so that their paths do not cross.
+    showPair(firstProtons, {centre(-50, -135), centre(-28, -132)});
 
     emerge(firstProtons);
     movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
@@ -138,17 +143,15 @@ void LearnLightReactions::zoomInOnPsOne() {
     showPair(thirdProtons, PROTONS_PUMPED);
 
     fadeIn({ferredoxin});
+    // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
-    // The zoom would leave the protons from water and plastoquinol half hidden behind the Prev arrow.
-    for (DisplayObject& proton : firstProtons + secondProtons) tween(proton).fadeOut().over(t(600));
     unlock(t(1300));
 }
 
 void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
-    for (DisplayObject& proton : firstProtons + secondProtons) proton.hide();
-    showPair(thirdProtons, {centre(10, 60), centre(10, 30)});
+    showPair(thirdProtons, PROTONS_PUMPED);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();

@@ -108,6 +108,12 @@ void LearnLightReactions::showPanorama() {
 
 void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
+    // The six protons of this pass wait in the lumen, where the summary gathers them. The first is needed in the
+    // stroma for NADP⁺, so the protons of the second pass stand in for them.
+    showGatheredProtons();
+    const std::size_t pass = protons.size() / 2;
+    for (std::size_t i = 0; i < pass; ++i) protons[pass + i].get().at(protons[i].get().position());
+    hideAll({protons.begin(), protons.begin() + static_cast<std::ptrdiff_t>(pass)});
     showPair(electrons, electronPlaces);
     scaleAll(electrons, 0.8);
 }

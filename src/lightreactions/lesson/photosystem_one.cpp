@@ -87,8 +87,8 @@ void LearnLightReactions::pointOutFerredoxin() {
 void LearnLightReactions::passPairToFerredoxin() {
     showPsOneCloseUp(PAIR_BELOW_FERREDOXIN);
 
-    tween(eOne).to(centre(155, -83)).after(t(1000)).over(t(500));
-    tween(eTwo).to(centre(135, -83)).after(t(2000)).over(t(500));
+    // Ferredoxin takes one electron at a time, so the second waits on the iron-sulphur clusters for its next trip.
+    tween(eOne).to(centre(155, -86)).after(t(1000)).over(t(500));
     fadeOut = {fifteen, pc, eOne, eTwo, ferredoxin};
     unlock(t(3000));
 }

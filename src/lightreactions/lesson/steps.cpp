@@ -66,12 +66,13 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 21: electron transport
         {&Lesson::stepBackToMembrane,
-         "The electrons are passing along an electron transport chain, a series of carriers. Q<sub>B</sub> is a "
-         "plastoquinone (PQ) that will leave with them; here that PQ is drawn apart from Q<sub>B</sub>, moving in to "
-         "collect them."},
+         "The electrons are passing along an electron transport chain, a series of carriers. Q<sub>B</sub> is itself "
+         "a plastoquinone (PQ); here the PQ that will leave with them is drawn separately, moving in to collect "
+         "them."},
         {&Lesson::reducePlastoquinone,
-         "PQ takes up the two electrons, and two protons from the stroma above the membrane. It is reduced to "
-         "plastoquinol (PQH₂), which leaves photosystem II; a fresh PQ takes its place at Q<sub>B</sub>."},
+         "PQ takes up the two electrons, and two protons from the stroma. It is reduced to plastoquinol (PQH₂), "
+         "which leaves photosystem II; the hexagon at Q<sub>B</sub> stands for the fresh PQ that binds in its "
+         "place."},
         {&Lesson::carryPairToB6f,
          "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
          "cytochrome b₆f."},
@@ -118,8 +119,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "contains "
          "iron."},
         {&Lesson::passPairToFerredoxin,
-         "The electrons pass to ferredoxin one at a time, and reduce it. Each ferredoxin takes only one electron, so "
-         "the one drawn here stands for two."},
+         "The electrons pass to ferredoxin one at a time. The first reduces it; the second waits on the Fe–S "
+         "clusters until ferredoxin comes back for it."},
 
         // 39: making NADPH
         {&Lesson::ferryElectronsToFnr,
