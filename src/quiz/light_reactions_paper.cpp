@@ -90,8 +90,8 @@ const auto Question009b = ask<TwoPictureQuestion>({
 });
 
 const auto Question010b = ask<TwoPictureQuestion>({
-    .stem = "10. In cyclic electron flow, ferredoxin (Fd) passes its electron back by way of plastoquinone. Which "
-            "complex does it cross next? Tap cytochrome b₆f or FNR.",
+    .stem = "10. In cyclic electron flow, ferredoxin (Fd) hands its electron back to the electron transport chain. "
+            "Which complex does the electron pass through next? Tap cytochrome b₆f or FNR.",
     .base = {file("Q10/base"), {568, 167}, {.at = centre(0, 10)}},
     .right = bSixF(centre(-110, 28), centre(-110, -60)),
     .wrong = {{file("Q10/fnr"), {47, 66}, {.at = centre(120, 10)}}, centre(120, -60), file("Q10/fnr")},

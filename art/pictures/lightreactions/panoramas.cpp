@@ -2,11 +2,13 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
 #include "art/kit/chain.h"
+#include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 #include "shell/constants.h"
+#include "shell/landmarks.h"
 
 namespace zuve::art {
 namespace {
@@ -40,21 +42,52 @@ void drawWayToFnr(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }
 
-/// The test adds the mobile carriers and the oxygen. No numbers and no protons: those are what it asks for. The lumen's
-/// ground ends above the oxygen and the number tiles, which the test lays beneath it.
+/// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground ends
+/// above the number tiles, which the test lays beneath it, but reaches further down beside them, under photosystem II,
+/// so that the oxygen made there stays in the lumen. The oxygen is drawn here as well, over the atoms that some
+/// questions lay beneath this picture, so that the lumen's ground does not hide them.
 void drawChainToCount(Canvas& canvas) {
+    constexpr double STROMAL_FACE = -30;
+    constexpr double LUMEN_FACE = 20;
+    // As thick as photosystem II's core needs: its quinones lie in the stromal row of heads, its special pair and
+    // pheophytin within, and its oxygen-evolving complex in the lumen.
+    constexpr double PS_TWO_SCALE = 0.4;
+    constexpr Vector PS_TWO{-166, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    constexpr double FNR_SCALE = 0.19;
+    constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -22, frame.right, 18}, .fade = END_FADE, .lumenDepth = 56});
-    drawAt(canvas, {-166, -5}, 0.5, psTwo(NAMED));
-    drawAt(canvas, {-88, -2}, 0.95, drawPlastoquinone);
+    {
+        const auto sheet = canvas.layer();
+        constexpr double EDGE = -140;
+        constexpr double FLOOR = 112;
+        const Path pocket = Path()
+                                .moveTo({frame.left, LUMEN_FACE})
+                                .lineTo({EDGE + 24, LUMEN_FACE})
+                                .lineTo({EDGE + 24, 56})
+                                .curveTo({EDGE + 24, 70}, {EDGE, 68}, {EDGE, 86})
+                                .lineTo({EDGE, FLOOR})
+                                .lineTo({frame.left, FLOOR})
+                                .close();
+        canvas.fill(
+            pocket,
+            Paint::linear({0, LUMEN_FACE}, {0, FLOOR},
+                          {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+        fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
+    }
+    drawBilayer(canvas,
+                {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE}, .fade = END_FADE, .lumenDepth = 56});
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo(NAMED));
+    drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
-    drawAt(canvas, {86, -20}, 0.43, psOne(NAMED));
-    // Beside the proton that one question lays beneath this picture.
-    drawAt(canvas, {168, -43}, 0.25, drawFnr);
-    drawArrow(canvas, {{-179, 55}, {-177, 71}}, palette::mutedInk, 1.4);
-    canvas.text("O₂", {-162, 65}, {.size = 11});
+    drawAt(canvas, {86, -16}, 0.43, psOne(NAMED));
+    // Resting on the stromal face, beside the proton that one question lays beneath this picture.
+    drawAt(canvas, {168, STROMAL_FACE + 1.5 - (118.5 * FNR_SCALE)}, FNR_SCALE, drawFnr);
+    const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
+    drawArrow(canvas, {{-177, oecBottom + 1}, {-177, OXYGEN_LEVEL - 13}}, palette::mutedInk, 1.4);
+    for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
+    canvas.text("O₂", {-147, 66}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -68});
-    drawRegionName(canvas, "Lumen", {-22, 58});
+    drawRegionName(canvas, "Lumen", {-22, 52});
 }
 
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.

@@ -7,14 +7,19 @@
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
+#include "shell/landmarks.h"
 
 namespace zuve::art {
 namespace {
 
 void drawAroundPqAndB6f(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -48, frame.right, 24}, .fade = 20, .lumenDepth = 48});
-    drawAt(canvas, {-162, -2}, 0.55, psTwo(NAMED));
+    constexpr double STROMAL_FACE = -48;
+    // Photosystem II stands low enough that its quinones lie in the stromal row of heads, its special pair and
+    // pheophytin within the membrane and its oxygen-evolving complex in the lumen.
+    constexpr double PS_TWO_SCALE = 0.52;
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 24}, .fade = 20, .lumenDepth = 52});
+    drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE, psTwo(NAMED));
     drawAt(canvas, {162, -6}, 0.5, psOne(NAMED));
     drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
@@ -52,8 +57,8 @@ Pictures carrierQuestionPictures() {
         {folder + "Q9/PQ.png", PQ, pq},
         {folder + "Q9/highlited.png", PQ, chosen(pq, circle({}, 17.2))},
         {folder + "Q10/base.png", {568, 167}, drawAroundB6fAndFnr},
-        // High in its picture, so that only its foot is in the membrane.
-        {folder + "Q10/fnr.png", {47, 66}, moved({0, -5}, scaled(0.225, drawFnr))},
+        // High in its picture, so that its foot rests on the membrane's stromal face.
+        {folder + "Q10/fnr.png", {47, 66}, moved({0, -11.8}, scaled(0.18, drawFnr))},
     };
 }
 

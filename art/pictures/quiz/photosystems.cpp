@@ -82,7 +82,7 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     ring(layout.qB, 0.95, quinone(QB_NAME));
 
     constexpr Lettering NAME = haloedLettering(9.2, Align::left);
-    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 1.5, 0), NAME);
+    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 4, 0), NAME);
     canvas.text("P680", layout.specialPair + c(SPOT_RADIUS + 3, 0), NAME);
 }
 

@@ -34,7 +34,7 @@ Pictures productQuestionPictures() {
         {folder + "Q15/O2.png", {61, 44}, drawOxygenMolecule},
         {folder + "Q15/products.png", {16, 79}, columnHeading("Products")},
         {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
-        {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Gives electrons\nto reduce CO₂")},
+        {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Reduces fixed\ncarbon to sugar")},
         {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Energy and phosphate")},
         {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Escapes into the air")},
     };
