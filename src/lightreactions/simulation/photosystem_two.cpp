@@ -151,7 +151,7 @@ void InteractLightReactions::passPairToQb() {
 Objects InteractLightReactions::showPsTwo() {
     // The oxygen-evolving complex hangs over the rim of the caption box.
     base.at(centre()).show().toFront();
-    centerActual.at(REACTION_CENTRE).show().toFront();
+    centerActual.at(REACTION_CENTRE).scaled(1).show().toFront();
     return Objects{base, centerActual} + showPigments();
 }
 
