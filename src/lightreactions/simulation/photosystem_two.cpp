@@ -30,6 +30,10 @@ bool holds(const Objects& objects, const DisplayObject& object) {
 
 void InteractLightReactions::zoomIntoMembrane() {
     showChloroplast();
+    // Each closer view fades in over the one before, which then fades out unseen behind it, so that no name of the
+    // wider view is left lying on the closer one.
+    two.toFront();
+    closeup.toFront();
 
     setTouchables({chloroplast}, [this] {
         tween(chloroplast).fadeOut().after(t(500)).over(t(200));
