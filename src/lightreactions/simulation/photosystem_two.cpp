@@ -130,7 +130,7 @@ void InteractLightReactions::refillP680() {
     showPair(replacementElectrons, PAIR_FROM_WATER);
     raisePsTwo({water});
 
-    setMovables(movesOf(replacementElectrons, bothAt(centre(30, -2))), moveOn(t(1000)));
+    setMovables(movesOf(replacementElectrons, sideBySide(centre(30, -2))), moveOn(t(1000)));
     fadeOut = {eOneB, eOneC, plusPlus};
 }
 
