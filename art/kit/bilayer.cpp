@@ -6,9 +6,6 @@
 namespace zuve::art {
 namespace {
 
-/// The length over which the lumen's ground melts into the white below it.
-constexpr double LUMEN_FADE = 16;
-
 double headRadiusFor(double thickness) {
     return std::min(thickness * 0.11, 2 + thickness * 0.036);
 }
@@ -41,7 +38,7 @@ void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
     if (bilayer.lumenDepth > 0) {
         const Box lumen{box.left, box.bottom - headRadius, box.right, box.bottom + bilayer.lumenDepth};
         // A band that one can see as a region of its own, melting away only at its far edge.
-        const double held = 1 - std::min(0.5, LUMEN_FADE / lumen.height());
+        const double held = 1 - std::min(0.5, bilayer.lumenFade / lumen.height());
         canvas.fill(
             rectangle(lumen),
             Paint::linear({0, lumen.top}, {0, lumen.bottom},

@@ -8,6 +8,7 @@ struct Bilayer {
     Box box;                ///< From the tops of the upper heads to the bottoms of the lower ones.
     double fade = 0;        ///< The length over which each end melts away.
     double lumenDepth = 0;  ///< How far the lumen's tinted ground reaches below it.
+    double lumenFade = 16;  ///< The length over which that ground melts into the white below it.
 };
 
 /// How far below the middle of a picture that fills the screen the lumen's ground may reach: it melts away above the

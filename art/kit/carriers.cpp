@@ -41,14 +41,27 @@ void drawCytochromeB6f(Canvas& canvas) {
     canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
 }
 
-void drawFnr(Canvas& canvas) {
+namespace {
+
+/// `bottom` is where the lower domain rests on the membrane.
+void drawFnrDomains(Canvas& canvas, double bottom) {
     // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
-    drawSubunit(canvas, subunitOutline({-79, -34, 79, 118}, 22, 2.4), palette::fnr);
+    drawSubunit(canvas, subunitOutline({-79, -34, 79, bottom}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
-        drawBody(canvas, regularPolygon({x, 78}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
+        drawBody(canvas, regularPolygon({x, bottom - 40}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
     }
     canvas.text("FNR", {0, 4}, {.size = 38});
+}
+
+}  // namespace
+
+void drawFnr(Canvas& canvas) {
+    drawFnrDomains(canvas, 118);
+}
+
+void drawSeatedFnr(Canvas& canvas) {
+    drawFnrDomains(canvas, 84);
 }
 
 void drawFerredoxin(Canvas& canvas) {

@@ -13,6 +13,8 @@ inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
 
 void drawCytochromeB6f(Canvas& canvas);
 void drawFnr(Canvas& canvas);
+/// With a shallower lower domain, for a membrane whose heads lie higher under it.
+void drawSeatedFnr(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);
 void drawPlastocyanin(Canvas& canvas);
 void drawPlastoquinone(Canvas& canvas);

@@ -51,7 +51,7 @@ public:
     Image& eOneA = addElectron();
     Image& eOneB = addElectron();
     Image& eOneC = addElectron();
-    Image& base = into_.addImage("lightreactions/learn/9/base.png", {1054.25, 235.25}, {.anchor = {0.27, 0.5}});
+    Image& base = into_.addImage("lightreactions/learn/9/base.png", {1054.25, 246}, {.anchor = {0.27, 0.5}});
     Image& centerTwo = into_.addImage("lightreactions/learn/9/center.png", {34.5, 29.5});
     Image& chOne = into_.addImage("lightreactions/learn/9/ch1.png", {26, 26.5});
     Image& chTwo = into_.addImage("lightreactions/learn/9/ch2.png", {22.75, 23.25});

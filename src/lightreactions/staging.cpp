@@ -1,5 +1,7 @@
 #include "lightreactions/staging.h"
 
+#include <algorithm>
+
 namespace zuve::lightreactions {
 namespace {
 
@@ -27,8 +29,9 @@ void Staging::showWavelength(const std::string& wording, Vector place) {
     wavelengthText.at(place).show().toFront();
 }
 
-void Staging::showGatheredProtons() {
-    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(GATHERED_PROTONS.at(i)).scaled(1).show();
+void Staging::showGatheredProtons(std::size_t count) {
+    for (std::size_t i = 0; i < std::min(count, protons.size()); ++i)
+        protons[i].get().at(GATHERED_PROTONS.at(i)).scaled(1).show();
 }
 
 void Staging::nameSides(Vector stroma, Vector lumen) {

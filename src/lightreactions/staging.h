@@ -28,8 +28,8 @@ protected:
     void showChloroplast();
     void showLightOnAntenna();
     void showWavelength(const std::string& wording, Vector place);
-    /// What two passes along the chain leave in the lumen.
-    void showGatheredProtons();
+    /// What two passes along the chain leave in the lumen, or the first `count` of them.
+    void showGatheredProtons(std::size_t count = 12);
     /// Names the two sides of a membrane whose picture has no room for the lettering.
     void nameSides(Vector stroma, Vector lumen);
     void showSynthase();

@@ -63,12 +63,19 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
+struct LumenGround {
+    double floor = LUMEN_FLOOR;  ///< Below the picture's middle.
+    double fade = 16;
+};
+
 /// A membrane across the whole picture, with its two sides named at `namesX`.
-void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12) {
+void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
+                       LumenGround lumen = {}) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
                          .fade = 16,
-                         .lumenDepth = std::min(frame.bottom, LUMEN_FLOOR) - bottom});
+                         .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
+                         .lumenFade = lumen.fade});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
@@ -128,11 +135,16 @@ void drawOecHighlight(Canvas& canvas) {
     drawHighlight(canvas, oecOutline());
 }
 
+/// The close-up in which the learner lets protons into the lumen: its lumen holds them and its complex, and melts
+/// away just above the caption panel, over which the scenes lay the picture.
+constexpr LumenGround PS_TWO_LUMEN{.floor = 123, .fade = 8};
+
 /// `anchor` is the share of the picture's width at which the scenes hold it.
-Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {}) {
+Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
+                     LumenGround lumen = {}) {
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
-        drawNamedMembrane(canvas, -68, 38, origin + 170);
+        drawNamedMembrane(canvas, -68, 38, origin + 170, 12, lumen);
         drawAt(canvas, {origin, 0}, 1,
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,
@@ -160,8 +172,8 @@ Pictures photosystemPictures() {
         {folder + "8/antenna.png", {244.5, 194.25}, drawAntennaHighlight},
         {folder + "8/center.png", {45.75, 40}, drawCentreHighlight},
         {folder + "9/base.png",
-         {1054.25, 235.25},
-         psTwoCloseUp(0.27, landmarks::PS_TWO_CLOSE_UP, {Cofactor::chlorophylls, Cofactor::specialPair})},
+         {1054.25, 2 * PS_TWO_LUMEN.floor},
+         psTwoCloseUp(0.27, landmarks::PS_TWO_CLOSE_UP, {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "10/base.png", {569.25, 235.25}, psTwoCloseUp(0.5, completeCloseUp())},
         {folder + "11/base.png", {1127.75, 235.25}, psTwoCloseUp(0.25, completeCloseUp())},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},

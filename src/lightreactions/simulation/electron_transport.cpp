@@ -63,8 +63,16 @@ void InteractLightReactions::releaseCarriedProtons() {
     showPlastoquinol(QUINOL_AT_B6F);
     showElectrons(PAIR_IN_B6F);
 
-    askForPair(secondProtons, {centre(180, 69), centre(150, 69)}, {.snapDistance = 150});
     fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pqhTwo};
+    // With its protons gone the quinol is plastoquinone again.
+    setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}),
+                [this] {
+                    pqhTwo.hide();
+                    pq.at(QUINOL_AT_B6F).show().toFront();
+                    fadeOut.push_back(pq);
+                    doStepFade();
+                },
+                {.snapDistance = 150});
 }
 
 void InteractLightReactions::runQCycle() {

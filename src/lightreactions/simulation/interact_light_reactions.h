@@ -81,6 +81,7 @@ private:
     void releaseOxygen();
     void sendNadphOff();
     Group& showChain(const Objects& pair);
+    Objects showFirstPassProducts();
     void showLoadedFnr();
     void showYield();
 

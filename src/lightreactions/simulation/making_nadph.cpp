@@ -20,6 +20,11 @@ constexpr Vector NADPH_SITE = centre(200, -110);
 constexpr Vector RELEASED_NADPH = centre(120, -140);
 constexpr double MOLECULE_SCALE = 0.5;
 
+/// Puts the protons in the lumen below photosystem II and cytochrome b6f, as the second pass's yield shows them.
+constexpr Placement PROTONS_IN_CHAIN{.at = {100, 30}, .scale = SHRUNK.scale};
+/// In the shrunk group's coordinates: in the lumen below photosystem II.
+constexpr Vector OXYGEN_IN_CHAIN = centre(-350, 50);
+
 }  // namespace
 
 void InteractLightReactions::carryPairToFnr() {
@@ -31,12 +36,13 @@ void InteractLightReactions::carryPairToFnr() {
     shrunk.insert(carrier);
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
-    emerge({psTwo, bSixF, fnr}, t(2000));
+    emerge(Objects{psTwo, bSixF, fnr} + showFirstPassProducts(), t(2000));
     setMovables({{carrier, {160, 0}}}, moveOn(), {.snapDistance = 60});
 }
 
 void InteractLightReactions::passPairIntoFnr() {
     showChain(electrons);
+    showFirstPassProducts();
     ferredoxin.at(FERREDOXIN_AT_FNR);
     // Low on ferredoxin, either side of its middle, where they hide neither its name nor each other.
     showElectrons({centre(191, -141), centre(163, -141)});
@@ -122,6 +128,17 @@ Group& InteractLightReactions::showChain(const Objects& pair) {
     Group& shrunk = stepGroup(Objects{psOneA} + pigments + Objects{ferredoxin, pc} + pair);
     shrunk.place(SHRUNK);
     return shrunk;
+}
+
+// The six protons and the oxygen atom of the first pass stay where the second pass will add to them.
+Objects InteractLightReactions::showFirstPassProducts() {
+    constexpr std::size_t FIRST_PASS = 6;
+    showGatheredProtons(FIRST_PASS);
+    const Objects firstPass(protons.begin(), protons.begin() + FIRST_PASS);
+    stepGroup(firstPass).place(PROTONS_IN_CHAIN);
+    o.at(OXYGEN_IN_CHAIN).show().toFront();
+    stepGroup({o}).place(SHRUNK);
+    return firstPass + Objects{o};
 }
 
 void InteractLightReactions::showLoadedFnr() {

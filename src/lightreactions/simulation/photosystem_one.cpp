@@ -55,7 +55,7 @@ void InteractLightReactions::harvestPsOneChlorophylls() {
 
 void InteractLightReactions::exciteP700() {
     showLitPsOne();
-    centerActual.at(centre(24, 19)).show().toFront();
+    centerActual.at(centre(24, 19)).scaled(P700_OVER_PS_ONE).show().toFront();
     showPair(replacementElectrons, PAIR_ON_PC);
     showElectrons(RELEASED + centerActual.position());
     hideAll(electrons);

@@ -30,6 +30,10 @@ bool holds(const Objects& objects, const DisplayObject& object) {
 
 void InteractLightReactions::zoomIntoMembrane() {
     showChloroplast();
+    // Each closer view fades in over the one before, which then fades out unseen behind it, so that no name of the
+    // wider view is left lying on the closer one.
+    two.toFront();
+    closeup.toFront();
 
     setTouchables({chloroplast}, [this] {
         tween(chloroplast).fadeOut().after(t(500)).over(t(200));
@@ -126,7 +130,7 @@ void InteractLightReactions::refillP680() {
     showPair(replacementElectrons, PAIR_FROM_WATER);
     raisePsTwo({water});
 
-    setMovables(movesOf(replacementElectrons, bothAt(centre(30, -2))), moveOn(t(1000)));
+    setMovables(movesOf(replacementElectrons, sideBySide(centre(30, -2))), moveOn(t(1000)));
     fadeOut = {eOneB, eOneC, plusPlus};
 }
 
@@ -151,7 +155,7 @@ void InteractLightReactions::passPairToQb() {
 Objects InteractLightReactions::showPsTwo() {
     // The oxygen-evolving complex hangs over the rim of the caption box.
     base.at(centre()).show().toFront();
-    centerActual.at(REACTION_CENTRE).show().toFront();
+    centerActual.at(REACTION_CENTRE).scaled(1).show().toFront();
     return Objects{base, centerActual} + showPigments();
 }
 

@@ -10,6 +10,9 @@ namespace zuve::lightreactions::simulation {
 inline constexpr Vector REACTION_CENTRE = centre(18, 14);
 inline constexpr Vector ENERGY_TRAP = centre(16, 12);
 inline constexpr Pair EXCITED_PAIR{centre(28, 0), centre(42, 12)};
+/// The reaction centre that takes the tap is drawn at photosystem II's size; over photosystem I's smaller picture it
+/// shrinks to the size of the P700 beneath it.
+inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 
 /// Far enough apart for neither to hide the other.
 constexpr Pair sideBySide(Vector place) {

@@ -36,10 +36,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::refillP680,
          "Drag each of the two electrons from the OEC up to the ++ mark. They replace those that P680 lost."},
         {&Simulation::passPairToQa,
-         "Now the excited electrons move on. Drag each electron from pheophytin up to Q<sub>A</sub>, the first of two "
-         "quinones bound in PSII."},
+         "Now the excited electrons move on. Drag each from pheophytin up to Q<sub>A</sub>, the first of two "
+         "quinones bound in PSII. Pheophytin holds one electron at a time, so its two passes are shown as one."},
         {&Simulation::passPairToQb,
-         "Drag each of the two electrons from Q<sub>A</sub> across to the second quinone, Q<sub>B</sub>."},
+         "Drag each of the two electrons from Q<sub>A</sub> across to the second quinone, Q<sub>B</sub>. "
+         "Q<sub>A</sub> too holds one electron at a time, so its two passes are shown as one."},
 
         // 14: electron transport
         {&Simulation::reducePlastoquinone,
@@ -89,7 +90,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "energy too."},
         {&Simulation::exciteP700,
          "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
-         "electrons from PSII: plastocyanin (Pc) carries one at a time, so its two trips are shown as one."},
+         "electrons that plastocyanin (Pc) brought from PSII."},
         {&Simulation::passPairToAcceptor,
          "Drag each of the two excited electrons from P700 up and left to the primary acceptor of photosystem I, a "
          "chlorophyll a molecule."},
@@ -105,16 +106,16 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::dockFerredoxin,
          "Ferredoxin (Fd) is a mobile carrier in the stroma. Drag it down to the top of photosystem I."},
         {&Simulation::loadFerredoxin,
-         "Each ferredoxin carries one electron, so its two trips are shown as one. Drag each electron from the "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one. Drag each electron from the "
          "iron–sulphur clusters up to ferredoxin (Fd), to reduce it."},
 
         // 35: making NADPH
         {&Simulation::carryPairToFnr,
          "FNR, at the end of the chain, is the enzyme that makes NADPH. Drag ferredoxin (Fd) to the right, onto "
-         "FNR. Each ferredoxin carries one electron, so its two trips are shown as one."},
+         "FNR. Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::passPairIntoFnr,
-         "Drag each of the two electrons from ferredoxin down into the lower lobe of FNR. Each ferredoxin carries "
-         "one electron, so its two trips are shown as one."},
+         "Drag each electron from ferredoxin into FNR’s lower lobe. Ferredoxin carries one electron at a time, so its "
+         "two trips are shown as one. PQ, not drawn here, stays in the membrane."},
         {&Simulation::bringNadp,
          "Ferredoxin returns for more. Drag NADP⁺ and the proton (H⁺) from the top of the screen to the upper lobe of "
          "FNR."},
