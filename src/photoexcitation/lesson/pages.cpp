@@ -148,17 +148,14 @@ const std::vector<Page>& pages() {
          "of the special pair. In photosystem II, electrons taken from water replace those that the pair loses."},
 
         // 49: the two reaction centres
-        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II, "
-         "at the top of the line, absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it "
-         "as "
-         "energy.",
+        {"The line points to photosystem II’s special pair. The protein around a pigment shifts the wavelength it "
+         "absorbs, so this pair absorbs best at 680 nm (red). The antenna passes it the energy of light.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
         {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
          "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
-        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, at the top of its line, but "
-         "it "
-         "absorbs best at a slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
+        {"Photosystem I’s reaction centre also has a special pair of chlorophyll a, where its line points, but it "
+         "absorbs best at a longer wavelength, 700 nm. Its antenna, too, passes it the energy of light.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},
