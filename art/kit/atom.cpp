@@ -1,5 +1,8 @@
 #include "art/kit/atom.h"
 
+#include <numbers>
+#include <string>
+
 #include "art/kit/labels.h"
 #include "art/kit/shapes.h"
 
@@ -59,8 +62,21 @@ void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
 void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     const double size = options.lettering;
     drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
-    canvas.text("Excited state", {0, options.excitedRadius - 1.8 * size},
-                {.size = size, .colour = EXCITED.darker(0.12)});
+    // Bent round the foot of the atom, midway between the orbits, so that an electron on either of them passes
+    // beside the name rather than over it.
+    const Lettering lettering{.size = size, .colour = EXCITED.darker(0.12)};
+    const double radius = (options.groundRadius + options.excitedRadius) / 2;
+    const std::string name = "Excited state";
+    double along = canvas.textWidth(name, lettering) / 2;
+    for (const char letter : name) {
+        const std::string glyph(1, letter);
+        const double width = canvas.textWidth(glyph, lettering);
+        const double degrees = 90 + (along - width / 2) / radius * 180 / std::numbers::pi;
+        along -= width;
+        if (letter == ' ') continue;
+        const auto saved = canvas.at(polar(radius, degrees), 1, degrees - 90);
+        canvas.text(glyph, {}, lettering);
+    }
 }
 
 }  // namespace zuve::art

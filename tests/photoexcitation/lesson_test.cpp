@@ -360,6 +360,23 @@ TEST_F(PhotoexcitationLesson, APhotonMeetsTheUprightElectronAndGoesNoFurther) {
     }
 }
 
+TEST_F(PhotoexcitationLesson, WhereverTheElectronIsThePhotonComesInFromOutsideItsOrbit) {
+    const std::string photon = TOPIC_ART + "56/wave.png";
+    for (const double dwell : {1000.0, 1350.0, 1700.0, 2050.0, 2400.0, 2750.0}) {
+        watch(35);
+        learner.wait(dwell);
+        player->playTo(36);
+        for (int look = 0; look < 7; ++look) {
+            learner.wait(200);
+            EXPECT_GT(learner.image(photon).position().distance(centre(0, -25)), 70 - 0.5) << dwell << " " << look;
+        }
+        learner.wait(100);
+        const Vector hit = learner.image(photon).position();
+        learner.wait(400);
+        EXPECT_THAT(learner.image(ELECTRON_PICTURE).position(), isNear(hit, 15)) << dwell;
+    }
+}
+
 TEST_F(PhotoexcitationLesson, ACarotenoidKeepsItsElectronOnItsChain) {
     hurryTo(44);
     learner.wait(3300);

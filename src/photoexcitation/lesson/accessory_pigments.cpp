@@ -56,6 +56,7 @@ void AccessoryPigments::undoLightCarotenoid() {
 }
 
 void AccessoryPigments::passEnergyInwards() {
+    leftWave_.rotation = 0;
     leftWave_.at(centre(-325, -420)).show();
     rightWave_.at(centre(325, -420)).show();
 

@@ -1,5 +1,8 @@
 #include "photoexcitation/lesson/excitation.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace zuve::photoexcitation {
 namespace {
 
@@ -15,6 +18,16 @@ constexpr Vector SPECIAL_PAIR = centre(10, -25);
 constexpr Vector PHEOPHYTIN = centre(-9, -55);
 constexpr Vector QUINONE_A = centre(-22, -92);
 constexpr Vector QUINONE_B = centre(27, -92);
+
+/// A photon that meets an electron on its orbit comes in from outside the atom: it keeps the heading it is given
+/// unless that would carry it across the orbit first, and then turns only as far as it must to meet the orbit at a
+/// slant from outside.
+double headingOntoOrbit(double heading, double meeting) {
+    constexpr double STEEPEST_FROM_OUTSIDE = 120;
+    const double fromOutwards = std::remainder(heading - meeting, 360);
+    if (std::abs(fromOutwards) >= STEEPEST_FROM_OUTSIDE) return heading;
+    return meeting + (fromOutwards < 0 ? -STEEPEST_FROM_OUTSIDE : STEEPEST_FROM_OUTSIDE);
+}
 
 }  // namespace
 
@@ -62,11 +75,16 @@ void Excitation::liftElectron() {
 
 void Excitation::launchPhoton() {
     constexpr Vector FLIGHT{325, 410};
-    const Vector target = NUCLEUS + polar(ELE_RADIUS_RIGHT_ONE, eleAngle_ + PHOTON_LEAD);
-    orbitWave_.at(elThirtyThree_.position() - FLIGHT).show();
+    const double meeting = eleAngle_ + PHOTON_LEAD;
+    const Vector target = NUCLEUS + polar(ELE_RADIUS_RIGHT_ONE, meeting);
+    const double along = std::atan2(FLIGHT.y, FLIGHT.x) * 180 / std::numbers::pi;
+    const double heading = headingOntoOrbit(along, meeting);
+    const Vector flight = polar(FLIGHT.len(), heading);
+    orbitWave_.rotation = heading - along;
+    orbitWave_.at(target - flight).show();
 
     tween(orbitWave_).to(target).over(1500).then([this] { turning_.cancel(); });
-    tween(orbitWave_).to(target + FLIGHT).after(1500).over(1500);
+    tween(orbitWave_).to(target + flight).after(1500).over(1500);
     absorb(orbitWave_, 1500);
     for (const double pulse : {1500, 1900, 2300}) {
         tween(elThirtyThree_).toScale(1.5).after(pulse).over(200);

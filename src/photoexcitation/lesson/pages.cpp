@@ -17,8 +17,8 @@ const std::vector<Page>& pages() {
          &Plants::playIntro},
         {"This lesson follows photosynthesis in plants, where most of it takes place in the leaves.",
          &Plants::singleOutPlants, &Plants::undoSingleOutPlants},
-        {"A leaf turns light energy into chemical energy. It stores that energy in a sugar, G3P, which it builds from "
-         "carbon dioxide and water.",
+        {"A leaf turns light energy into chemical energy. It stores that energy in G3P, a three-carbon sugar "
+         "phosphate, which it builds from carbon dioxide and water.",
          &Plants::makeSugar, &Plants::undoMakeSugar},
         {"This is a slice through a leaf. Most photosynthesis happens in the middle layers, the palisade and spongy "
          "mesophyll.",
@@ -48,7 +48,8 @@ const std::vector<Page>& pages() {
         {"Proteins hold the pigments in large clusters called photosystems. There are two kinds: photosystem II and "
          "photosystem I.",
          &Photosystems::showBoth, &Photosystems::undoShowBoth},
-        {"Photosystem II, or PSII for short, acts first: it is the first to lose electrons when light is absorbed.",
+        {"Photosystem II, or PSII for short, acts first. Light excites both photosystems at once, but electrons pass "
+         "along a chain from PSII to PSI.",
          &Photosystems::abbreviatePsTwo, &Photosystems::undoAbbreviatePsTwo},
         {"Although it acts first, it is called photosystem II because it was the second to be discovered."},
         {"Photosystem I, or PSI for short, acts second: it loses electrons too, and those from photosystem II replace "
@@ -64,7 +65,8 @@ const std::vector<Page>& pages() {
         {"In the middle of the photosystem lies its reaction centre, where the gathered energy is put to work. At its "
          "heart is a special pair of chlorophyll a molecules.",
          &Photosystems::pointOutReactionCentre, &Photosystems::undoPointOutReactionCentre},
-        {"A pigment absorbs some colours, or wavelengths, of sunlight and reflects the rest. Slide your finger over "
+        {"A pigment absorbs some colours, or wavelengths, of sunlight and reflects or transmits the rest. Slide your "
+         "finger over "
          "these three to enlarge them. Each plain corner is a carbon atom.",
          &PigmentExplorer::explorePigments, &PigmentExplorer::undoExplorePigments},
 
@@ -86,7 +88,8 @@ const std::vector<Page>& pages() {
         {"A chlorophyll molecule has a ring-shaped head, which absorbs light, and a long, chain-shaped tail. Tap a "
          "plus sign to enlarge either part, and the minus sign to close it.",
          &HeadAndTail::showMolecule, &HeadAndTail::leave},
-        {"The tail is a hydrocarbon chain, almost all carbon and hydrogen, so it is hydrophobic: it repels water. It "
+        {"The tail is a hydrocarbon chain, almost all carbon and hydrogen, so it is hydrophobic: it does not mix with "
+         "water. It "
          "anchors the molecule among the lipids of the thylakoid membrane."},
         {"The head is a porphyrin ring around a magnesium ion (Mg²⁺). Some of its electrons (e⁻) are delocalised: they "
          "belong to no single atom and move freely around the ring.",
@@ -96,7 +99,7 @@ const std::vector<Page>& pages() {
          "has CHO. That is enough to change the light they absorb.",
          &Chlorophylls::flashRGroups, &Chlorophylls::undoFlashRGroups},
         {"Chlorophyll a absorbs best at wavelengths of about 430 nm (violet-blue) and 660 nm (red). It reflects most "
-         "of the rest, above all green, so it looks blue-green.",
+         "of the rest, above all green and blue-green, so it looks blue-green.",
          &Chlorophylls::lightChlorophyllA, &Chlorophylls::undoLightChlorophyllA},
 
         // 34: photoexcitation
@@ -130,35 +133,31 @@ const std::vector<Page>& pages() {
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
-        {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), so it catches light that "
-         "chlorophyll a misses. It reflects most of the rest, above all green and yellow, so it looks yellow-green.",
+        {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), which chlorophyll a misses. It "
+         "reflects above all green and yellow, and some blue-green, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm. They reflect the longer waves, "
-         "such as yellow, orange and red.",
+        {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm, such as these first two photons. "
+         "They reflect the longer waves: green, yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects into our eyes. That is why carotenoids look yellow or orange, as in "
-         "carrots and "
-         "autumn leaves."},
+        {"We see the light that a pigment reflects into our eyes. Watch the photons after the absorbed ones: "
+         "carotenoids reflect them, so they look yellow or orange, as in carrots and autumn leaves."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
         {"Think of it as vibration: an excited pigment sets its neighbour vibrating, as one tuning fork can set off "
          "another, until the energy reaches the special pair."},
-        {"So the pigments work together: the antenna gathers light of many colours, and its energy excites electrons "
-         "of the special pair. In photosystem II, electrons taken from water replace those that the pair loses."},
+        {"So the pigments work together: the antenna gathers light of many colours, and its energy excites the "
+         "special pair’s electrons. In photosystem II, electrons from water replace those the pair loses."},
 
         // 49: the two reaction centres
-        {"The protein around a pigment shifts the wavelength that it absorbs. The special pair of photosystem II, "
-         "at the top of the line, absorbs best at 680 nm, red light. Light caught by the antenna, as here, reaches it "
-         "as "
-         "energy.",
+        {"The line points to photosystem II’s special pair. The protein around a pigment shifts the wavelength it "
+         "absorbs, so this pair absorbs best at 680 nm (red). The antenna passes it the energy of light.",
          &ReactionCentres::lightPsTwo, &ReactionCentres::undoLightPsTwo},
         {"That is why the special pair of photosystem II, the dark green pair in the middle of its reaction centre, is "
          "named P680. The P stands for pigment.",
          &ReactionCentres::nameP680, &ReactionCentres::undoNameP680},
-        {"The reaction centre of photosystem I also has a special pair of chlorophyll a, at the top of its line, but "
-         "it "
-         "absorbs best at a slightly longer wavelength, 700 nm. Its antenna, too, passes the energy of light on to it.",
+        {"Photosystem I’s reaction centre also has a special pair of chlorophyll a, where its line points, but it "
+         "absorbs best at a longer wavelength, 700 nm. Its antenna, too, passes it the energy of light.",
          &ReactionCentres::lightPsOne, &ReactionCentres::undoLightPsOne},
         {"So the special pair of photosystem I is named P700.", &ReactionCentres::nameP700,
          &ReactionCentres::undoNameP700},

@@ -59,7 +59,8 @@ private:
     Image& chlorophyllbTwo_ = addOpened("9/chlorophyllb2.png", {129, 76}, centre(108, 63));
     Image& chlorophylls_ = addOpened("9/chlorophylls.png", {214, 195}, centre(8, -39));
     Image& center_ = addPicture("lightreactions/learn/9/center.png", {152, 130}, {.at = centre(16.5, -28.5)});
-    Image& reactionCenter_ = addOpened("10/reactionCenter.png", {155, 109}, centre(94, 40));
+    /// A little higher than the other callouts, so that its arrow reaches the special pair.
+    Image& reactionCenter_ = addOpened("10/reactionCenter.png", {155, 109}, centre(94, 28));
 };
 
 }  // namespace zuve::photoexcitation

@@ -30,9 +30,13 @@ private:
     static constexpr Vector PS_ONE = reaction_centres::PS_ONE;
     static constexpr Vector NAME = reaction_centres::NAME;
     static constexpr Vector PHOTON_TO_PS_TWO = centre(-80, -120);
-    static constexpr Vector PHOTON_TO_PS_ONE = centre(80, -120);
-    /// From the photon's picture: level, and to the right of where the photon comes in.
+    /// Photosystem I is the shorter of the two, and its core has no antenna above it: its photon comes down onto the
+    /// top of its right-hand antenna, as photosystem II's does.
+    static constexpr Vector PHOTON_TO_PS_ONE = centre(137, -105);
+    /// From the photon's picture: to the right of where the photon comes in.
     static constexpr Vector WAVELENGTH{42, -8};
+    /// Both wavelengths stand level, above the higher of the two photons.
+    static constexpr Vector WAVELENGTH_700{PHOTON_TO_PS_ONE.x + WAVELENGTH.x, PHOTON_TO_PS_TWO.y + WAVELENGTH.y};
     static constexpr Vector LARGE_PS_ONE = centre(0, -27);
 
     Text& addLabel(const std::string& text, Vector place);
@@ -53,7 +57,7 @@ private:
     Image& wave680_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_TWO});
     Image& wave700_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_ONE});
     Text& text680_ = addLabel("680 nm", PHOTON_TO_PS_TWO + WAVELENGTH);
-    Text& text700_ = addLabel("700 nm", PHOTON_TO_PS_ONE + WAVELENGTH);
+    Text& text700_ = addLabel("700 nm", WAVELENGTH_700);
 
     Image& psOneTwentySeven_ = addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
     Image& fTwentySeven_ = addPicture(LESSON_ART + "27/F.png", {103.5, 72}, {.at = LARGE_PS_ONE + c(19, -81)});

@@ -61,14 +61,14 @@ void drawDaylight(Canvas& canvas) {
                       {{0, palette::sun.lighter(0.6).withAlpha(0.8)}, {1, palette::sun.lighter(0.8).withAlpha(0)}}));
     drawGlow(canvas, PIGMENT, 135, WHITE);
     // The way that reflected light takes to the eye, narrowing into it: a learner sees where each reflected photon
-    // goes even after it has faded out.
+    // goes even after it has faded out. It is a plain grey, as it stands for whichever colours the pigment reflects.
     const Vector eye = pigments::EYE + c(-4, 1);
     const Vector aside = (eye - PIGMENT).perpCW().norm();
-    canvas.fill(polygon({PIGMENT + aside * 34, eye + aside * 7, eye - aside * 7, PIGMENT - aside * 34}),
-                Paint::linear(PIGMENT, eye,
-                              {{0, palette::sun.lighter(0.8).withAlpha(0)},
-                               {0.35, palette::sun.lighter(0.55).withAlpha(0.45)},
-                               {1, palette::sun.lighter(0.4).withAlpha(0.8)}}));
+    const Colour reflected = Colour::hex(0xB9C0C8);
+    canvas.fill(
+        polygon({PIGMENT + aside * 34, eye + aside * 7, eye - aside * 7, PIGMENT - aside * 34}),
+        Paint::linear(PIGMENT, eye,
+                      {{0, reflected.withAlpha(0)}, {0.35, reflected.withAlpha(0.3)}, {1, reflected.withAlpha(0.55)}}));
     drawGlare(canvas);
     drawEye(canvas);
     drawVisibleBand(canvas,

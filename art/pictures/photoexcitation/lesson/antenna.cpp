@@ -93,8 +93,9 @@ Pictures antennaPictures() {
         shown("9/chlorophyllb2.png", {348, 223}, {129, 76},
               callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
-        shown("10/reactionCenter.png", {334, 200}, {155, 109},
-              callout("Reaction centre", palette::chlorophyllA, {349, 238}, {{306, 231}, {265.5, 151.5}})),
+        // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
+        shown("10/reactionCenter.png", {334, 188}, {155, 109},
+              callout("Reaction centre", palette::chlorophyllA, {349, 227}, {{306, 220}, {265, 142.5}})),
         shown("20/pheophytin.png", {354, 112}, {227.5, 27.25},
               callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111}, {{352, 108}, {252, 104.3}})),
     };

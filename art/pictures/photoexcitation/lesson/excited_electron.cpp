@@ -19,8 +19,9 @@ void drawGlowingElectron(Canvas& canvas) {
 
 Drawing atom(EnergyLevel occupied) {
     constexpr double SHOWN = 0.9;
-    return scaled(1 / SHOWN,
-                  [occupied](Canvas& canvas) { drawAtomModel(canvas, {.occupied = occupied, .isNamedAbove = true}); });
+    return scaled(1 / SHOWN, [occupied](Canvas& canvas) {
+        drawAtomModel(canvas, {.occupied = occupied, .lettering = 9.5, .isNamedAbove = true});
+    });
 }
 
 /// It runs down the picture's diagonal, between the given shares of the way from the centre to the corners.
@@ -68,7 +69,9 @@ Pictures excitedElectronPictures() {
         {PHOTOEXCITATION_LESSON + "19/el1.png", {40, 40}, drawGlowingElectron, 1.5},
         {folder + "56/normal.png", ATOM, atom(EnergyLevel::ground)},
         {folder + "56/excited.png", ATOM, atom(EnergyLevel::excited)},
-        {folder + "56/wave.png", {135, 180}, redPhoton(0.62, 0.62)},
+        // Its tip is the picture's place, so that it ends where it is sent. Short enough to stay hidden behind
+        // photosystem II where it ends there.
+        {folder + "56/wave.png", {135, 180}, redPhoton(0.8, 0)},
         // Shown 60 by 90 here and 111 square in the simulation; these proportions are halfway between.
         {folder + "51/wave.png", {90, 111}, redPhoton(0.72, 0.98), 1.25},
         {folder + "57/highlight1.png",

@@ -52,13 +52,16 @@ void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
         double nanometres;
         Vector pigment;
+        /// How far from the pigment's middle its energy sets out: a chlorophyll a, half hidden behind the
+        /// chlorophyll b in front of it, sends it from its own middle so that it is plainly the one that passes it on.
+        double setsOut = 13;
     };
     // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
     // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
     constexpr double ORANGE_RED_LIGHT = 640;
     constexpr std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                        {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                       {RED_LIGHT, antennaChlorophyllA(PS_TWO.chlorophylls, 5)},
+                                       {RED_LIGHT, antennaChlorophyllA(PS_TWO.chlorophylls, 5), 0},
                                        {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     for (const Ray& ray : RAYS) {
@@ -66,7 +69,7 @@ void drawEnergyPaths(Canvas& canvas) {
         const Vector outwards = polar(1, pigment.x < pair.x ? 195 : -15);
         const Vector inwards = (pair - pigment).norm();
         drawPhoton(canvas, photonOf(ray.nanometres, pigment + outwards * 84, pigment + outwards * 16));
-        drawArrow(canvas, {pigment + inwards * 13, pair - inwards * 21}, palette::sun.darker(0.2), 2.6);
+        drawArrow(canvas, {pigment + inwards * ray.setsOut, pair - inwards * 21}, palette::sun.darker(0.2), 2.6);
     }
     canvas.text("Energy", pair + c(-42, -12), {.size = 9, .halo = WHITE});
 
