@@ -133,7 +133,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {60, ATP, {{124, 27.6}, {220, 27.6}, {328, 27.6}}},
         {60, ADP, {}},
         {73, LONE_ELECTRON, {}},
-        {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 92), centre(-80, 92)}},
+        {73, PROTON, {centre(-150, 70), centre(-50, 70), centre(-150, 92), centre(-50, 92)}},
         {75, ATP, {centre(112, -80)}},
         {74, PROTON, {}},
         {75, PROTON, {}},
