@@ -204,8 +204,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The other route is cyclic electron flow. It uses photosystem I, ferredoxin, plastoquinone, cytochrome b₆f "
          "and plastocyanin, but not photosystem II. Plastoquinone is left out of these pictures."},
         {&Lesson::raisePairToFerredoxin,
-         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin. Ferredoxin "
-         "carries one electron at a time, so its two trips are shown as one."},
+         "As before, light (not drawn here) excites two electrons of P700, which cross photosystem I to ferredoxin. "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Lesson::leavePsOneCharged,
          "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
          "b₆f."},
@@ -223,8 +223,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
-         "P700 is excited again, and the electrons go round once more, back to P700. Cytochrome b₆f moves two "
-         "more protons, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
+         "Light (not drawn) excites P700 again, and the electrons go round once more, back to P700. Two more protons "
+         "cross b₆f, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
          "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "
          "four that plastoquinone brought, not shown, make a second."},
