@@ -137,8 +137,8 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {75, ATP, {centre(112, -80)}},
         {74, PROTON, {}},
         {75, PROTON, {}},
-        {80, LONE_ELECTRON, {centre(180, -15)}},
-        {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
+        {80, LONE_ELECTRON, {centre(159.5, -26.84)}},
+        {81, "lightreactions/learn/33/nadph.png", {centre(190, -26.84)}},
     };
     for (const EndState& state : states) {
         watch(state.step);
@@ -264,8 +264,8 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -14), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 42.8)}, centre(60, 20)},
-        {80, {onGraph(66, -30), onGraph(100, -16.4), onGraph(136, -10)}, centre(180, -15)},
+        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 54)},
+        {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {
         player->playTo(fall.step);
