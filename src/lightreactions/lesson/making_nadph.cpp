@@ -81,7 +81,8 @@ void LearnLightReactions::countSecondPass() {
 void LearnLightReactions::releaseOxygen() {
     showSummary();
 
-    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY - 600).after(t(500)).over(t(2000));
+    // Slowly enough to be seen crossing the membrane into the stroma, and just far enough to leave every screen.
+    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY - 280).after(t(500)).over(t(2000));
     unlock(t(3000));
 }
 
