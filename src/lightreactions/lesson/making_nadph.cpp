@@ -60,7 +60,8 @@ void LearnLightReactions::countFirstPass() {
     nadph.at(NADP_ON_FNR);
     hideAll(secondPassYield());
 
-    emerge(fourProtons + thirdProtons);
+    // Once the view has widened enough for the whole lumen to be on screen.
+    emerge(fourProtons + thirdProtons, t(2000));
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary)
         .to(SUMMARY_ORIGIN)
@@ -115,6 +116,8 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
 
 Group& LearnLightReactions::showSummary() {
     Group& summary = stepGroup(Objects{twentyOne, ferredoxin, psTwo, nadph, nadph2, o, oA} + protons);
+    // The lumen reaches down behind the caption and the arrows, which stay in front of it while the view widens.
+    view.insert({prevButton, nextButton, textBox, textLabel, endButton});
     summary.at(SUMMARY_ORIGIN).scaled(SUMMARY_SCALE);
     showPanorama();
     psTwo.at({-90, 150}).scaled(0.7).show();
