@@ -24,7 +24,7 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
-constexpr Pair PAIR_ON_B6F = pairAt(-90, -66);  ///< Below ferredoxin's name while it is docked.
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -66);         ///< Below ferredoxin's name while it is docked.
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 constexpr Pair PAIR_ON_PC = pairAt(100, 60);
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
