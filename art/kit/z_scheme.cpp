@@ -13,20 +13,21 @@
 namespace zuve::art {
 namespace {
 
-constexpr Vector P680_EXCITED{-89, -22};
-constexpr Vector P700_EXCITED{44, -78};
-constexpr Vector NADP{178, 6};
-
 constexpr double AXIS_X = -164;
 constexpr double ZERO_VOLTS_Y = 18;
 constexpr double UNITS_PER_VOLT = 80;
-
-constexpr Lettering NAME{.size = 10, .align = Align::left};
 
 /// Where a potential lies on the axis.
 constexpr double atVolts(double volts) {
     return ZERO_VOLTS_Y + volts * UNITS_PER_VOLT;
 }
+
+constexpr Vector P680_EXCITED{-89, atVolts(-0.8)};
+constexpr Vector P700_EXCITED{44, -78};
+/// Where the last arrow ends: at NADP⁺'s potential, and at the edge of the NADP⁺ that the lesson brings there.
+constexpr Vector NADP{155, atVolts(-0.32)};
+
+constexpr Lettering NAME{.size = 10, .align = Align::left};
 
 struct Carrier {
     const char* name;
@@ -70,7 +71,8 @@ void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::
     drawStep(previous, to, std::max(stopShort, 3.0));
     for (const Carrier& carrier : carriers) {
         drawBall(canvas, carrier.place, 5.5, carrier.colour);
-        canvas.text(carrier.name, carrier.place + c(-1, -13), NAME);
+        // High enough that the electron passing through the carrier leaves its name clear.
+        canvas.text(carrier.name, carrier.place + c(-1, -17), NAME);
     }
 }
 
@@ -97,18 +99,18 @@ void drawZScheme(Canvas& canvas) {
     drawPotentialAxis(canvas);
     drawExcitation(canvas, Z_SCHEME_P680, P680_EXCITED, "P680*", palette::psII);
     drawExcitation(canvas, Z_SCHEME_P700, P700_EXCITED, "P700*", palette::psI);
-    // The carriers stand at about their real potentials. The axis keeps the reaction centres and NADP⁺ where the
-    // lesson's electron stops, so the carriers are placed between them in the same order and spacing.
+    // The reaction centres, the carriers and NADP⁺ stand at about their real potentials, each below the one before, so
+    // that every step down is one that the electron really takes.
     drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 19,
-                {{"Pheo", {-60, atVolts(-0.4)}, palette::acceptor},
+                {{"Pheo", {-60, atVolts(-0.55)}, palette::acceptor},
                  {"PQ", {-34, atVolts(0.05)}, palette::quinone},
                  {"b<sub>6</sub>f", {-12, atVolts(0.27)}, palette::b6f.darker(0.15)},
-                 {"Pc", {12, atVolts(0.31)}, palette::plastocyanin}});
+                 {"Pc", {12, atVolts(0.37)}, palette::plastocyanin}});
     drawDescent(canvas, P700_EXCITED, NADP, 0,
                 {{"Fe–S", {66, atVolts(-0.6)}, palette::ironSulphur.lighter(0.25)},
-                 {"Fd", {100, atVolts(-0.43)}, palette::ironSulphur},
-                 {"FNR", {136, atVolts(-0.35)}, palette::fnr.darker(0.1)}});
-    canvas.text("to NADP<sup>+</sup>", NADP + c(-30, 7), {.size = 10, .align = Align::right, .halo = WHITE});
+                 {"Fd", {96, atVolts(-0.43)}, palette::ironSulphur},
+                 {"FNR", {122, atVolts(-0.38)}, palette::fnr.darker(0.1)}});
+    canvas.text("to NADP<sup>+</sup>", NADP + c(-6, 12), {.size = 10, .align = Align::right, .halo = WHITE});
 
     canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
     canvas.text("Photosystem I", P700_EXCITED - c(0, 37), {.size = 11});

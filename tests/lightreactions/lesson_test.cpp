@@ -133,12 +133,12 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {60, ATP, {{124, 27.6}, {220, 27.6}, {328, 27.6}}},
         {60, ADP, {}},
         {73, LONE_ELECTRON, {}},
-        {73, PROTON, {centre(-120, 70), centre(-80, 70), centre(-120, 92), centre(-80, 92)}},
+        {73, PROTON, {centre(-150, 70), centre(-50, 70), centre(-150, 92), centre(-50, 92)}},
         {75, ATP, {centre(112, -80)}},
         {74, PROTON, {}},
         {75, PROTON, {}},
-        {80, LONE_ELECTRON, {centre(180, -15)}},
-        {81, "lightreactions/learn/33/nadph.png", {centre(190, 0)}},
+        {80, LONE_ELECTRON, {centre(159.5, -26.84)}},
+        {81, "lightreactions/learn/33/nadph.png", {centre(190, -26.84)}},
     };
     for (const EndState& state : states) {
         watch(state.step);
@@ -273,8 +273,8 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -14), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 42.8)}, centre(60, 20)},
-        {80, {onGraph(66, -30), onGraph(100, -16.4), onGraph(136, -10)}, centre(180, -15)},
+        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 54)},
+        {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {
         player->playTo(fall.step);

@@ -25,14 +25,16 @@ void drawBareMembrane(Canvas& canvas) {
     drawBilayer(canvas, {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom});
 }
 
-/// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin.
+/// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin. The lumen's ground reaches
+/// far enough down that both rows of protons gathered in the summary stand in it, and stops short of the controls.
 void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
+    constexpr double LUMEN_FOOT = 156;
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
     drawBilayer(
         canvas,
-        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FLOOR - 32});
+        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FOOT - 32});
     drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
     drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));

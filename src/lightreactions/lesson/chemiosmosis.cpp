@@ -71,6 +71,8 @@ void LearnLightReactions::passFirstProton() {
     atpaseOne.setSequence("rotate");
 
     tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
+    // Out in the stroma, it is one proton among many.
+    tween(hPlus).fadeOut().after(t(1700)).over(t(600));
     turnRotor(t(750));
     tween(p).toX(PHOSPHATE_AFTER_ONE).after(t(3000)).over(t(200));
     unlock(t(4000));
@@ -78,17 +80,16 @@ void LearnLightReactions::passFirstProton() {
 
 void LearnLightReactions::pauseAfterFirstProton() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(STROMA_EXIT);
+    hPlus.at(STROMA_EXIT).hide();
 
     unlock(t(1));
 }
 
 void LearnLightReactions::passThreeMoreProtons() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(STROMA_EXIT);
+    hPlus.at(STROMA_EXIT).hide();
     atpaseOne.setSequence("rotate");
 
-    tween(hPlus).fadeOut().after(t(200)).over(t(600));
     passProton(hPlusTwo, t(500), t(200));
     turnRotor(t(2000));
     tween(p).toX(CX + 165).after(t(4000)).over(t(200));

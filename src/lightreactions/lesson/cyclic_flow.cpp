@@ -10,9 +10,11 @@ using lesson::MEMBRANE_SCALE;
 using synthase::STROMA_FACE_EXIT;
 
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
-constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -60);
+/// Clear of b6f's name.
+constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
 constexpr Vector PC_HOME = centre(100, 78);
-constexpr Vector PC_AT_B6F = centre(-100, 35);
+/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
+constexpr Vector PC_AT_B6F = centre(-100, 68);
 
 constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
@@ -22,15 +24,16 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
-constexpr Pair PAIR_ON_B6F = pairAt(-90, -60);
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -66);         ///< Below ferredoxin's name while it is docked.
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 constexpr Pair PAIR_ON_PC = pairAt(100, 60);
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -56), centre(-150, -56)};
 constexpr double DEPTH_OF_B6F_NAME = 40;
 
+/// Far enough apart that plastocyanin docks between them and that, crossing b6f, they pass either side of its name.
 constexpr Pair protonsAtB6f(double down) {
-    return {centre(-120, down), centre(-80, down)};
+    return {centre(-150, down), centre(-50, down)};
 }
 
 constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);

@@ -60,7 +60,8 @@ void LearnLightReactions::countFirstPass() {
     nadph.at(NADP_ON_FNR);
     hideAll(secondPassYield());
 
-    emerge(fourProtons + thirdProtons);
+    // Once the view has widened enough for the whole lumen to be on screen.
+    emerge(fourProtons + thirdProtons, t(2000));
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary)
         .to(SUMMARY_ORIGIN)
@@ -81,7 +82,8 @@ void LearnLightReactions::countSecondPass() {
 void LearnLightReactions::releaseOxygen() {
     showSummary();
 
-    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY - 600).after(t(500)).over(t(2000));
+    // Slowly enough to be seen crossing the membrane into the stroma, and just far enough to leave every screen.
+    for (DisplayObject& atom : Objects{o, oA}) tween(atom).toY(CY - 280).after(t(500)).over(t(2000));
     unlock(t(3000));
 }
 
@@ -120,6 +122,8 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
 
 Group& LearnLightReactions::showSummary() {
     Group& summary = stepGroup(Objects{twentyOne, ferredoxin, psTwo, nadph, nadph2, o, oA} + protons);
+    // The lumen reaches down behind the caption and the arrows, which stay in front of it while the view widens.
+    view.insert({prevButton, nextButton, textBox, textLabel, endButton});
     summary.at(SUMMARY_ORIGIN).scaled(SUMMARY_SCALE);
     showPanorama();
     psTwo.at({-90, 150}).scaled(0.7).show();

@@ -205,14 +205,14 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The other route is cyclic electron flow. It uses photosystem I, ferredoxin, plastoquinone, cytochrome b₆f "
          "and plastocyanin, but not photosystem II. Plastoquinone is left out of these pictures."},
         {&Lesson::raisePairToFerredoxin,
-         "As before, light excites two electrons of P700, and they cross photosystem I to ferredoxin. Ferredoxin "
-         "carries one electron at a time, so its two trips are shown as one."},
+         "As before, light (not drawn here) excites two electrons of P700, which cross photosystem I to ferredoxin. "
+         "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Lesson::leavePsOneCharged,
          "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
          "b₆f."},
         {&Lesson::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. It hands the electrons to plastoquinone (not shown), which carries "
-         "them to cytochrome b₆f. Then ferredoxin returns to photosystem I."},
+         "This time ferredoxin does not go to FNR. Its hop to cytochrome b₆f stands for the electrons’ real route, "
+         "through plastoquinone (not shown). Then ferredoxin returns to photosystem I."},
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
          "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. "
@@ -224,8 +224,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
-         "P700 is excited again, and the electrons go round once more, back to P700. Cytochrome b₆f moves two "
-         "more protons, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
+         "Light (not drawn) excites P700 again, and the electrons go round once more, back to P700. Two more protons "
+         "cross b₆f, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
          "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "
          "four that plastoquinone brought, not shown, make a second."},

@@ -5,13 +5,6 @@
 namespace zuve::lightreactions {
 namespace {
 
-constexpr Vector P680 = centre(-60, 75);
-constexpr Vector P680_EXCITED = centre(-60, -40);
-constexpr Vector P700 = centre(60, 20);
-constexpr Vector P700_EXCITED = centre(60, -90);
-constexpr Vector END_OF_CHAIN = centre(180, -15);
-constexpr Vector FINAL_ACCEPTOR = centre(190, 0);
-
 constexpr Vector GRAPH_PLACE = centre(20, -20);
 constexpr double GRAPH_SCALE = 0.9;
 
@@ -20,15 +13,24 @@ constexpr Vector onGraph(double x, double y) {
     return GRAPH_PLACE + c(x, y) * GRAPH_SCALE;
 }
 
+constexpr Vector P680 = centre(-60, 75);
+constexpr Vector P680_EXCITED = onGraph(-89, -46);
+constexpr Vector P700 = onGraph(44, 54);
+constexpr Vector P700_EXCITED = centre(60, -90);
+/// NADP⁺ comes in level with the end of the chain, at its own potential.
+constexpr Vector END_OF_CHAIN = onGraph(155, -7.6);
+constexpr Vector FINAL_ACCEPTOR = centre(190, END_OF_CHAIN.y - CY);
+constexpr Vector P700_MARK = P700 + c(3, 0);
+
 // The carriers that the graph draws between the reaction centres and NADP+. The electron falls from one to the next,
 // as the arrows between them show, rather than cutting across the graph.
-constexpr Vector PHEOPHYTIN = onGraph(-60, -14);
+constexpr Vector PHEOPHYTIN = onGraph(-60, -26);
 constexpr Vector PLASTOQUINONE = onGraph(-34, 22);
 constexpr Vector CYTOCHROME_B6F = onGraph(-12, 39.6);
-constexpr Vector PLASTOCYANIN = onGraph(12, 42.8);
+constexpr Vector PLASTOCYANIN = onGraph(12, 47.6);
 constexpr Vector IRON_SULPHUR = onGraph(66, -30);
-constexpr Vector FERREDOXIN = onGraph(100, -16.4);
-constexpr Vector FNR = onGraph(136, -10);
+constexpr Vector FERREDOXIN = onGraph(96, -16.4);
+constexpr Vector FNR = onGraph(122, -12.4);
 
 }  // namespace
 
@@ -61,7 +63,7 @@ void LearnLightReactions::fallToNadp() {
 
 void LearnLightReactions::endInNadph() {
     showGraph(END_OF_CHAIN);
-    nadpTwo.at(centre(290, 0)).show();
+    nadpTwo.at({CX + 290, FINAL_ACCEPTOR.y}).show();
     nadphTwo.at(FINAL_ACCEPTOR);
 
     tween(nadpTwo).to(FINAL_ACCEPTOR).after(500).over(t(1000));
@@ -74,7 +76,7 @@ void LearnLightReactions::endInNadph() {
 void LearnLightReactions::showGraph(Vector electronPlace) {
     baseGraph.at(GRAPH_PLACE).scaled(GRAPH_SCALE).show();
     sixEighty.at(P680).scaled(GRAPH_SCALE).show();
-    sevenHundred.at(centre(63, 20)).scaled(GRAPH_SCALE).show();
+    sevenHundred.at(P700_MARK).scaled(GRAPH_SCALE).show();
     units.show();
     h.at(centre(300, 0)).show();
     electrone.at(electronPlace).show().toFront();
