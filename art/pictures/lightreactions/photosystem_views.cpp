@@ -97,7 +97,7 @@ void drawTouchableSun(Canvas& canvas) {
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -76, 12, 190);
+    drawNamedMembrane(canvas, -108, 12, 190);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }
 
@@ -144,7 +144,8 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
                      LumenGround lumen = {}) {
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
-        drawNamedMembrane(canvas, -68, 38, origin + 170, 12, lumen);
+        // The stromal face lies just above the quinones, so that they sit in its row of lipid heads.
+        drawNamedMembrane(canvas, -90, 38, origin + 170, 12, lumen);
         drawAt(canvas, {origin, 0}, 1,
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,

@@ -9,10 +9,10 @@ namespace {
 
 using namespace lesson;
 
-constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 80);
+constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 94);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 // The two electrons of a pair stand far enough apart for neither to hide the other.
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -91), centre(-63, -80)};
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -77), centre(-63, -66)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
@@ -56,10 +56,10 @@ void LearnLightReactions::stepBackToMembrane() {
     showPair(firstProtons, PROTONS_IN_LUMEN);
     showPair(secondProtons, WATER_PROTONS);
 
-    tween(baseDotted).to(centre(-113, -5)).toScale(0.87).after(t(500)).over(t(1000));
-    tween(o).to(centre(-131, 80)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eThree).to(centre(-50, -80)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(centre(-70, -90)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
+    tween(o).to(centre(-131, 94)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eThree).to(centre(-50, -66)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eFour).to(centre(-70, -76)).toScale(0.85).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
@@ -170,7 +170,8 @@ void LearnLightReactions::harvestLightInPsOne() {
 
 void LearnLightReactions::showPsTwoAndB6f() {
     membrane.at(centre(0, -38)).scaled(MEMBRANE_SCALE).show().toBack();
-    psTwo.at(centre(-100, 0)).scaled(0.8).show();
+    // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
+    psTwo.at(centre(-100, 14)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
     nameSides(centre(205, -84), centre(205, 22));
 }
