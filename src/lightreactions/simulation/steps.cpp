@@ -141,9 +141,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
          "F₀, the part in the membrane, at the foot of its rotor."},
         {&Simulation::passFirstProton,
-         "Drag the proton up through F₀ to the top of the membrane, just left of the orange stalk: there it leaves "
-         "into the stroma. It turns the rotor, and the turning stalk changes the shape of the head, which binds ADP "
-         "and Pᵢ and presses them together."},
+         "Drag the proton up through F₀, left of the orange stalk, into the stroma. It turns the rotor, and the "
+         "stalk reshapes the head, which binds ADP and Pᵢ and presses them together."},
         {&Simulation::passThreeMoreProtons,
          "It takes four protons to join Pᵢ to ADP. Drag three more, one at a time, up through F₀ to the same "
          "place left of the stalk, always taking the one at the right-hand end of the row."},
@@ -161,7 +160,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 51: cyclic flow
         {&Simulation::shineForCycle, "Cyclic flow begins and ends at photosystem I. Tap the sun to send out photons."},
-        {&Simulation::choose700ForCycle, "Tap the 700 nm ray to excite P700, the reaction centre of photosystem I."},
+        {&Simulation::choose700ForCycle,
+         "Tap the 700 nm ray, the wavelength that P700 absorbs best, to excite photosystem I’s reaction centre."},
         {&Simulation::harvestCycleChlorophylls,
          "Tap each of the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass "
          "its energy to the reaction centre."},
@@ -185,14 +185,14 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "This time ferredoxin does not go to FNR. Drag it to the left until it sits on top of cytochrome b₆f. "
          "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::sinkPairIntoB6f,
-         "Drag each electron from ferredoxin down into cytochrome b₆f, below its name. In fact plastoquinone (not "
-         "shown) carries them from ferredoxin to b₆f. Ferredoxin, one electron at a time, then returns to PSI."},
+         "Drag each electron from ferredoxin down into b₆f, below its name. In fact plastoquinone (not shown) "
+         "carries them there. Ferredoxin hands them over one at a time, then returns to PSI."},
         {&Simulation::runQCycleAgain,
          "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. Drag "
          "each electron down to the lobe at the lower right of cytochrome b₆f."},
         {&Simulation::pumpProtonsAgain,
-         "These are the Q cycle’s two protons. Drag each of them from the stroma down through cytochrome b₆f into "
-         "the lumen. Plastoquinone brings two more, which are not shown or counted here."},
+         "These are the Q cycle’s two protons: drag each from the stroma down through b₆f into the lumen. "
+         "Plastoquinone brings two more, not shown or counted here."},
         {&Simulation::fetchPlastocyaninAgain,
          "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f. Plastocyanin carries "
          "one electron at a time, so its two trips are shown as one."},
