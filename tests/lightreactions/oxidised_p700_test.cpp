@@ -33,9 +33,13 @@ TEST(OxidisedP700, LosesItsMarkInTheSimulationWhenPlastocyaninRefillsIt) {
     learner.open("interactlightreactions");
     SimulationPlayer player{learner};
     const auto& simulation = learner.scene<InteractLightReactions>();
-    // From the drag that takes the pair off P700 until the zoom that shows it on ferredoxin.
-    for (int step = 57; step <= 59; ++step) {
+    player.playTo(56);
+    player.waitUntilReady();
+    EXPECT_FALSE(simulation.plusPlus.isShown()) << "excited pair still beside P700";
+    // From the drag that takes the pair off P700, through the zoom that draws photosystem I back beside b6f.
+    for (int step = 57; step <= 60; ++step) {
         player.playTo(step);
+        EXPECT_TRUE(simulation.plusPlus.isShown()) << step << ", as it begins";
         player.waitUntilReady();
         EXPECT_TRUE(simulation.plusPlus.isShown()) << step;
     }

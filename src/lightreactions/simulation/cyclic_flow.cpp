@@ -8,14 +8,17 @@ namespace {
 
 using namespace simulation;
 
+/// Just above P700's name, which the lower electron would otherwise touch.
+constexpr Pair CYCLE_EXCITED_PAIR{centre(28, 0), centre(43, 8)};
 // Far enough apart for neither electron to hide the other.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-9, -8), centre(-26, -8)};
-constexpr Pair PAIR_ON_VITAMIN_K{centre(5, -41), centre(-11, -36)};
+/// On the quinone's left-hand edges, so that its ring, its letter and its name stay in view.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(-17, -51), centre(-15, -36)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
 
 /// Once its excited pair has left, P700 stays oxidised until plastocyanin brings the pair back.
 void showOxidised(DisplayObject& charge) {
-    charge.at(centre(20, 15)).show().toFront();
+    charge.at(OXIDISED_IN_CLOSE_UP).show().toFront();
 }
 
 }  // namespace
@@ -24,6 +27,7 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
+    spreadRays();
 }
 
 void InteractLightReactions::choose700ForCycle() {
@@ -31,6 +35,7 @@ void InteractLightReactions::choose700ForCycle() {
 
     emerge({bkg, psOne});
     askForRay(rayYellowTwo, {bkg});
+    spreadRays();
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {
@@ -48,14 +53,17 @@ void InteractLightReactions::harvestCycleCarotenoids() {
 void InteractLightReactions::exciteP700ForCycle() {
     showLitCyclingPsOne();
 
-    askForExcitation();
+    askForExcitation(CYCLE_EXCITED_PAIR);
 }
 
 void InteractLightReactions::cyclePairToAcceptor() {
     showLitCyclingPsOne();
-    showElectrons(EXCITED_PAIR);
+    showElectrons(CYCLE_EXCITED_PAIR);
 
-    askForPair(electrons, PAIR_ON_ACCEPTOR);
+    setMovables(movesOf(electrons, PAIR_ON_ACCEPTOR), [this, next = moveOn()] {
+        showOxidised(plusPlus);
+        next();
+    });
 }
 
 void InteractLightReactions::cyclePairToVitaminK() {
@@ -80,7 +88,16 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     showOxidised(plusPlus);
 
     askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN, {.snapDistance = 40});
-    fadeOut = Objects{wavelengthText, light, membrane, plusPlus} + sideNames;
+    fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
+}
+
+// The 700 nm ray comes down onto the right-hand antenna, which passes its energy on to P700, and the 720 nm ray steps
+// aside to make room; the 680 nm ray still meets the left-hand antenna.
+void InteractLightReactions::spreadRays() {
+    rayYellowTwo.at(centre(70, -100));
+    rayYellowThree.at(centre(170, -100));
+    wavelengthText.setText("680 nm                  700 nm   720 nm");
+    wavelengthText.at(centre(35, -150));
 }
 
 void InteractLightReactions::showSunlitCycle() {

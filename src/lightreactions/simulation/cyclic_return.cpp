@@ -62,8 +62,12 @@ void InteractLightReactions::ferryPairToB6f() {
         .over(t(1000));
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
     emerge(Objects{bSixF} + secondProtons + sideNames, t(2000));
-    emerge({plusPlus}, t(2300));
-    setMovables({{carrier, {-200, 30}}}, moveOn());
+    // P700 stays oxidised: its mark goes back with photosystem I, from the close-up's place to the wider view's.
+    const Vector markAt = plusPlus.position();
+    plusPlus.at(OXIDISED_IN_CLOSE_UP);
+    tween(plusPlus).to(markAt).after(t(500)).over(t(1000));
+    // Ferredoxin rests just above b6f's name, so that neither electron touches it.
+    setMovables({{carrier, {-200, 25}}}, moveOn());
 }
 
 void InteractLightReactions::sinkPairIntoB6f() {

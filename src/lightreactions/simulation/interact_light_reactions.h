@@ -148,7 +148,8 @@ private:
     void askForEnergy(const Objects& sources, Vector reactionCentre);
     /// The first few of them, as invisible touch areas over those in the photosystem's picture.
     Objects placeCarotenoids(std::size_t count);
-    void askForExcitation();
+    void askForExcitation(Pair released);
+    void spreadRays();
     void releaseElectrons();
     void showElectrons(Pair where);
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});

@@ -82,9 +82,9 @@ Objects InteractLightReactions::placeCarotenoids(std::size_t count) {
     return areas;
 }
 
-void InteractLightReactions::askForExcitation() {
+void InteractLightReactions::askForExcitation(Pair released) {
     centerActual.at(REACTION_CENTRE + c(1, 0));
-    showElectrons(EXCITED_PAIR);
+    showElectrons(released);
     hideAll(electrons);
 
     setTouchables({centerActual}, [this] {

@@ -76,7 +76,7 @@ void InteractLightReactions::harvestPsTwoCarotenoids() {
 
 void InteractLightReactions::exciteP680() {
     showLitPsTwo();
-    askForExcitation();
+    askForExcitation(EXCITED_PAIR);
     raisePsTwo();
 }
 

@@ -30,6 +30,9 @@ inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -24}, .scale = 1.3};
 inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -72);
 inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 
+/// P700's ++ mark in photosystem I's close-up.
+inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
+
 inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);
 inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 
