@@ -36,6 +36,11 @@ TEST(OxidisedP700, LosesItsMarkInTheSimulationWhenPlastocyaninRefillsIt) {
     player.playTo(56);
     player.waitUntilReady();
     EXPECT_FALSE(simulation.plusPlus.isShown()) << "excited pair still beside P700";
+    const InteractSceneBase::Errand first = simulation.errands().front();
+    learner.drag(placeOf(*first.object), *first.finalPos);
+    learner.wait(t(200));
+    ASSERT_EQ(simulation.errands().size(), 1);
+    EXPECT_TRUE(simulation.plusPlus.isShown()) << "one electron on the acceptor";
     // From the drag that takes the pair off P700, through the zoom that draws photosystem I back beside b6f.
     for (int step = 57; step <= 60; ++step) {
         player.playTo(step);

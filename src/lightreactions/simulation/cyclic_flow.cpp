@@ -1,5 +1,7 @@
 // Cyclic flow begins like the second half of non-cyclic flow: from light to ferredoxin.
 
+#include <memory>
+
 #include "lightreactions/simulation/interact_light_reactions.h"
 #include "lightreactions/simulation/places.h"
 
@@ -60,10 +62,13 @@ void InteractLightReactions::cyclePairToAcceptor() {
     showLitCyclingPsOne();
     showElectrons(CYCLE_EXCITED_PAIR);
 
-    setMovables(movesOf(electrons, PAIR_ON_ACCEPTOR), [this, next = moveOn()] {
+    // P700 is oxidised as soon as the first of its electrons reaches the acceptor.
+    const auto reachesAcceptor = [this, left = std::make_shared<int>(2), next = moveOn()] {
         showOxidised(plusPlus);
-        next();
-    });
+        if (--*left == 0) next();
+    };
+    setMovables({{electrons.front(), PAIR_ON_ACCEPTOR.first}}, reachesAcceptor);
+    setMovables({{electrons.back(), PAIR_ON_ACCEPTOR.second}}, reachesAcceptor);
 }
 
 void InteractLightReactions::cyclePairToVitaminK() {
