@@ -29,7 +29,6 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
-    spreadRays();
 }
 
 void InteractLightReactions::choose700ForCycle() {
@@ -37,7 +36,6 @@ void InteractLightReactions::choose700ForCycle() {
 
     emerge({bkg, psOne});
     askForRay(rayYellowTwo, {bkg});
-    spreadRays();
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {
@@ -94,15 +92,6 @@ void InteractLightReactions::cyclePairToFerredoxin() {
 
     askForPair(electrons, CYCLING_PAIR_ON_FERREDOXIN, {.snapDistance = 40});
     fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
-}
-
-// The 700 nm ray comes down onto the right-hand antenna, which passes its energy on to P700, and the 720 nm ray steps
-// aside to make room; the 680 nm ray still meets the left-hand antenna.
-void InteractLightReactions::spreadRays() {
-    rayYellowTwo.at(centre(70, -100));
-    rayYellowThree.at(centre(170, -100));
-    wavelengthText.setText("680 nm                  700 nm   720 nm");
-    wavelengthText.at(centre(35, -150));
 }
 
 void InteractLightReactions::showSunlitCycle() {

@@ -149,7 +149,6 @@ private:
     /// The first few of them, as invisible touch areas over those in the photosystem's picture.
     Objects placeCarotenoids(std::size_t count);
     void askForExcitation(Pair released);
-    void spreadRays();
     void releaseElectrons();
     void showElectrons(Pair where);
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
