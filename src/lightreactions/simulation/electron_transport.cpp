@@ -145,7 +145,7 @@ void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlace
     pq.at(centre(-80, -10)).show().toFront();
     pc.at(pcPlace).scaled(0.4).show().toFront();
     o.at(centre(-188, 85)).show().toFront();
-    showPair(thirdProtons, {centre(-140, 82), centre(-118, 70)});
+    showPair(thirdProtons, {centre(-140, 82), centre(-120, 78)});
     showPair(secondProtons, {centre(-96, 80), centre(-68, 74)});
     showPair(firstProtons, pumpedProtonPlaces);
     scaleAll(protons, 1);
