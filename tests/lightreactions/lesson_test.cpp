@@ -126,7 +126,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -100)}},
         {43, NADPH, {{430, 44.25}, {430, 13.45}}},
-        {43, OXYGEN, {{40, 209.8}, {24.4, 209.8}}},
+        {43, OXYGEN, {{85.24, 237.52}, {69.64, 237.52}}},
         {46, NADPH, {}},
         {46, OXYGEN, {}},
         {59, ATP, {{124, 27.6}}},
@@ -158,6 +158,17 @@ TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
         std::vector<Vector> left = placesOf(PROTON);
         if (step >= 56) std::erase_if(left, [&](Vector place) { return (place - passed).len() < 10; });
         EXPECT_THAT(left, SizeIs(protons)) << step;
+    }
+}
+
+TEST_F(LightReactionsLesson, GathersTheSummarysProtonsClearOfPhotosystemTwo) {
+    // Photosystem II reaches down into the lumen in the summary, and no proton may hide behind or in front of it.
+    for (const int step : {42, 43, 46}) {
+        watch(step);
+        const Box psTwo = lesson().psTwo.contentBounds();
+        for (const Image* proton : learner.imagesOf(PROTON)) {
+            EXPECT_FALSE(proton->contentBounds().overlaps(psTwo)) << step << ' ' << placeOf(*proton);
+        }
     }
 }
 

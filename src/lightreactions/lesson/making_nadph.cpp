@@ -15,6 +15,12 @@ constexpr Vector NADPH_RELEASED = centre(160, -135);
 constexpr Vector SUMMARY_ORIGIN{118, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
+constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
+/// In the lumen beside the oxygen-evolving complex, below photosystem II's body and clear of the back arrow.
+constexpr Vector OXYGEN_BESIDE_OEC = centre(-282, 116);
+constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
+/// Where the gathered protons list the two that b6f has just moved into the lumen.
+constexpr std::size_t B6F_PAIR = 4;
 
 }  // namespace
 
@@ -126,12 +132,20 @@ Group& LearnLightReactions::showSummary() {
     view.insert({prevButton, nextButton, textBox, textLabel, endButton});
     summary.at(SUMMARY_ORIGIN).scaled(SUMMARY_SCALE);
     showPanorama();
-    psTwo.at({-90, 150}).scaled(0.7).show();
+    // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
+    psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
     nadph2.at(centre(160, -175)).show();
-    o.at(centre(-340, 80)).show();
-    oA.at(centre(-360, 80)).scaled(o.xScale).show();
+    o.at(OXYGEN_BESIDE_OEC).show();
+    oA.at(OXYGEN_BESIDE_OEC + Vector{-20, 0}).scaled(o.xScale).show();
     showGatheredProtons();
+    // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
+    // b6f's two stay beneath b6f.
+    for (std::size_t i = 0; i < protons.size(); ++i) {
+        if (i == B6F_PAIR || i == B6F_PAIR + 1) continue;
+        DisplayObject& proton = protons[i];
+        proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
+    }
     return summary;
 }
 

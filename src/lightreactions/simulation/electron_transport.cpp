@@ -138,13 +138,14 @@ Objects InteractLightReactions::showPlastoquinol(Vector place) {
 void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlaces, Pair pumpedProtonPlaces) {
     showMembrane().scaled(0.7);
     nameSides(centre(110, -70), centre(110, 78));
-    psTwo.at(centre(-166, 0)).scaled(0.5).show().toFront();
+    // Low enough for photosystem II's quinones to lie in the membrane's stromal row of lipid heads.
+    psTwo.at(centre(-166, 30)).scaled(0.5).show().toFront();
     bSixF.at(centre()).scaled(0.5).show().toFront();
     psOne.at(centre(166, 0)).scaled(0.5).show().toFront();
     pq.at(centre(-80, -10)).show().toFront();
     pc.at(pcPlace).scaled(0.4).show().toFront();
-    o.at(centre(-188, 55)).show().toFront();
-    showPair(thirdProtons, {centre(-152, 80), centre(-124, 72)});
+    o.at(centre(-188, 85)).show().toFront();
+    showPair(thirdProtons, {centre(-140, 82), centre(-120, 78)});
     showPair(secondProtons, {centre(-96, 80), centre(-68, 74)});
     showPair(firstProtons, pumpedProtonPlaces);
     scaleAll(protons, 1);

@@ -23,7 +23,7 @@ constexpr double MOLECULE_SCALE = 0.5;
 /// Puts the protons in the lumen below photosystem II and cytochrome b6f, as the second pass's yield shows them.
 constexpr Placement PROTONS_IN_CHAIN{.at = {100, 30}, .scale = SHRUNK.scale};
 /// In the shrunk group's coordinates: in the lumen below photosystem II.
-constexpr Vector OXYGEN_IN_CHAIN = centre(-350, 50);
+constexpr Vector OXYGEN_IN_CHAIN = centre(-350, 62);
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void InteractLightReactions::countSecondPass() {
     showYield();
     stepGroup({o, oA}).place(SHRUNK);
     // Still apart: they join as O₂ only in the next step.
-    showPair({o, oA}, {centre(-358, 50), centre(-322, 50)});
+    showPair({o, oA}, {centre(-358, 62), centre(-322, 62)});
 
     emerge({o, oA});
     offerNext();
@@ -97,7 +97,7 @@ void InteractLightReactions::releaseOxygen() {
     showYield();
     Group& oGroup = stepGroup({o, oA});
     oGroup.scaled(SHRUNK.scale);
-    showPair({o, oA}, {centre(-140, 85), centre(-120, 85)});
+    showPair({o, oA}, {centre(-140, 104), centre(-120, 104)});
 
     // O₂ diffuses up through the membrane into the stroma and away out of the chloroplast, fading before it
     // could reach the menu button.
@@ -120,7 +120,7 @@ Group& InteractLightReactions::showChain(const Objects& pair) {
     showPsOne();
     showMembrane(-40).scaled(0.9, 0.75);
     nameSides(centre(-95, -98), centre(195, 4));
-    psTwo.at(centre(-150, -30)).scaled(0.4).show().toFront();
+    psTwo.at(centre(-150, -17)).scaled(0.4).show().toFront();
     bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
     fnr.at(centre(200, -90)).scaled(0.4).show().toFront();
     ferredoxin.at(FERREDOXIN_DOCK).scaled(0.5).show();
