@@ -97,15 +97,13 @@ const auto Question010a = ask<LetterButtonQuestion>({
 
 const auto Question011a = ask<LetterButtonQuestion>({
     .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the best answer.",
-    .options =
-        {{"Delocalised electrons of chlorophyll a are excited to so high an energy level that they can leave the "
-          "molecule.",
-          true},
-         {"Delocalised electrons of chlorophyll b are excited to so high an energy level that they can leave the "
-          "molecule.",
-          true},
-         {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
-         {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
+    .options = {{"A delocalised electron of the reaction centre’s chlorophyll a is raised so high that it leaves the "
+                 "molecule.",
+                 true},
+                {"A delocalised electron of the antenna’s chlorophyll b is raised so high that it leaves the molecule.",
+                 true},
+                {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
+                {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
     .right = 'a',
     .firstRow = CY - 53,
     .rowSpacing = 45,
