@@ -30,7 +30,10 @@ public:
     Tween& toY(double y) { return change(target_.y, y); }
     /// From where the object stands now, when the tween is described.
     Tween& by(Vector offset) { return to(target_.position() + offset); }
-    Tween& toScale(double scale) { return change(target_.xScale, scale).change(target_.yScale, scale); }
+    Tween& toScale(double scale) { return toScale(scale, scale); }
+    Tween& toScale(double xScale, double yScale) {
+        return change(target_.xScale, xScale).change(target_.yScale, yScale);
+    }
     Tween& toRotation(double degrees) { return change(target_.rotation, degrees); }
     Tween& toAlpha(double alpha) { return change(target_.alpha, alpha); }
     Tween& fadeIn() { return toAlpha(1); }

@@ -69,12 +69,7 @@ void LearnLightReactions::countFirstPass() {
     // Once the view has widened enough for the whole lumen to be on screen.
     emerge(fourProtons + thirdProtons, t(2000));
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
-    tween(summary)
-        .to(SUMMARY_ORIGIN)
-        .change(summary.xScale, FIRST_SUMMARY_WIDTH)
-        .change(summary.yScale, SUMMARY_SCALE)
-        .after(t(1500))
-        .over(t(1000));
+    tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));
 }
 

@@ -54,12 +54,7 @@ void InteractLightReactions::ferryPairToB6f() {
     const double wideX = membrane.xScale;
     const double wideY = membrane.yScale;
     showMembrane(PS_ONE_MEMBRANE.at.y).scaled(PS_ONE_MEMBRANE.scale);
-    tween(membrane)
-        .to(membraneAt)
-        .change(membrane.xScale, wideX)
-        .change(membrane.yScale, wideY)
-        .after(t(500))
-        .over(t(1000));
+    tween(membrane).to(membraneAt).toScale(wideX, wideY).after(t(500)).over(t(1000));
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
     emerge(Objects{bSixF} + secondProtons + sideNames, t(2000));
     // P700 stays oxidised: its mark goes back with photosystem I, from the close-up's place to the wider view's.
