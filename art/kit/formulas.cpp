@@ -50,6 +50,7 @@ struct Head {
     Skeleton skeleton;
     std::vector<std::vector<Index>> rings;
     Index esterOxygen = 0;
+    Index sideGroup = 0;
 };
 
 Head chlorinRing() {
@@ -89,7 +90,7 @@ void addFifthRing(Head& head) {
     skeleton.grow(skeleton.grow(ester, 42, single, oxygen), 102);
 }
 
-Head chlorophyllHead(Chlorophyll kind, bool lettered) {
+Head chlorophyllHead(Chlorophyll kind, bool lettered, double sideGroupLettering) {
     Head head = chlorinRing();
     addFifthRing(head);
     Skeleton& skeleton = head.skeleton;
@@ -101,8 +102,10 @@ Head chlorophyllHead(Chlorophyll kind, bool lettered) {
     skeleton.grow(18, 171);                                  // methyl
 
     const Index sideGroup = skeleton.grow(7, -81);
+    head.sideGroup = sideGroup;
     if (lettered) {
         skeleton.atoms[sideGroup].suffix = kind == Chlorophyll::a ? "H<sub>3</sub>" : "HO";
+        skeleton.atoms[sideGroup].lettering = sideGroupLettering;
     } else if (kind == Chlorophyll::b) {
         skeleton.grow(sideGroup, -21, doubleCentred, oxygen);
     }
@@ -131,10 +134,23 @@ void drawCutBond(Canvas& canvas, Vector atom, double degrees, Colour colour) {
     canvas.stroke(spline(wave), colour, 0.07);
 }
 
+/// A yellow mark behind the CH₃ or CHO group, as a textbook marks the one difference between the two.
+void drawSideGroupMark(Canvas& canvas, const Skeleton::Atom& group) {
+    const Lettering lettering{.size = 0.64 * group.lettering};
+    const double symbol = canvas.textWidth("C", lettering);
+    const double width = canvas.textWidth("C" + group.suffix, lettering);
+    constexpr double MARGIN = 0.22;
+    const Box box{group.place.x - symbol / 2 - MARGIN, group.place.y - lettering.size * 0.62 - MARGIN,
+                  group.place.x - symbol / 2 + width + MARGIN, group.place.y + lettering.size * 0.62 + MARGIN};
+    const Path outline = roundedRectangle(box, 0.35);
+    canvas.fill(outline, palette::sun.lighter(0.15));
+    canvas.stroke(outline, palette::sun.darker(0.25), 0.06);
+}
+
 void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
     const auto inBonds = canvas.at({}, options.bond);
     const Colour pigment = options.kind == Chlorophyll::a ? palette::chlorophyllA : palette::chlorophyllB;
-    Head head = chlorophyllHead(options.kind, options.lettered);
+    Head head = chlorophyllHead(options.kind, options.lettered, options.sideGroupLettering);
     Skeleton& skeleton = head.skeleton;
 
     const Points face = skeleton.placesOf({1, 4, 5, 6, 9, 10, 11, 14, 15, 16, 19, 20});
@@ -145,6 +161,7 @@ void drawChlorophyllFormula(Canvas& canvas, const ChlorophyllFormula& options) {
     } else {
         drawCutBond(canvas, skeleton.atoms[head.esterOxygen].place, 90, bondColour(pigment));
     }
+    if (options.lettered && options.sideGroupLettering > 1) drawSideGroupMark(canvas, skeleton.atoms[head.sideGroup]);
     drawSkeleton(canvas, skeleton, bondColour(pigment), options.lettered);
 }
 

@@ -13,6 +13,9 @@ struct ChlorophyllFormula {
     double bond = 13;
     bool withTail = true;  ///< Without it, a wavy bond marks where the tail is cut off.
     bool lettered = true;
+    /// Above 1, the group that tells a from b is lettered that much larger and marked in yellow, for a picture shown
+    /// small.
+    double sideGroupLettering = 1;
 };
 
 inline constexpr Box CHLOROPHYLL_HEAD_BOUNDS{-4.1, -4.1, 4.2, 6.6};

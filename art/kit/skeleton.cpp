@@ -31,7 +31,7 @@ bool isBareCorner(const Skeleton::Atom& atom) {
 
 /// How far short of an atom its bonds stop.
 double clearance(const Skeleton::Atom& atom, bool lettered) {
-    return lettered && !isBareCorner(atom) ? 0.38 : 0;
+    return lettered && !isBareCorner(atom) ? 0.38 * atom.lettering : 0;
 }
 
 void drawBond(Canvas& canvas, const Skeleton& skeleton, const Skeleton::Bond& bond, Colour colour, bool lettered) {
@@ -69,7 +69,7 @@ void drawAtom(Canvas& canvas, const Skeleton::Atom& atom, bool lettered) {
         if (lettered) canvas.text(symbol, atom.place - c(0, 0.03), {.size = ATOM_LETTERING, .colour = WHITE});
     } else if (lettered && !isBareCorner(atom)) {
         // The bonds meet the symbol, not the middle of the whole group.
-        const Lettering lettering{.size = ATOM_LETTERING, .colour = colour, .align = Align::left};
+        const Lettering lettering{.size = ATOM_LETTERING * atom.lettering, .colour = colour, .align = Align::left};
         canvas.text(symbol + atom.suffix, atom.place - c(canvas.textWidth(symbol, lettering) / 2, 0), lettering);
     } else if (atom.element != Element::carbon) {
         canvas.fill(circle(atom.place, 0.26), colour);

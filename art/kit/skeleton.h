@@ -20,7 +20,8 @@ struct Skeleton {
     struct Atom {
         Vector place;
         Element element = Element::carbon;
-        std::string suffix;  ///< Markup after the symbol. A carbon without one is a bare corner.
+        std::string suffix;    ///< Markup after the symbol. A carbon without one is a bare corner.
+        double lettering = 1;  ///< How much larger than the others its letters are drawn.
     };
     struct Bond {
         Index from;

@@ -35,20 +35,20 @@ const auto Question004a = ask<ChloroplastPartQuestion>({
     .right = Part::lamella,
 });
 
-const std::string PICK_ALL = "\nTap the picture of each right answer, then the arrow.";
+const std::string PICK_ALL = "\nThen tap the arrow.";
 
 const auto Question005a = ask<PigmentQuestion>({
-    .stem = "5. Which are the accessory pigments of a photosystem’s antenna?" + PICK_ALL,
+    .stem = "5. Tap every accessory pigment of a photosystem’s antenna." + PICK_ALL,
     .right = {Pigment::carotenoid, Pigment::chlorophyllB},
 });
 
 const auto Question006a = ask<PigmentQuestion>({
-    .stem = "6. Which pigments can donate electrons to the primary acceptor?" + PICK_ALL,
+    .stem = "6. Tap every pigment that can give electrons to the primary acceptor." + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 
 const auto Question007a = ask<PigmentQuestion>({
-    .stem = "7. Which pigments form the special pair in a reaction centre?" + PICK_ALL,
+    .stem = "7. Tap every pigment that makes up a reaction centre’s special pair." + PICK_ALL,
     .right = {Pigment::chlorophyllA},
 });
 

@@ -10,11 +10,18 @@ constexpr Size TALL_PICTURE{257, 500};
 constexpr Size WINDOW{180, 180};
 constexpr double WINDOW_CORNER = 12;
 
+/// The test shows the tall pictures at 0.42, where the group that tells a from b must still read: its letters are
+/// drawn larger and marked.
+constexpr double SIDE_GROUP_LETTERING = 1.7;
+
 /// The three pigments stand equally tall, so that one height of the overview is one height of each.
 Drawing uprightChlorophyll(Chlorophyll kind, double height, bool lettered) {
     const double bond = height / CHLOROPHYLL_BOUNDS.height();
     return moved(CHLOROPHYLL_BOUNDS.centre() * -bond,
-                 chlorophyllFormula({.kind = kind, .bond = bond, .lettered = lettered}));
+                 chlorophyllFormula({.kind = kind,
+                                     .bond = bond,
+                                     .lettered = lettered,
+                                     .sideGroupLettering = lettered ? SIDE_GROUP_LETTERING : 1}));
 }
 
 Drawing uprightCarotene(double height) {
