@@ -190,8 +190,11 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     sites.push_back({Cofactor::oec, layout.oec, oecOutline(), drawOec});
     drawSites(canvas, sites, look);
 
-    if (look.labels == PhotosystemLabels::name)
-        canvas.text("PSII", layout.specialPair + c(-5, 48), haloedLettering(look.nameSize));
+    if (look.labels == PhotosystemLabels::name) {
+        const Vector place =
+            look.nameClearOfParts ? layout.oec + c(OEC_SIZE.width / 2 + 40, 11) : layout.specialPair + c(-5, 48);
+        canvas.text("PSII", place, haloedLettering(look.nameSize));
+    }
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
@@ -220,8 +223,10 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
     drawSites(canvas, sites, look);
 
-    if (look.labels == PhotosystemLabels::name)
-        canvas.text("PSI", layout.vitaminK + c(50, 28), haloedLettering(look.nameSize));
+    if (look.labels == PhotosystemLabels::name) {
+        const Vector place = look.nameClearOfParts ? layout.plastocyaninDock + c(26, 1) : layout.vitaminK + c(50, 28);
+        canvas.text("PSI", place, haloedLettering(look.nameSize));
+    }
     if (look.labels == PhotosystemLabels::parts) {
         canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));

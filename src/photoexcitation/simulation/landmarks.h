@@ -42,8 +42,8 @@ inline constexpr double CHLOROPLAST_NAME_Y = -28;
 inline constexpr Box CHLOROPLAST_LABEL{22, -65, 75, -22};
 
 /// The photosystems wait beside the spectrum chart in pictures of their own, whose names are this large, so that they
-/// stay 8 units high down to a scale of 0.19.
-inline constexpr double NAME_SIZE_BESIDE_CHART = 42;
+/// stay 8 units high down to a scale of 0.18.
+inline constexpr double NAME_SIZE_BESIDE_CHART = 45;
 
 /// The panel of the spectrum chart in which the wave of dots runs, in content units.
 inline constexpr Box WAVE_PANEL{22, 178, 435, 236};

@@ -45,7 +45,7 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     constexpr double LARGEST = 0.4;
     /// Where it would be smaller beside the wave, it waits below it.
     constexpr double SMALLEST_BESIDE = 0.32;
-    constexpr double GAP = 4;
+    constexpr double GAP = 6;
     const Box screen = app.stage.device.visibleArea.grown(-GAP);
     const Size size = photosystem.localBounds().size();
     const auto rightAligned = [&](double scale, double y) {

@@ -101,9 +101,13 @@ Pictures photosystemBuildPictures() {
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
-         psTwo({.labels = PhotosystemLabels::name, .nameSize = simulation::NAME_SIZE_BESIDE_CHART})},
+         psTwo({.labels = PhotosystemLabels::name,
+                .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
+                .nameClearOfParts = true})},
         {PHOTOEXCITATION_SIMULATION + "44/PSIbesideChart.png", PS_ONE_SIZE,
-         psOne({.labels = PhotosystemLabels::name, .nameSize = simulation::NAME_SIZE_BESIDE_CHART})},
+         psOne({.labels = PhotosystemLabels::name,
+                .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
+                .nameClearOfParts = true})},
     };
     return joined({rows, psTwoPieces()});
 }
