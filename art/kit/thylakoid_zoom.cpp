@@ -127,7 +127,7 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 
 void drawMembraneCloseUp(Canvas& canvas) {
     const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, THICKNESS});
-    drawBilayer(canvas, {.box = membrane, .fade = 14, .lumenDepth = canvas.frame().bottom - membrane.bottom});
+    drawBilayer(canvas, {.box = membrane, .fade = 45, .lumenDepth = canvas.frame().bottom - membrane.bottom});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
     drawAt(canvas, B6F, B6F_SCALE, drawUnnamedB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());

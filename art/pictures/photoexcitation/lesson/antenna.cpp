@@ -27,7 +27,7 @@ constexpr Vector inOpenPhotosystem(Vector landmark) {
 void drawSharedMembrane(Canvas& canvas) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
-                         .fade = 40,
+                         .fade = 80,
                          .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE});
 }
 
