@@ -78,11 +78,18 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
 }
 
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
-    const std::string_view shown = look.labels == PhotosystemLabels::parts ? name : "";
+    const std::string_view shown = look.labels == PhotosystemLabels::parts || look.quinonesNamed ? name : "";
     return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
             [shown, above = look.quinoneNamesAbove, cofactor](Canvas& canvas) {
-                drawQuinone(canvas, above ? "" : shown, palette::quinone,
-                            cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone);
+                // Named on it or above it, or in a picture shown too small for the letters, each quinone is the same
+                // hexagon.
+                if (shown.empty() || above) {
+                    drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), palette::quinone);
+                } else {
+                    drawQuinone(
+                        canvas, shown, palette::quinone,
+                        cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone);
+                }
                 if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
             }};
 }

@@ -37,6 +37,8 @@ struct PhotosystemLook {
     bool centreNameAside = false;    ///< P680 to the lower right, clear of the electrons that light lifts from it.
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
     double nameSize = 25;            ///< Of the name, for a picture that is shown smaller than 0.33.
+    /// With the name alone, the quinones bear theirs too: for a picture shown at 0.7 or more.
+    bool quinonesNamed = false;
     /// The name low in the picture, on no part: in PSII's free corner beside the OEC, in PSI below the special pair.
     bool nameClearOfParts = false;
 };

@@ -118,6 +118,10 @@ public:
     void showPhotosystemBesideChart(Image& photosystem) {
         photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2besideChart.png" : "44/PSIbesideChart.png"));
     }
+    /// Shown large, their quinones bear their names.
+    void showPhotosystemLarge(Image& photosystem) {
+        photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2large.png" : "44/PSIlarge.png"));
+    }
     void showPhotosystemsAsThemselves() {
         psTwo.showPicture(art(PS_TWO_PICTURE));
         psOne.showPicture(art(PS_ONE_PICTURE));

@@ -30,6 +30,7 @@ void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector specialP
     constexpr double SCALE = 0.9;
     constexpr double MEMBRANE_SCALE = 1.28;
     photosystem.at(centre(0, -20)).scaled(SCALE).show();
+    showPhotosystemLarge(photosystem);
     membrane.at(centre(0, -20) + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
     elOne.at(specialPair).show().toFront();
 

@@ -99,6 +99,11 @@ Pictures photosystemBuildPictures() {
         {folder + "FA.png", CLUSTER, namedCluster(FA_NAME)},
         {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
+        // Each photosystem as it is shown large, where its quinones can bear their names.
+        {PHOTOEXCITATION_SIMULATION + "44/PS2large.png", PS_TWO_SIZE,
+         psTwo({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
+        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE,
+         psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
          psTwo({.labels = PhotosystemLabels::name,
