@@ -76,8 +76,9 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {650, 250}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
-        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
-        {folder + "20/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
+        // Shown at 0.7 and more, where the quinones can bear their names.
+        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
+        {folder + "20/PSI.png", PS_ONE_SIZE, psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

@@ -39,12 +39,8 @@ void drawReactionCentreName(Canvas& canvas) {
 void drawCarrierNames(Canvas& canvas) {
     const Vector pheophytin = onScreen(PS_TWO.pheophytin - c(12, -9));
     drawName(canvas, "Pheophytin", -1, pheophytin.y + 4, pheophytin);
+    // The quinones bear their own names.
     drawReactionCentreName(canvas);
-    for (const auto& [name, quinone] : {std::pair{QA_NAME, PS_TWO.qA}, {QB_NAME, PS_TWO.qB}}) {
-        const Vector top = onScreen(quinone) - c(0, 11);
-        drawLeader(canvas, top - c(0, 16), top);
-        canvas.text(name, top - c(0, 25), {.size = NAME_SIZE + 1});
-    }
 }
 
 /// Light of several colours falls on the two antennae, and its energy goes on to the special pair.
