@@ -68,6 +68,8 @@ void LearnLightReactions::countFirstPass() {
 
     // Once the view has widened enough for the whole lumen to be on screen.
     emerge(fourProtons + thirdProtons, t(2000));
+    // Beside the oxygen-evolving complex once the view has widened: on its way there it would cross the back button.
+    emerge({o}, t(2500));
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));
