@@ -12,7 +12,9 @@ constexpr Vector NADP_ON_FNR = centre(160, -100);
 constexpr Vector PROTON_ON_FNR = centre(162, -61);
 constexpr Vector NADPH_RELEASED = centre(160, -135);
 
-constexpr Vector SUMMARY_ORIGIN{118, 25};
+/// Far enough right for photosystem II's antenna to clear the left edge of the narrower screens, with the NADPH still
+/// clear of the right one.
+constexpr Vector SUMMARY_ORIGIN{130, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
