@@ -28,9 +28,11 @@ void drawSlidingRay(Canvas& canvas) {
     drawPhoton(canvas, {.from = {-58, -15.8}, .to = {}, .colour = palette::carotenoid});
 }
 
-/// Narrow, because three of these overlap in a row and each must be tapped on its own.
+/// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its
+/// wavelength and ends far to the right, where the middle one, the 700 nm light, reaches photosystem I's right-hand
+/// antenna in the picture that begins cyclic flow.
 void drawRedRay(Canvas& canvas) {
-    drawPhoton(canvas, {.from = {-18, -20}, .to = {18, 24}, .colour = redLight(), .wavelength = 15, .width = 2.3});
+    drawPhoton(canvas, {.from = {-12, -21}, .to = {66, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
 }
 
 /// One photon for each antenna, with room for the wavelength between them.

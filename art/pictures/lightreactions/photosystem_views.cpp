@@ -19,6 +19,9 @@ constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
 constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
+/// The simulation shows the sunlit pictures narrower than a wide screen, so their membrane melts into the white over a
+/// long stretch at each end, rather than stopping short of the screen's edges.
+constexpr double SUNLIT_MELT = 64;
 
 /// Where the lesson's electrons and energy bursts stop in its close-up of photosystem I.
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
@@ -99,6 +102,7 @@ void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -108, 12, 190);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
+    fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
 
 /// High enough for the plastocyanin that the simulation docks beneath it to clear the caption box.
@@ -106,6 +110,7 @@ void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
     drawNamedMembrane(canvas, -67, 21, 190);
     drawAt(canvas, {0, -23}, 0.85, psOne(NAMED));
+    fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
 
 void drawAntennaHighlight(Canvas& canvas) {

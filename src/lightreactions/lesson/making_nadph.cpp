@@ -12,7 +12,9 @@ constexpr Vector NADP_ON_FNR = centre(160, -100);
 constexpr Vector PROTON_ON_FNR = centre(162, -61);
 constexpr Vector NADPH_RELEASED = centre(160, -135);
 
-constexpr Vector SUMMARY_ORIGIN{118, 25};
+/// Far enough right for photosystem II's antenna to clear the left edge of the narrower screens, with the NADPH still
+/// clear of the right one.
+constexpr Vector SUMMARY_ORIGIN{130, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
@@ -68,6 +70,8 @@ void LearnLightReactions::countFirstPass() {
 
     // Once the view has widened enough for the whole lumen to be on screen.
     emerge(fourProtons + thirdProtons, t(2000));
+    // Beside the oxygen-evolving complex once the view has widened: on its way there it would cross the back button.
+    emerge({o}, t(2500));
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));

@@ -29,6 +29,7 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
+    shiftRaysForCycle();
 }
 
 void InteractLightReactions::choose700ForCycle() {
@@ -36,6 +37,7 @@ void InteractLightReactions::choose700ForCycle() {
 
     emerge({bkg, psOne});
     askForRay(rayYellowTwo, {bkg});
+    shiftRaysForCycle();
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {
@@ -97,6 +99,13 @@ void InteractLightReactions::cyclePairToFerredoxin() {
 void InteractLightReactions::showSunlitCycle() {
     showSunlit(bkg);
     psOne.at(centre(10, 10)).scaled(0.86).show().toFront();
+}
+
+/// Photosystem I stands larger here than beside plastocyanin, its iron-sulphur clusters rising under the middle ray.
+/// The rays move a little to the right, still under their wavelengths, so that the 700 nm ray ends on the right-hand
+/// antenna, the 680 nm ray on the core beside the clusters, and the 720 nm ray clear of both, in the stroma.
+void InteractLightReactions::shiftRaysForCycle() {
+    for (DisplayObject& ray : Objects{rayYellowOne, rayYellowTwo, rayYellowThree}) ray.at(ray.position() + c(26, 0));
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {

@@ -11,8 +11,8 @@ using namespace simulation;
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 // In the shrunk group's coordinates
-/// Where the electrons come down to from ferredoxin.
-constexpr Pair PAIR_BELOW_B6F_NAME{centre(-4, -61), centre(25, -57)};
+/// Where the electrons come down to from ferredoxin, in the coordinates of ferredoxin's group.
+constexpr Pair PAIR_BELOW_B6F_NAME{centre(-16.5, -58.5), centre(12.5, -54.5)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 constexpr Vector PC_AT_B6F = centre(-110, 25);
 /// On the lower rim of plastocyanin, either side of its middle, clear of its name.
@@ -62,12 +62,13 @@ void InteractLightReactions::ferryPairToB6f() {
     plusPlus.at(OXIDISED_IN_CLOSE_UP);
     tween(plusPlus).to(markAt).after(t(500)).over(t(1000));
     // Ferredoxin rests just above b6f's name, so that neither electron touches it.
-    setMovables({{carrier, {-200, 25}}}, moveOn());
+    setMovables({{carrier, {-200, 22.5}}}, moveOn());
 }
 
 void InteractLightReactions::sinkPairIntoB6f() {
     showCycle(CYCLING_PAIR_ON_FERREDOXIN);
-    stepGroup({ferredoxin, eOneA, eOne}).place({.at = {-90, 40}, .scale = SHRUNK.scale});
+    // Where the learner left it, over the notch between b6f's two halves and clear of its name.
+    stepGroup({ferredoxin, eOneA, eOne}).place({.at = {-80, 38}, .scale = SHRUNK.scale});
 
     const auto sendFerredoxinBack = [this] {
         tween(ferredoxin).to({450, 10}).over(t(1000));

@@ -113,6 +113,7 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
+    void shiftRaysForCycle();
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 
