@@ -40,17 +40,21 @@ void drawTitle(Canvas& canvas, Vector centre) {
                 {.size = 9.5, .colour = DEEP_GREEN});
 }
 
-/// The lessons' chloroplast with a thinner envelope, which leaves room in the stroma for the buttons.
+/// The lessons' chloroplast, stretched over the middle of the screen; its envelope keeps the lessons' thin membranes,
+/// so the stroma holds the buttons.
 void drawOpenChloroplast(Canvas& canvas) {
-    const auto placed = canvas.transformed(Transform::placing({238, 168}, {1.62, 1.46}));
-    const std::array<EnvelopeLayer, 3> layers{{{0.12, 0.21, INTERMEMBRANE_LAYER.colour},
-                                               {0, 0.12, INNER_MEMBRANE_LAYER.colour, 0.04},
-                                               {0.21, 0.5, OUTER_MEMBRANE_LAYER.colour, 0.045}}};
-    drawShadow(canvas, envelopeContour(layers.back().outside), 5);
+    constexpr double OUTLINE = 0.7;
+    const auto placed = canvas.transformed(Transform::placing({219, 146.5}, {1.756, 1.595}));
+    const auto share = [](double depth) { return depth * OUTLINE; };
+    const std::array<EnvelopeLayer, 3> layers{{{share(0.37), share(0.63), INTERMEMBRANE_LAYER.colour, false},
+                                               {0, share(0.37), INNER_MEMBRANE_LAYER.colour},
+                                               {share(0.63), OUTLINE, OUTER_MEMBRANE_LAYER.colour}}};
+    drawShadow(canvas, envelopeContour(OUTLINE), 5);
     drawStromaFluid(canvas, palette::stroma.lighter(0.2));
     for (const EnvelopeLayer& layer : layers) drawEnvelopeLayer(canvas, layer);
 }
 
+/// The granum that the light reactions' button names stands clear above it, between the two topic buttons.
 void drawGrana(Canvas& canvas) {
     for (const Points& lamella :
          {Points{{130, 190}, {146, 186}, {165, 178}}, Points{{205, 143}, {220, 135}, {240, 129}}}) {
@@ -157,7 +161,7 @@ void drawSplash(Canvas& canvas) {
     }
     meltSides(canvas);
     drawTitle(canvas, {0, -98});
-    drawAt(canvas, {0, 44}, 1, drawChloroplast);
+    drawAt(canvas, {0, 44}, 1, drawChloroplastCentred);
 }
 
 void drawAppIcon(Canvas& canvas) {
@@ -168,7 +172,7 @@ void drawAppIcon(Canvas& canvas) {
     drawSun(canvas, {-36, -37}, 20);
     canvas.fill(rectangle({-60, 34, 60, 60}), palette::brand);
     canvas.text("Zuve Biology", {0, 45}, {.size = 13, .colour = WHITE});
-    drawAt(canvas, {4, -2}, 0.33, turned(-12, drawChloroplast));
+    drawAt(canvas, {4, -2}, 0.33, turned(-12, drawChloroplastCentred));
 }
 
 Pictures topicButton(const std::string& stem, const char* label, const Drawing& sign) {

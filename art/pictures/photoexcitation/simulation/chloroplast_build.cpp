@@ -16,12 +16,13 @@ void drawSocket(Canvas& canvas, const Path& outline) {
     canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.5, {2.5, 4});
 }
 
-/// The name stands at the top, where the band is widest.
+/// The membranes are thin, so each name stands beside its outline: the outer one's above it, the inner one's within.
 void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer, const char* name) {
     drawSocket(canvas, envelopeBand(layer.inside, layer.outside));
-    const Box midline = canvas.boundsOf(envelopeContour((layer.inside + layer.outside) / 2));
-    canvas.text(name, {midline.centre().x, midline.top + 0.3},
-                {.size = 9.5, .colour = palette::mutedInk, .halo = SOCKET});
+    const bool isOuter = layer.outside >= 1;
+    const Box outline = canvas.boundsOf(envelopeContour(isOuter ? layer.outside : layer.inside));
+    const double y = isOuter ? outline.top - 6.5 : outline.bottom - 7.5;
+    canvas.text(name, {outline.centre().x, y}, {.size = 9.5, .colour = palette::mutedInk, .halo = SOCKET});
 }
 
 /// Lies under the outer membrane.
