@@ -57,24 +57,38 @@ void drawOpenChloroplast(Canvas& canvas) {
 /// The granum that the light reactions' button names stands clear above it, between the two topic buttons.
 void drawGrana(Canvas& canvas) {
     for (const Points& lamella :
-         {Points{{130, 190}, {146, 186}, {165, 178}}, Points{{205, 143}, {220, 135}, {240, 129}}}) {
+         {Points{{112, 178}, {128, 174}, {142, 168}, {156, 162}}, Points{{205, 121}, {219, 113}, {236, 108}}}) {
         canvas.stroke(spline(lamella), LAMELLA_GREEN.darker(0.5), 6);
         canvas.stroke(spline(lamella), LAMELLA_GREEN, 4.6);
     }
-    for (const GranumPlace& place : {GranumPlace{{244, 127}, 0.44}, {{122, 192}, 0.85}, {{184, 166}, 1.4}}) {
+    for (const GranumPlace& place : {GranumPlace{{240, 105}, 0.44}, {{110, 176}, 0.55}, {{183, 141}, 1.4}}) {
         drawAt(canvas, place.centre, place.scale, granum({.opened = place.scale > 1}));
     }
+}
+
+/// A carrier named in letters alone, as a textbook's overview writes it.
+void drawToken(Canvas& canvas, std::string_view name, Colour colour) {
+    drawBody(canvas, roundedRectangle(Box::around({}, {44, 25}), 10), colour);
+    canvas.text(name, {}, {.size = 14});
+}
+
+/// ADP and a free phosphate, Pᵢ: what is left when ATP gives up its energy.
+void drawAdpAndPhosphate(Canvas& canvas) {
+    drawAt(canvas, {-22, 0}, 1, [](Canvas& on) { drawToken(on, "ADP", palette::atp.lighter(0.7)); });
+    canvas.text("+", {10, 0}, {.size = 15});
+    drawBall(canvas, {30, 0}, 11.5, palette::phosphate);
+    canvas.text("P<sub>i</sub>", {30, 0.5}, {.size = 13, .colour = WHITE});
 }
 
 /// What the two stages take in, give out and hand to each other.
 void drawTraffic(Canvas& canvas) {
     const auto flow = [&](const Points& through, Colour colour) { drawArrow(canvas, through, colour, 2.6); };
     flow({{222, 190}, {246, 185}, {272, 185}, {296, 190}}, palette::carotenoid);
-    drawAt(canvas, {260, 153}, 0.72, drawAtp);
+    drawAt(canvas, {260, 153}, 0.72, [](Canvas& on) { drawToken(on, "ATP", palette::atp); });
     drawAt(canvas, {260, 172}, 0.72, drawNadph);
     flow({{295, 208}, {271, 213}, {246, 213}, {222, 208}}, palette::mutedInk);
     drawAt(canvas, {260, 227}, 0.72, drawNadp);
-    drawAt(canvas, {260, 246}, 0.72, drawAdp);
+    drawAt(canvas, {260, 246}, 0.72, drawAdpAndPhosphate);
 
     struct Exchange {
         Points path;
@@ -101,7 +115,7 @@ void drawTopicBackground(Canvas& canvas) {
     drawGrana(canvas);
     drawTraffic(canvas);
     drawSun(canvas, SUN, SUN_RADIUS);
-    drawPhoton(canvas, {.from = {84, 62}, .to = {176, 125}, .width = 2.4});
+    drawPhoton(canvas, {.from = {84, 62}, .to = {170, 103}, .width = 2.4});
     drawPhoton(canvas, {.from = {62, 79}, .to = {78, 113}, .width = 2.4});
     drawTitle(canvas, {276, 26});
 }
