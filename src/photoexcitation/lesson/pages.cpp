@@ -39,7 +39,9 @@ const std::vector<Page>& pages() {
          &ChloroplastTour::pointOutThylakoid},
         {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
          &ChloroplastTour::pointOutGranum},
-        {"A lamella (plural: lamellae) is a bridge of thylakoid membrane that connects one granum to another.",
+        {"A stroma lamella (plural: lamellae) is a bridge of thylakoid membrane that crosses the stroma from one "
+         "granum "
+         "to another.",
          &ChloroplastTour::pointOutLamella},
         {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::zoomIntoMembrane, &ChloroplastTour::undoZoomIntoMembrane},
         {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::showMembraneCloseUp, &ChloroplastTour::leave},
