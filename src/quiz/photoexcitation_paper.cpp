@@ -28,7 +28,7 @@ const auto Question002a = ask<ChloroplastPartQuestion>({
 });
 
 const auto Question003a = ask<ChloroplastPartQuestion>({
-    .stem = "3. In which part do the light-independent reactions take place?" + PICK_PART,
+    .stem = "3. Where does the Calvin cycle, the light-independent stage, run?" + PICK_PART,
     .right = Part::stroma,
 });
 

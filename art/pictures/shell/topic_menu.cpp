@@ -136,7 +136,8 @@ void drawEnergySign(Canvas& canvas) {
 void drawTopicButton(Canvas& canvas, const char* label, const Drawing& sign, bool pressed) {
     canvas.fill(pill(Box::around({}, {136, 42})), WHITE.withAlpha(0.9));
     const auto face = canvas.at(drawPillButton(canvas, {131, 36}, {.pressed = pressed}));
-    canvas.text(label, {14, 0}, {.size = 11.5, .colour = WHITE});
+    const bool twoLines = std::string_view(label).find('\n') != std::string_view::npos;
+    canvas.text(label, {14, 0}, {.size = twoLines ? 10.5 : 11.5, .colour = WHITE});
     const auto badge = canvas.at({-47.5, 0});
     canvas.fill(circle({}, 14), WHITE);
     sign(canvas);
@@ -206,7 +207,7 @@ Pictures topicMenuPictures() {
         {"start/sound.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::sound); }},
         {"img/Email/EmailIcon.png", {120, 120}, drawAppIcon},
     };
-    append(table, topicButton("start/photoexcitation", "Photoexcitation", drawExcitationSign));
+    append(table, topicButton("start/photoexcitation", "Photoexcitation\n&amp; Pigments", drawExcitationSign));
     append(table, topicButton("start/lightReactions", "Light Reactions", drawEnergySign));
     append(table, pushButton("start/calvinCycle.png", "start/calvinCycleOver.png", {110, 110}, drawCalvinButton));
     append(table, pushButton("start/exit.png", "start/exitOff.png", SWITCH,
