@@ -1,5 +1,7 @@
 #include "art/kit/chloroplast.h"
 
+#include <algorithm>
+
 #include "art/kit/chloroplast_layers.h"
 #include "art/kit/shapes.h"
 
@@ -74,6 +76,13 @@ void drawChloroplast(Canvas& canvas) {
     drawBackGrana(canvas);
     for (const Lamellae which : ALL_LAMELLAE) drawLamellae(canvas, which);
     drawFrontGrana(canvas);
+}
+
+void drawChloroplastCentred(Canvas& canvas) {
+    const double scale = std::min((CHLOROPLAST_SIZE.width - 6) / ORGANELLE_SIZE.width,
+                                  (CHLOROPLAST_SIZE.height - 6) / ORGANELLE_SIZE.height);
+    const auto placed = canvas.at(-ORGANELLE_CENTRE * scale, scale);
+    drawChloroplast(canvas);
 }
 
 void drawChloroplastHighlight(Canvas& canvas, ChloroplastPart part) {

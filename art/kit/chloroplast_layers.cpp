@@ -7,16 +7,17 @@
 namespace zuve::art {
 namespace {
 
-constexpr Box WINDOW{-92, -39, 126, 75};
-constexpr Box BODY{-145, -90, 147, 91.5};
+/// The stroma fills all that its own picture can hold, and the envelope runs round it at an even width.
+constexpr Box WINDOW = Box::around(ORGANELLE_CENTRE, ORGANELLE_SIZE).grown(-8);
+constexpr Box BODY = Box::around(ORGANELLE_CENTRE, ORGANELLE_SIZE);
 constexpr Colour SHADE = Colour::hex(0x2A6414);
 
 /// An oval a little fuller than an ellipse, clockwise.
 Points contourPoints(double depth) {
-    constexpr int COUNT = 48;
+    constexpr int COUNT = 96;
     const Vector centre = lerp(WINDOW.centre(), BODY.centre(), depth);
     const Vector radii = lerp({WINDOW.width(), WINDOW.height()}, {BODY.width(), BODY.height()}, depth) / 2;
-    const double fullness = 2.35 - 0.17 * depth;
+    const double fullness = 2.3;
     Points points;
     for (int i = 0; i < COUNT; ++i) {
         const Vector ray = polar(1, 360.0 * i / COUNT);
@@ -30,14 +31,6 @@ Points contourPoints(double depth) {
 /// The shadow that the rim at this depth throws on what lies within it.
 void drawRimShadow(Canvas& canvas, double depth, double reach, double strength) {
     drawAura(canvas, envelopeContour(depth).moved(c(0.2, 0.3) * reach), reach, SHADE.withAlpha(strength));
-}
-
-void drawGloss(Canvas& canvas, double depth, double width) {
-    const Points contour = contourPoints(depth);
-    const Path streak = spline({contour.begin() + 25, contour.begin() + 39});
-    const auto sheen = Paint::linear(contour[25], contour[38],
-                                     {{0, WHITE.withAlpha(0)}, {0.45, WHITE.withAlpha(0.1)}, {1, WHITE.withAlpha(0)}});
-    for (const double share : {1.0, 0.8, 0.6, 0.4, 0.2}) canvas.stroke(streak, sheen, width * share);
 }
 
 void drawStarchGrain(Canvas& canvas, Vector centre) {
@@ -99,23 +92,14 @@ Path envelopeBand(double inside, double outside) {
 void drawEnvelopeLayer(Canvas& canvas, const EnvelopeLayer& layer) {
     const Path band = envelopeBand(layer.inside, layer.outside);
     const Colour colour = layer.colour;
-    const bool isMembrane = layer.cutEdge > 0;
-    {
-        const auto within = canvas.clippedTo(band);
-        if (!isMembrane) {
-            canvas.fill(band, colour);
-            drawRimShadow(canvas, layer.outside, 4, 0.3);
-            return;
-        }
-        canvas.fill(
-            band, Paint::radial({-30, -25}, 190, {{0, colour.lighter(0.25)}, {0.55, colour}, {1, colour.darker(0.2)}}));
-        const double breadth = 52 * (layer.outside - layer.inside);
-        drawAura(canvas, envelopeContour(layer.outside), breadth * 0.4, colour.darker(0.5).withAlpha(0.5));
-        drawGloss(canvas, (layer.inside + layer.cutEdge + layer.outside) / 2, breadth * 0.45);
+    if (!layer.isMembrane) {
+        canvas.fill(band, colour);
+        return;
     }
-    canvas.fill(envelopeBand(layer.inside, layer.inside + layer.cutEdge), colour.lighter(0.42));
-    canvas.stroke(envelopeContour(layer.inside + layer.cutEdge), colour.darker(0.25), 0.45);
-    canvas.stroke(band, colour.darker(0.45), 0.8);
+    // Lit from the upper left, as everything else in the picture.
+    canvas.fill(band, Paint::linear(BODY.corners()[0], BODY.corners()[2],
+                                    {{0, colour.lighter(0.2)}, {0.5, colour}, {1, colour.darker(0.12)}}));
+    canvas.stroke(band, colour.darker(0.45), 0.6);
 }
 
 void drawStromaFluid(Canvas& canvas, Colour colour) {

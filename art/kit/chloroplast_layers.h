@@ -13,12 +13,18 @@ struct EnvelopeLayer {
     double inside;
     double outside;
     Colour colour;
-    double cutEdge = 0;  ///< How much of a membrane's band is the face left by the cut.
+    bool isMembrane = true;
 };
 
-inline constexpr EnvelopeLayer INNER_MEMBRANE_LAYER{0, 0.27, Colour::hex(0x7DBB4C), 0.075};
-inline constexpr EnvelopeLayer INTERMEMBRANE_LAYER{0.27, 0.49, Colour::hex(0xF3EED9)};
-inline constexpr EnvelopeLayer OUTER_MEMBRANE_LAYER{0.49, 1, Colour::hex(0x35934A), 0.085};
+/// The envelope is two thin membranes of about the same thickness, with a narrow space between them.
+inline constexpr EnvelopeLayer INNER_MEMBRANE_LAYER{0, 0.37, Colour::hex(0x6DB443)};
+inline constexpr EnvelopeLayer INTERMEMBRANE_LAYER{0.37, 0.63, Colour::hex(0xF3EED9), false};
+inline constexpr EnvelopeLayer OUTER_MEMBRANE_LAYER{0.63, 1, Colour::hex(0x35934A)};
+
+/// The middle of the organelle, which lies right of and below the middle of its picture.
+inline constexpr Vector ORGANELLE_CENTRE{19, 22};
+/// The organelle's outline, within its picture.
+inline constexpr Size ORGANELLE_SIZE{240, 140};
 
 Path envelopeContour(double depth);
 Path envelopeBand(double inside, double outside);

@@ -211,7 +211,7 @@ void drawLeafSectionWithChloroplastEnlarged(Canvas& canvas) {
     drawBody(canvas, outlineOf(named), CHLOROPLAST, 0.4);
     const Box glow = Box::around(lens.centre(), {lens.width() + 4, CHLOROPLAST_SIZE.height * scale + 4});
     canvas.fill(roundedRectangle(glow, glow.height() / 2), palette::sun.lighter(0.55));
-    drawAt(canvas, lens.centre(), scale, drawChloroplast);
+    drawAt(canvas, lens.centre(), scale, drawChloroplastCentred);
     canvas.text("Chloroplast", {lens.centre().x, simulation::CHLOROPLAST_NAME_Y},
                 {.size = 8, .weight = Weight::semiBold});
 }

@@ -21,12 +21,14 @@ const auto Question001a = ask<KingdomQuestion>({
 const std::string PICK_PART = std::string("\nTap its name.") + WATCH_THE_ARROW;
 
 const auto Question002a = ask<ChloroplastPartQuestion>({
-    .stem = "2. Which part is the main site of the light-dependent reactions?" + PICK_PART,
+    .stem = "2. Where do the light reactions take place? Choose the part that makes up both the grana and the stroma "
+            "lamellae." +
+            PICK_PART,
     .right = Part::thylakoid,
 });
 
 const auto Question003a = ask<ChloroplastPartQuestion>({
-    .stem = "3. In which part do the light-independent reactions take place?" + PICK_PART,
+    .stem = "3. Where does the Calvin cycle, the light-independent stage, run?" + PICK_PART,
     .right = Part::stroma,
 });
 

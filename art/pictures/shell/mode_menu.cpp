@@ -1,8 +1,7 @@
+#include "art/kit/chloroplast.h"
 #include "art/kit/controls.h"
-#include "art/kit/granum.h"
 #include "art/kit/icons.h"
 #include "art/kit/leaf.h"
-#include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/tables.h"
 
@@ -13,7 +12,7 @@ constexpr double MEDALLION_RADIUS = 42;
 constexpr Colour PAPER = Colour::hex(0xFFFDF6);
 constexpr Colour PRINT = Colour::hex(0xB4BFC6);
 
-/// An open textbook, with a leaf on one page and a granum on the other.
+/// An open textbook, with a leaf on one page and a chloroplast on the other: every topic is taught there.
 void drawBook(Canvas& canvas) {
     const auto placed = canvas.at({0, -3}, 0.9);
     drawBody(canvas, roundedRectangle({-52, -21, 52, 28}, 4), palette::acceptor);
@@ -28,17 +27,15 @@ void drawBook(Canvas& canvas) {
         for (const double y : {6.0, 11.0}) canvas.stroke(spline({{8, y + 2}, {23, y - 0.6}, {39, y + 1}}), PRINT, 1.6);
     }
     drawAt(canvas, {-24, -11}, 0.125, turned(-22, drawLeaf));
-    drawAt(canvas, {24, -12}, 0.42, granum({.opened = true}));
+    drawAt(canvas, {24, -13}, 0.125, turned(-8, drawChloroplastCentred));
 }
 
-/// A finger carries an electron away from a granum.
+/// A finger taps a chloroplast, where the light reactions and the Calvin cycle alike take place.
 void drawExperiment(Canvas& canvas) {
-    drawAt(canvas, {-22, 4}, 0.82, granum({.opened = true}));
-    const Vector electron{23, -21};
-    drawGlow(canvas, electron, 21);
-    drawArrow(canvas, {{-20, -23}, {-11, -32}, {1, -33}, {12, -28}}, palette::brand, 2);
-    drawAt(canvas, electron, 1.25, drawElectron);
-    drawAt(canvas, electron + c(4, 7), 1.4, drawPointingHand);
+    drawAt(canvas, {-4, -5}, 0.235, turned(-10, drawChloroplastCentred));
+    const Vector touch{12, -13};
+    drawGlow(canvas, touch, 17);
+    drawAt(canvas, touch + c(4, 7), 1.4, drawPointingHand);
 }
 
 /// A question paper on a clipboard, two answers ticked, and a pencil.

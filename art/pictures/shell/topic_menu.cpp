@@ -40,37 +40,55 @@ void drawTitle(Canvas& canvas, Vector centre) {
                 {.size = 9.5, .colour = DEEP_GREEN});
 }
 
-/// The lessons' chloroplast with a thinner envelope, which leaves room in the stroma for the buttons.
+/// The lessons' chloroplast, stretched over the middle of the screen; its envelope keeps the lessons' thin membranes,
+/// so the stroma holds the buttons.
 void drawOpenChloroplast(Canvas& canvas) {
-    const auto placed = canvas.transformed(Transform::placing({238, 168}, {1.62, 1.46}));
-    const std::array<EnvelopeLayer, 3> layers{{{0.12, 0.21, INTERMEMBRANE_LAYER.colour},
-                                               {0, 0.12, INNER_MEMBRANE_LAYER.colour, 0.04},
-                                               {0.21, 0.5, OUTER_MEMBRANE_LAYER.colour, 0.045}}};
-    drawShadow(canvas, envelopeContour(layers.back().outside), 5);
+    constexpr double OUTLINE = 0.7;
+    const auto placed = canvas.transformed(Transform::placing({219, 146.5}, {1.756, 1.595}));
+    const auto share = [](double depth) { return depth * OUTLINE; };
+    const std::array<EnvelopeLayer, 3> layers{{{share(0.37), share(0.63), INTERMEMBRANE_LAYER.colour, false},
+                                               {0, share(0.37), INNER_MEMBRANE_LAYER.colour},
+                                               {share(0.63), OUTLINE, OUTER_MEMBRANE_LAYER.colour}}};
+    drawShadow(canvas, envelopeContour(OUTLINE), 5);
     drawStromaFluid(canvas, palette::stroma.lighter(0.2));
     for (const EnvelopeLayer& layer : layers) drawEnvelopeLayer(canvas, layer);
 }
 
+/// The granum that the light reactions' button names stands clear above it, between the two topic buttons.
 void drawGrana(Canvas& canvas) {
     for (const Points& lamella :
-         {Points{{130, 190}, {146, 186}, {165, 178}}, Points{{205, 143}, {220, 135}, {240, 129}}}) {
+         {Points{{112, 178}, {128, 174}, {142, 168}, {156, 162}}, Points{{205, 121}, {219, 113}, {236, 108}}}) {
         canvas.stroke(spline(lamella), LAMELLA_GREEN.darker(0.5), 6);
         canvas.stroke(spline(lamella), LAMELLA_GREEN, 4.6);
     }
-    for (const GranumPlace& place : {GranumPlace{{244, 127}, 0.44}, {{122, 192}, 0.85}, {{184, 166}, 1.4}}) {
+    for (const GranumPlace& place : {GranumPlace{{240, 105}, 0.44}, {{110, 176}, 0.55}, {{183, 141}, 1.4}}) {
         drawAt(canvas, place.centre, place.scale, granum({.opened = place.scale > 1}));
     }
+}
+
+/// A carrier named in letters alone, as a textbook's overview writes it.
+void drawToken(Canvas& canvas, std::string_view name, Colour colour) {
+    drawBody(canvas, roundedRectangle(Box::around({}, {44, 25}), 10), colour);
+    canvas.text(name, {}, {.size = 14});
+}
+
+/// ADP and a free phosphate, Pᵢ: what is left when ATP gives up its energy.
+void drawAdpAndPhosphate(Canvas& canvas) {
+    drawAt(canvas, {-22, 0}, 1, [](Canvas& on) { drawToken(on, "ADP", palette::atp.lighter(0.7)); });
+    canvas.text("+", {10, 0}, {.size = 15});
+    drawBall(canvas, {30, 0}, 11.5, palette::phosphate);
+    canvas.text("P<sub>i</sub>", {30, 0.5}, {.size = 13, .colour = WHITE});
 }
 
 /// What the two stages take in, give out and hand to each other.
 void drawTraffic(Canvas& canvas) {
     const auto flow = [&](const Points& through, Colour colour) { drawArrow(canvas, through, colour, 2.6); };
     flow({{222, 190}, {246, 185}, {272, 185}, {296, 190}}, palette::carotenoid);
-    drawAt(canvas, {260, 153}, 0.72, drawAtp);
+    drawAt(canvas, {260, 153}, 0.72, [](Canvas& on) { drawToken(on, "ATP", palette::atp); });
     drawAt(canvas, {260, 172}, 0.72, drawNadph);
     flow({{295, 208}, {271, 213}, {246, 213}, {222, 208}}, palette::mutedInk);
     drawAt(canvas, {260, 227}, 0.72, drawNadp);
-    drawAt(canvas, {260, 246}, 0.72, drawAdp);
+    drawAt(canvas, {260, 246}, 0.72, drawAdpAndPhosphate);
 
     struct Exchange {
         Points path;
@@ -97,7 +115,7 @@ void drawTopicBackground(Canvas& canvas) {
     drawGrana(canvas);
     drawTraffic(canvas);
     drawSun(canvas, SUN, SUN_RADIUS);
-    drawPhoton(canvas, {.from = {84, 62}, .to = {176, 125}, .width = 2.4});
+    drawPhoton(canvas, {.from = {84, 62}, .to = {170, 103}, .width = 2.4});
     drawPhoton(canvas, {.from = {62, 79}, .to = {78, 113}, .width = 2.4});
     drawTitle(canvas, {276, 26});
 }
@@ -118,7 +136,8 @@ void drawEnergySign(Canvas& canvas) {
 void drawTopicButton(Canvas& canvas, const char* label, const Drawing& sign, bool pressed) {
     canvas.fill(pill(Box::around({}, {136, 42})), WHITE.withAlpha(0.9));
     const auto face = canvas.at(drawPillButton(canvas, {131, 36}, {.pressed = pressed}));
-    canvas.text(label, {14, 0}, {.size = 11.5, .colour = WHITE});
+    const bool twoLines = std::string_view(label).find('\n') != std::string_view::npos;
+    canvas.text(label, {14, 0}, {.size = twoLines ? 10.5 : 11.5, .colour = WHITE});
     const auto badge = canvas.at({-47.5, 0});
     canvas.fill(circle({}, 14), WHITE);
     sign(canvas);
@@ -157,7 +176,7 @@ void drawSplash(Canvas& canvas) {
     }
     meltSides(canvas);
     drawTitle(canvas, {0, -98});
-    drawAt(canvas, {0, 44}, 1, drawChloroplast);
+    drawAt(canvas, {0, 44}, 1, drawChloroplastCentred);
 }
 
 void drawAppIcon(Canvas& canvas) {
@@ -168,7 +187,7 @@ void drawAppIcon(Canvas& canvas) {
     drawSun(canvas, {-36, -37}, 20);
     canvas.fill(rectangle({-60, 34, 60, 60}), palette::brand);
     canvas.text("Zuve Biology", {0, 45}, {.size = 13, .colour = WHITE});
-    drawAt(canvas, {4, -2}, 0.33, turned(-12, drawChloroplast));
+    drawAt(canvas, {4, -2}, 0.33, turned(-12, drawChloroplastCentred));
 }
 
 Pictures topicButton(const std::string& stem, const char* label, const Drawing& sign) {
@@ -188,7 +207,7 @@ Pictures topicMenuPictures() {
         {"start/sound.png", SWITCH, [](Canvas& canvas) { drawSwitch(canvas, Icon::sound); }},
         {"img/Email/EmailIcon.png", {120, 120}, drawAppIcon},
     };
-    append(table, topicButton("start/photoexcitation", "Photoexcitation", drawExcitationSign));
+    append(table, topicButton("start/photoexcitation", "Photoexcitation\n&amp; Pigments", drawExcitationSign));
     append(table, topicButton("start/lightReactions", "Light Reactions", drawEnergySign));
     append(table, pushButton("start/calvinCycle.png", "start/calvinCycleOver.png", {110, 110}, drawCalvinButton));
     append(table, pushButton("start/exit.png", "start/exitOff.png", SWITCH,

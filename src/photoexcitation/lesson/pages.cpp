@@ -31,15 +31,17 @@ const std::vector<Page>& pages() {
         {"A chloroplast is wrapped in an outer and an inner membrane, with the intermembrane space between them. Watch "
          "each light up, then tap any name to see that part.",
          &ChloroplastTour::tourEnvelope, &ChloroplastTour::undoTourEnvelope},
-        {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions make sugar from "
-         "carbon dioxide.",
+        {"The inner membrane encloses a fluid, the stroma, where the light-independent reactions, the Calvin cycle, "
+         "make sugar from carbon dioxide.",
          &ChloroplastTour::pointOutStroma},
         {"In the stroma lie the thylakoids, flat sacs whose membranes capture light energy in the light-dependent "
-         "reactions. The space inside each sac is its lumen.",
+         "reactions, or light reactions. The space inside each sac is its lumen.",
          &ChloroplastTour::pointOutThylakoid},
         {"Thylakoids are stacked like coins. Each stack is called a granum (plural: grana).",
          &ChloroplastTour::pointOutGranum},
-        {"A lamella (plural: lamellae) is a bridge of thylakoid membrane that connects one granum to another.",
+        {"A stroma lamella (plural: lamellae) is a bridge of thylakoid membrane that crosses the stroma from one "
+         "granum "
+         "to another.",
          &ChloroplastTour::pointOutLamella},
         {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::zoomIntoMembrane, &ChloroplastTour::undoZoomIntoMembrane},
         {PIGMENTS_IN_MEMBRANE, &ChloroplastTour::showMembraneCloseUp, &ChloroplastTour::leave},

@@ -18,13 +18,17 @@ struct PartRow {
 
 Pictures picturesOf(const PartRow& row) {
     const auto path = [](const std::string& file) { return PHOTOEXCITATION_LESSON + "3/" + file + ".png"; };
-    // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds.
-    const Size face{row.buttonSize.width > 99 ? 144.0 : 90.0, 23};
+    // The pictures' sizes vary, but the column shows only two: one for the envelope, one for what it holds. A name of
+    // two words fills its whole picture.
+    const bool isLong = row.name.find(' ') != std::string_view::npos;
+    const Size face{row.buttonSize.width > 99 ? 144.0 : isLong ? 96.0 : 90.0, 23};
+    const double letters = row.buttonSize.width <= 99 && isLong ? 11 : 12;
     // A chosen name is as golden as its part. Green would say "right", and in the test it may be wrong.
     Pictures table =
         pushButton(path(row.button), path(row.pressedButton), row.buttonSize, [=](Canvas& canvas, bool pressed) {
-            drawPillButton(canvas, face,
-                           {.colour = pressed ? palette::sun : palette::panel, .label = row.name, .labelSize = 12});
+            drawPillButton(
+                canvas, face,
+                {.colour = pressed ? palette::sun : palette::panel, .label = row.name, .labelSize = letters});
         });
 
     const Drawing highlight = [part = row.part](Canvas& canvas) { drawChloroplastHighlight(canvas, part); };
@@ -44,7 +48,7 @@ Pictures chloroplastPartPictures() {
         {intermembraneSpace, "Intermembrane space", "inter", "intermemb_btn", "inter_d", {196, 32}},
         {innerMembrane, "Inner membrane", "inner", "inner_btn", "inner_btn_down", {186, 38}},
         {stroma, "Stroma", "stroma", "stroma_btn", "stroma_btn_d", {99, 29}},
-        {lamella, "Lamella", "lamella", "lamella_btn", "lamella_btn_d", {99, 31}},
+        {lamella, "Stroma lamella", "lamella", "lamella_btn", "lamella_btn_d", {99, 31}},
         {thylakoid, "Thylakoid", "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}},
         {granum, "Granum", "granum", "granum_btn", "granum_btn_d", {99, 31}},
     };

@@ -1,5 +1,6 @@
 #include "art/kit/chloroplast.h"
 #include "art/kit/chloroplast_layers.h"
+#include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 
@@ -16,12 +17,20 @@ void drawSocket(Canvas& canvas, const Path& outline) {
     canvas.stroke(outline, palette::mutedInk.withAlpha(0.75), 1.5, {2.5, 4});
 }
 
-/// The name stands at the top, where the band is widest.
+/// The membranes are thin, so each name stands outside the whole outline: the outer one's above it, the inner one's
+/// below it, with a line to its membrane.
 void drawEnvelopeSocket(Canvas& canvas, const EnvelopeLayer& layer, const char* name) {
     drawSocket(canvas, envelopeBand(layer.inside, layer.outside));
-    const Box midline = canvas.boundsOf(envelopeContour((layer.inside + layer.outside) / 2));
-    canvas.text(name, {midline.centre().x, midline.top + 0.3},
-                {.size = 9.5, .colour = palette::mutedInk, .halo = SOCKET});
+    const Box whole = canvas.boundsOf(envelopeContour(1));
+    const Lettering lettering{.size = 9.5, .colour = palette::mutedInk, .halo = SOCKET};
+    if (layer.outside >= 1) {
+        canvas.text(name, {whole.centre().x, whole.top - 6.5}, lettering);
+        return;
+    }
+    const Box band = canvas.boundsOf(envelopeContour((layer.inside + layer.outside) / 2));
+    const Vector label{whole.centre().x, whole.bottom + 8};
+    drawLeader(canvas, label - c(0, 5), {label.x, band.bottom});
+    canvas.text(name, label, lettering);
 }
 
 /// Lies under the outer membrane.
