@@ -1,5 +1,7 @@
 #include "learner/monkey.h"
 
+#include <stdexcept>
+
 #include "shell/chrome.h"
 
 namespace zuve::tools {
@@ -9,6 +11,7 @@ int positionCount(const std::string& scene) {
     Learner learner;
     learner.open(scene);
     const auto player = playerFor(learner);
+    if (!player) throw std::invalid_argument(scene + " has no steps to play: name a lesson, simulation or test");
     for (player->waitUntilReady(); !player->isAtLast(); player->waitUntilReady()) player->moveOn();
     return player->position();
 }
