@@ -298,7 +298,8 @@ TEST_F(PhotoexcitationSimulation, TheElectronsJitterAroundTheirOwnRings) {
     }
 }
 
-TEST_F(PhotoexcitationSimulation, TheElectronsComeToRestClearOfTheLettersOnTheirRings) {
+TEST_F(PhotoexcitationSimulation, TheElectronsRoamClearOfTheLettersOnTheirRings) {
+    // Not only where they rest: the step may be left, and the picture frozen, while they glide.
     goTo(29);
     const std::array<std::pair<const Image*, const Image*>, 2> roaming{
         {{&scene.elOne, &scene.chlorophylla}, {&scene.elTwo, &scene.chlorophyllaTwo}}};
@@ -309,11 +310,9 @@ TEST_F(PhotoexcitationSimulation, TheElectronsComeToRestClearOfTheLettersOnTheir
         for (std::size_t i = 0; i < roaming.size(); ++i) {
             const auto [electron, molecule] = roaming[i];
             const Vector now = electron->position();
-            if (now.distance(before[i]) < 0.1) {
-                ++rests;
-                for (const simulation::Lettered& letters : simulation::CHLOROPHYLL_A_LETTERS) {
-                    EXPECT_GT(now.distance(molecule->position() + letters.at), letters.clearance - 1) << look;
-                }
+            if (now.distance(before[i]) < 0.1) ++rests;
+            for (const simulation::Lettered& letters : simulation::CHLOROPHYLL_A_LETTERS) {
+                EXPECT_GT(now.distance(molecule->position() + letters.at), letters.clearance - 1) << look;
             }
             before[i] = now;
         }

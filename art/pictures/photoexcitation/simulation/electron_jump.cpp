@@ -15,7 +15,8 @@ using simulation::ATOM_SCALE;
 constexpr AtomModel ATOM{.groundRadius = simulation::GROUND_ORBIT,
                          .excitedRadius = simulation::EXCITED_ORBIT - 2,
                          .lettering = 9,
-                         .isNamedAbove = true};
+                         .isNamedAbove = true,
+                         .isGroundNamedAlongOrbit = true};
 
 Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
     return scaled(1 / ATOM_SCALE, [draw](Canvas& canvas) { draw(canvas, ATOM); });
