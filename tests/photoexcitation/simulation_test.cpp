@@ -320,6 +320,19 @@ TEST_F(PhotoexcitationSimulation, TheElectronsRoamClearOfTheLettersOnTheirRings)
     EXPECT_GT(rests, 100);
 }
 
+TEST_F(PhotoexcitationSimulation, TheSpecialPairIsMarkedOxidisedOnceItsElectronHasLeft) {
+    for (const auto& [step, photosystem, acceptor] :
+         {std::tuple{31, &scene.psTwo, centre(-8, -71)}, {39, &scene.psOne, centre(-28, -13)}}) {
+        goTo(step);
+        EXPECT_FALSE(photosystem->path().ends_with("oxidised.png")) << step;
+        learner.drag(placeOf(scene.elOne), acceptor);
+        EXPECT_TRUE(photosystem->path().ends_with("oxidised.png")) << step;
+    }
+    player.waitUntilReady();
+    EXPECT_FALSE(scene.psTwo.path().ends_with("oxidised.png"));
+    EXPECT_FALSE(scene.psOne.path().ends_with("oxidised.png"));
+}
+
 TEST_F(PhotoexcitationSimulation, TheElectronIsCaughtAfterThePhotonAndJumpsBeyondEighty) {
     const Vector onOrbit = centre(0, 50);
     player.playTo(30);

@@ -118,6 +118,10 @@ public:
     void showPhotosystemBesideChart(Image& photosystem) {
         photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2besideChart.png" : "44/PSIbesideChart.png"));
     }
+    /// Its special pair marked "+", once its excited electron has left it.
+    void showOxidised(Image& photosystem) {
+        photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2oxidised.png" : "44/PSIoxidised.png"));
+    }
     void showPhotosystemsAsThemselves() {
         psTwo.showPicture(art(PS_TWO_PICTURE));
         psOne.showPicture(art(PS_ONE_PICTURE));

@@ -1,6 +1,8 @@
 #include "art/kit/atom.h"
 #include "art/kit/carriers.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
@@ -33,6 +35,15 @@ void drawDockedPlastocyanin(Canvas& canvas) {
     canvas.text("Pc", {0, 13}, {.size = 24});
 }
 
+/// Once its excited electron has gone to the acceptor, the special pair is oxidised: it is marked "+", above and to
+/// the right of it, away from the acceptor's way.
+Drawing oxidised(const Drawing& photosystem, Vector specialPair) {
+    return [=](Canvas& canvas) {
+        photosystem(canvas);
+        drawChargeBadge(canvas, specialPair + c(21, -13), "+", palette::proton, 8.5);
+    };
+}
+
 }  // namespace
 
 Pictures electronJumpPictures() {
@@ -45,6 +56,9 @@ Pictures electronJumpPictures() {
         {folder + "50/el2.png", ELECTRON, drawLiveElectron},
         {folder + "51/normal.png", ORBIT, level(drawGroundLevel), ATOM_SCALE},
         {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
+
+        {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwo(NAMED), landmarks::PS_TWO.specialPair)},
+        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(NAMED), landmarks::PS_ONE.specialPair)},
 
         // The carriers that take the electrons on.
         {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},
