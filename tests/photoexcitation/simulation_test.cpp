@@ -320,6 +320,13 @@ TEST_F(PhotoexcitationSimulation, TheElectronsRoamClearOfTheLettersOnTheirRings)
     EXPECT_GT(rests, 100);
 }
 
+TEST_F(PhotoexcitationSimulation, TheOecStaysInPhotosystemTwoOnceFitted) {
+    for (const auto& [step, isFitted] : {std::pair{15, false}, {26, true}, {28, true}}) {
+        goTo(step);
+        EXPECT_EQ(scene.ps.path().ends_with("PSwithOec.png"), isFitted) << step;
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, TheSpecialPairIsMarkedOxidisedOnceItsElectronHasLeft) {
     for (const auto& [step, photosystem, acceptor] :
          {std::tuple{31, &scene.psTwo, centre(-8, -71)}, {39, &scene.psOne, centre(-28, -13)}}) {

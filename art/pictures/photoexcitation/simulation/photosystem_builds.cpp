@@ -17,6 +17,9 @@ void nameSocket(Canvas& canvas, std::string_view name, Vector socket) {
     canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::ink.lighter(0.1)});
 }
 
+/// Of the loose oxygen-evolving complex's drawing in its picture, which is shown at scale 1.
+constexpr double OEC_PIECE_SCALE = 0.81;
+
 landmarks::PsTwo socketsOfPsTwo() {
     landmarks::PsTwo sockets = simulation::PS_TWO;
     const auto unscale = [](Vector& place) { place = place / simulation::PS_TWO_SCALE; };
@@ -37,6 +40,16 @@ void drawEmptyPsTwo(Canvas& canvas) {
     nameSocket(canvas, QB_NAME, sockets.qB);
     // A pale complex and not a hole, since the later steps show the photosystem without this piece.
     canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
+}
+
+/// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
+void drawPsTwoWithOec(Canvas& canvas) {
+    const landmarks::PsTwo sockets = socketsOfPsTwo();
+    drawPsTwo(canvas, {.without = allCofactorsBut(Cofactor::oec), .sockets = true, .labels = PhotosystemLabels::parts},
+              sockets);
+    nameSocket(canvas, QA_NAME, sockets.qA);
+    nameSocket(canvas, QB_NAME, sockets.qB);
+    drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
 void drawEmptyPsOne(Canvas& canvas) {
@@ -70,11 +83,12 @@ Pictures psTwoPieces() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
+        {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
         {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
-        {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(0.81, drawOec)},
+        {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(OEC_PIECE_SCALE, drawOec)},
     };
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
