@@ -1,3 +1,4 @@
+#include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -52,12 +53,30 @@ void drawPsTwoWithOec(Canvas& canvas) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
+/// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
+/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma.
+void drawPsOneMembrane(Canvas& canvas) {
+    constexpr double MEMBRANE_SCALE = 1.15;
+    constexpr double PHOTOSYSTEM_SCALE = 0.8;
+    constexpr double THICKNESS =
+        (landmarks::STRIP_LUMEN_FACE - landmarks::STRIP_STROMAL_FACE) * MEMBRANE_SCALE / PHOTOSYSTEM_SCALE;
+    const Box frame = canvas.frame();
+    constexpr double STROMAL_FACE = landmarks::PS_ONE_STROMAL_FACE;
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, STROMAL_FACE + THICKNESS},
+                         .fade = 30,
+                         .lumenDepth = frame.bottom - STROMAL_FACE - THICKNESS});
+}
+
 void drawEmptyPsOne(Canvas& canvas) {
     using enum Cofactor;
     const landmarks::PsOne& sockets = simulation::PS_ONE;
+    drawPsOneMembrane(canvas);
     drawPsOne(canvas,
               {.without = {acceptor, vitaminK, ironSulphur}, .sockets = true, .labels = PhotosystemLabels::parts},
               sockets);
+    // In the strips that the protein leaves free above and below it, beside the ridge that stands out into the stroma.
+    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 9});
+    drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
     nameSocket(canvas, FX_NAME, sockets.fX);
