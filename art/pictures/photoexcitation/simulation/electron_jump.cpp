@@ -44,6 +44,18 @@ Drawing oxidised(const Drawing& photosystem, Vector specialPair) {
     };
 }
 
+/// Beside the two photosystems, the smaller b₆f dimer: narrower than photosystem II's, and as deep in the membrane.
+void drawNarrowB6f(Canvas& canvas) {
+    constexpr double NARROWER = 0.7;
+    {
+        const auto narrowed = canvas.transformed(Transform::placing({}, {NARROWER, 1}));
+        drawUnnamedB6f(canvas);
+    }
+    const Vector place{0, -74};
+    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
+    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+}
+
 }  // namespace
 
 Pictures electronJumpPictures() {
@@ -62,7 +74,7 @@ Pictures electronJumpPictures() {
 
         // The carriers that take the electrons on.
         {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},
-        {folder + "58/b6f.png", B6F_SIZE, drawCytochromeB6f, 0.5},
+        {folder + "58/b6f.png", B6F_SIZE, drawNarrowB6f, 0.5},
         {folder + "58/PC.png", PLASTOCYANIN_SIZE, drawDockedPlastocyanin, 0.5},
     };
 }
