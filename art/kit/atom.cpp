@@ -34,6 +34,20 @@ void drawOrbit(Canvas& canvas, double radius, Colour colour, Colour wash, bool o
     }
 }
 
+/// Bent round the foot of a circle of this radius about the nucleus, upright to a reader below it.
+void textRoundFoot(Canvas& canvas, const std::string& name, double radius, const Lettering& lettering) {
+    double along = canvas.textWidth(name, lettering) / 2;
+    for (const char letter : name) {
+        const std::string glyph(1, letter);
+        const double width = canvas.textWidth(glyph, lettering);
+        const double degrees = 90 + (along - width / 2) / radius * 180 / std::numbers::pi;
+        along -= width;
+        if (letter == ' ') continue;
+        const auto saved = canvas.at(polar(radius, degrees), 1, degrees - 90);
+        canvas.text(glyph, {}, lettering);
+    }
+}
+
 }  // namespace
 
 void drawAtomModel(Canvas& canvas, const AtomModel& options) {
@@ -50,7 +64,12 @@ void drawGroundLevel(Canvas& canvas, const AtomModel& options) {
     drawOrbit(canvas, radius, GROUND, palette::oec.darker(0.05), options.occupied == EnergyLevel::ground);
     drawNucleus(canvas, 0.26 * radius);
     const Lettering groundLettering{.size = size, .colour = GROUND.darker(0.12)};
-    if (options.isNamedAbove) {
+    if (options.isGroundNamedAlongOrbit) {
+        // Inside the orbit, clear of an electron that circles on it.
+        constexpr double ELECTRON_CLEARANCE = 11.5;
+        textRoundFoot(canvas, "Ground state", radius - ELECTRON_CLEARANCE - size / 2, groundLettering);
+        canvas.text("Nucleus", {0, -0.26 * radius - 0.8 * size}, noteLettering(0.9 * size));
+    } else if (options.isNamedAbove) {
         canvas.text("Ground state", {0, -radius + 2.1 * size}, groundLettering);
         canvas.text("Nucleus", {0, -0.26 * radius - 0.8 * size}, noteLettering(0.9 * size));
     } else {
@@ -65,18 +84,7 @@ void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     // Bent round the foot of the atom, midway between the orbits, so that an electron on either of them passes
     // beside the name rather than over it.
     const Lettering lettering{.size = size, .colour = EXCITED.darker(0.12)};
-    const double radius = (options.groundRadius + options.excitedRadius) / 2;
-    const std::string name = "Excited state";
-    double along = canvas.textWidth(name, lettering) / 2;
-    for (const char letter : name) {
-        const std::string glyph(1, letter);
-        const double width = canvas.textWidth(glyph, lettering);
-        const double degrees = 90 + (along - width / 2) / radius * 180 / std::numbers::pi;
-        along -= width;
-        if (letter == ' ') continue;
-        const auto saved = canvas.at(polar(radius, degrees), 1, degrees - 90);
-        canvas.text(glyph, {}, lettering);
-    }
+    textRoundFoot(canvas, "Excited state", (options.groundRadius + options.excitedRadius) / 2, lettering);
 }
 
 }  // namespace zuve::art

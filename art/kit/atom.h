@@ -14,6 +14,9 @@ struct AtomModel {
     /// The nucleus and the ground state are named above the nucleus rather than below it, out of the way of light
     /// that crosses the atom from the upper left, and clear of an electron on the ground orbit.
     bool isNamedAbove = false;
+    /// "Ground state" is bent round the inside of its orbit's foot, as "Excited state" is round the outside, so that it
+    /// names the orbit and not the nucleus.
+    bool isGroundNamedAlongOrbit = false;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.

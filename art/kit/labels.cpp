@@ -27,4 +27,11 @@ void drawGraduation(Canvas& canvas, std::string_view number, Vector onAxis, doub
     canvas.text(number, onAxis - c(5, 0), {.size = size, .align = Align::right});
 }
 
+void drawChargeBadge(Canvas& canvas, Vector centre, const char* sign, Colour colour, double radius) {
+    const double share = radius / 7.5;
+    canvas.fill(circle(centre, radius), WHITE);
+    canvas.stroke(circle(centre, radius), colour, 1.3 * share);
+    canvas.text(sign, centre - c(0, 1.2 * share), {.size = 15 * share, .colour = colour});
+}
+
 }  // namespace zuve::art

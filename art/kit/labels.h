@@ -23,6 +23,9 @@ void drawTag(Canvas& canvas, std::string_view name, Vector position);
 /// The same, with a leader to the thing that it names.
 void drawPointingTag(Canvas& canvas, std::string_view name, Vector position, Vector thing);
 
+/// A charge, "+" or "−", on a white disc ringed in its colour: the mark of an oxidised or a reduced molecule.
+void drawChargeBadge(Canvas& canvas, Vector centre, const char* sign, Colour colour, double radius = 7.5);
+
 /// A numbered tick on a chart's upright axis, with a faint line across the chart as far as `right`.
 void drawGraduation(Canvas& canvas, std::string_view number, Vector onAxis, double right, double size);
 

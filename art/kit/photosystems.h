@@ -44,6 +44,8 @@ struct PhotosystemLook {
 };
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
+/// Shown large, where its quinones can bear their names.
+inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .quinonesNamed = true};
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 

@@ -298,7 +298,8 @@ TEST_F(PhotoexcitationSimulation, TheElectronsJitterAroundTheirOwnRings) {
     }
 }
 
-TEST_F(PhotoexcitationSimulation, TheElectronsComeToRestClearOfTheLettersOnTheirRings) {
+TEST_F(PhotoexcitationSimulation, TheElectronsRoamClearOfTheLettersOnTheirRings) {
+    // Not only where they rest: the step may be left, and the picture frozen, while they glide.
     goTo(29);
     const std::array<std::pair<const Image*, const Image*>, 2> roaming{
         {{&scene.elOne, &scene.chlorophylla}, {&scene.elTwo, &scene.chlorophyllaTwo}}};
@@ -309,16 +310,34 @@ TEST_F(PhotoexcitationSimulation, TheElectronsComeToRestClearOfTheLettersOnTheir
         for (std::size_t i = 0; i < roaming.size(); ++i) {
             const auto [electron, molecule] = roaming[i];
             const Vector now = electron->position();
-            if (now.distance(before[i]) < 0.1) {
-                ++rests;
-                for (const simulation::Lettered& letters : simulation::CHLOROPHYLL_A_LETTERS) {
-                    EXPECT_GT(now.distance(molecule->position() + letters.at), letters.clearance - 1) << look;
-                }
+            if (now.distance(before[i]) < 0.1) ++rests;
+            for (const simulation::Lettered& letters : simulation::CHLOROPHYLL_A_LETTERS) {
+                EXPECT_GT(now.distance(molecule->position() + letters.at), letters.clearance - 1) << look;
             }
             before[i] = now;
         }
     }
     EXPECT_GT(rests, 100);
+}
+
+TEST_F(PhotoexcitationSimulation, TheOecStaysInPhotosystemTwoOnceFitted) {
+    for (const auto& [step, isFitted] : {std::pair{15, false}, {26, true}, {28, true}}) {
+        goTo(step);
+        EXPECT_EQ(scene.ps.path().ends_with("PSwithOec.png"), isFitted) << step;
+    }
+}
+
+TEST_F(PhotoexcitationSimulation, TheSpecialPairIsMarkedOxidisedOnceItsElectronHasLeft) {
+    for (const auto& [step, photosystem, acceptor] :
+         {std::tuple{31, &scene.psTwo, centre(-8, -71)}, {39, &scene.psOne, centre(-28, -13)}}) {
+        goTo(step);
+        EXPECT_FALSE(photosystem->path().ends_with("oxidised.png")) << step;
+        learner.drag(placeOf(scene.elOne), acceptor);
+        EXPECT_TRUE(photosystem->path().ends_with("oxidised.png")) << step;
+    }
+    player.waitUntilReady();
+    EXPECT_FALSE(scene.psTwo.path().ends_with("oxidised.png"));
+    EXPECT_FALSE(scene.psOne.path().ends_with("oxidised.png"));
 }
 
 TEST_F(PhotoexcitationSimulation, TheElectronIsCaughtAfterThePhotonAndJumpsBeyondEighty) {

@@ -122,9 +122,16 @@ public:
     void showPhotosystemLarge(Image& photosystem) {
         photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2large.png" : "44/PSIlarge.png"));
     }
+    /// Its special pair marked "+", once its excited electron has left it.
+    void showOxidised(Image& photosystem) {
+        photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2oxidised.png" : "44/PSIoxidised.png"));
+    }
+    /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex, which it then shows in place.
+    void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
     void showPhotosystemsAsThemselves() {
         psTwo.showPicture(art(PS_TWO_PICTURE));
         psOne.showPicture(art(PS_ONE_PICTURE));
+        ps.showPicture(art("45/PSIIcomponents/PS.png"));
     }
 
 private:

@@ -8,8 +8,9 @@ namespace {
 
 constexpr Placement BUILD_GROUP{.at = centre(100, -200), .scale = 0.8};
 constexpr Vector BUILD_SITE = centre(-250, 80);
-/// In content units: from the waiting outer membrane to the far side of the site, with a little air.
-constexpr double BUILD_LEFT = -38;
+/// In content units: from the waiting outer membrane to the far side of the site, with a little air. The outer
+/// membrane waits close beside the site, so that the site's outline keeps clear of the screen's edge too.
+constexpr double BUILD_LEFT = -34.8;
 constexpr double BUILD_RIGHT = 440;
 
 }  // namespace
@@ -85,7 +86,7 @@ Group& InteractPhotoexcitation::buildChloroplast(const Objects& loose) {
               {bindTwo, centre(-500, 80), BUILD_SITE + LONG_LAMELLA},
               {membraneGreenTwo, centre(-570, 80), BUILD_SITE + INNER_MEMBRANE},
               {stroma, centre(-550, 70), BUILD_SITE + STROMA},
-              {membraneGreenOne, centre(-560, 100), BUILD_SITE + OUTER_MEMBRANE}},
+              {membraneGreenOne, centre(-556, 100), BUILD_SITE + OUTER_MEMBRANE}},
              loose);
     return buildGroup;
 }

@@ -49,18 +49,28 @@ void InteractPhotoexcitation::jitter(Image& electron, const Image& molecule, con
     const auto between = [this](double least, double most) -> double {
         return app.stage.random(static_cast<int>(least), static_cast<int>(most));
     };
-    const auto isClearOfLetters = [&molecule](Vector point) {
+    // The electron glides straight to its next place, so the whole way there keeps clear of the letters, not only
+    // its end.
+    const auto isClearOfLetters = [&molecule](Vector from, Vector to) {
         return std::ranges::all_of(CHLOROPHYLL_A_LETTERS, [&](const Lettered& letters) {
-            return point.distance(molecule.position() + letters.at) >= letters.clearance;
+            const Vector letter = molecule.position() + letters.at;
+            const Vector way = to - from;
+            const double share = way.lenSq() > 0 ? std::clamp((letter - from).dot(way) / way.lenSq(), 0.0, 1.0) : 0;
+            return letter.distance(from + way * share) >= letters.clearance;
         });
     };
     timers.loop(t(300), [this, &electron, within, between, isClearOfLetters] {
-        // About half the box is clear, so a few draws find a place.
-        constexpr int MOST_DRAWS = 20;
-        Vector next;
+        // About a fifth of the box can be reached on a clear way, so a few dozen draws find a place; failing that,
+        // the electron waits where it is.
+        constexpr int MOST_DRAWS = 60;
+        const Vector here = electron.position();
+        Vector next = here;
         for (int draw = 0; draw < MOST_DRAWS; ++draw) {
-            next = {between(within.left, within.right), between(within.top, within.bottom)};
-            if (isClearOfLetters(next)) break;
+            const Vector drawn{between(within.left, within.right), between(within.top, within.bottom)};
+            if (isClearOfLetters(here, drawn)) {
+                next = drawn;
+                break;
+            }
         }
         transitions.tween(electron).to(next).over(t(300)).eased(outExpo);
     });

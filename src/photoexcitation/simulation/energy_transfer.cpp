@@ -57,6 +57,8 @@ void InteractPhotoexcitation::enterPsOneCentre() {
 
 void InteractPhotoexcitation::showOpenPsTwo() {
     showInMembrane(ps);
+    showPsTwoFrameWithOec();
+
     layOut({ballRed, ballPurple, chBlue, chRed}, {{63, -125}, {13, -125}, {26, -95}, {43, -62}});
     layOut(carotenoids, {{-44, -102}, {-42.5, -33}, {103.5, -83.5}, {104, -48}});
     layOut(chlorophylls, {c(-30, -130), c(-25, -100), c(-39, -65), c(-28, -33), c(-35, -2),  //

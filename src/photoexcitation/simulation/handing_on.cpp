@@ -34,7 +34,11 @@ void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector specialP
     membrane.at(centre(0, -20) + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
     elOne.at(specialPair).show().toFront();
 
-    setMovables({{elOne, acceptor}}, moveOn());
+    // Nothing in this step gives the special pair another electron, so it stays oxidised until the step is left.
+    setMovables({{elOne, acceptor}}, [this, &photosystem] {
+        showOxidised(photosystem);
+        doStepFade();
+    });
     fadeOut = {photosystem, membrane, elOne};
 }
 

@@ -47,12 +47,14 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr std::string_view UPRIGHT = "upright carotenoid";
     constexpr std::string_view FLAT = "flat carotenoid";
     constexpr Vector SITE = centre(35, -10);
+    constexpr double OEC_AIR = 4;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
     membrane.at(centre(35, -38)).show();
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
-    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds();
+    // The loose complex keeps a little air between its rim and the screen's edge.
+    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds().grown(OEC_AIR);
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
                   {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},

@@ -15,9 +15,8 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Red light like your photon is absorbed mostly by chlorophyll a (behind each b); accessory pigments catch other "
-    "colours. All pass energy on to the reaction centre: resonance energy transfer. Tap the antenna’s ten accessory "
-    "chlorophyll b molecules (light green).";
+    "Chlorophyll a (dark green) absorbs red light, accessory pigments other colours. All pass energy to the reaction "
+    "centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
 constexpr const char* TAP_CAROTENOIDS =
     "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
     "way. Tap each of the carotenoids (orange chains).";
@@ -112,8 +111,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "Here PSI is on the left, though electrons pass through PSII first. PSI’s special pair absorbs best at 700 "
-         "nanometres (nm), PSII’s at 680 nm: visible light, a tiny part of the spectrum. Tap the rainbow band."},
+         "PSI’s special pair absorbs best at 700 nanometres (nm), PSII’s at 680 nm, though electrons pass through PSII "
+         "(right) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},

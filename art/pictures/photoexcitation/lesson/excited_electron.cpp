@@ -1,4 +1,5 @@
 #include "art/kit/atom.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -41,9 +42,7 @@ Drawing redPhoton(double tail, double tip) {
 Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour, const char* state, double stateY) {
     return [=](Canvas& canvas) {
         drawHighlight(canvas, ring);
-        canvas.fill(circle(badge, 7.5), WHITE);
-        canvas.stroke(circle(badge, 7.5), colour, 1.3);
-        canvas.text(sign, badge - c(0, 1.2), {.size = 15, .colour = colour});
+        drawChargeBadge(canvas, badge, sign, colour);
         canvas.text(state, {0, stateY}, {.size = 11, .colour = colour.darker(0.2), .halo = WHITE});
     };
 }

@@ -1,6 +1,8 @@
 #include "art/kit/atom.h"
 #include "art/kit/carriers.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
+#include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
@@ -15,7 +17,8 @@ using simulation::ATOM_SCALE;
 constexpr AtomModel ATOM{.groundRadius = simulation::GROUND_ORBIT,
                          .excitedRadius = simulation::EXCITED_ORBIT - 2,
                          .lettering = 9,
-                         .isNamedAbove = true};
+                         .isNamedAbove = true,
+                         .isGroundNamedAlongOrbit = true};
 
 Drawing level(void (*draw)(Canvas&, const AtomModel&)) {
     return scaled(1 / ATOM_SCALE, [draw](Canvas& canvas) { draw(canvas, ATOM); });
@@ -32,6 +35,27 @@ void drawDockedPlastocyanin(Canvas& canvas) {
     canvas.text("Pc", {0, 13}, {.size = 24});
 }
 
+/// Once its excited electron has gone to the acceptor, the special pair is oxidised: it is marked "+", above and to
+/// the right of it, away from the acceptor's way.
+Drawing oxidised(const Drawing& photosystem, Vector specialPair) {
+    return [=](Canvas& canvas) {
+        photosystem(canvas);
+        drawChargeBadge(canvas, specialPair + c(21, -13), "+", palette::proton, 8.5);
+    };
+}
+
+/// Beside the two photosystems, the smaller b₆f dimer: narrower than photosystem II's, and as deep in the membrane.
+void drawNarrowB6f(Canvas& canvas) {
+    constexpr double NARROWER = 0.7;
+    {
+        const auto narrowed = canvas.transformed(Transform::placing({}, {NARROWER, 1}));
+        drawUnnamedB6f(canvas);
+    }
+    const Vector place{0, -74};
+    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
+    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+}
+
 }  // namespace
 
 Pictures electronJumpPictures() {
@@ -45,9 +69,12 @@ Pictures electronJumpPictures() {
         {folder + "51/normal.png", ORBIT, level(drawGroundLevel), ATOM_SCALE},
         {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
 
+        {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwo(NAMED_LARGE), landmarks::PS_TWO.specialPair)},
+        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(NAMED_LARGE), landmarks::PS_ONE.specialPair)},
+
         // The carriers that take the electrons on.
         {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},
-        {folder + "58/b6f.png", B6F_SIZE, drawCytochromeB6f, 0.5},
+        {folder + "58/b6f.png", B6F_SIZE, drawNarrowB6f, 0.5},
         {folder + "58/PC.png", PLASTOCYANIN_SIZE, drawDockedPlastocyanin, 0.5},
     };
 }

@@ -1,3 +1,4 @@
+#include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -16,6 +17,9 @@ constexpr const char* FX_NAME = "F<sub>X</sub>";
 void nameSocket(Canvas& canvas, std::string_view name, Vector socket) {
     canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::ink.lighter(0.1)});
 }
+
+/// Of the loose oxygen-evolving complex's drawing in its picture, which is shown at scale 1.
+constexpr double OEC_PIECE_SCALE = 0.81;
 
 landmarks::PsTwo socketsOfPsTwo() {
     landmarks::PsTwo sockets = simulation::PS_TWO;
@@ -39,12 +43,40 @@ void drawEmptyPsTwo(Canvas& canvas) {
     canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
 }
 
+/// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
+void drawPsTwoWithOec(Canvas& canvas) {
+    const landmarks::PsTwo sockets = socketsOfPsTwo();
+    drawPsTwo(canvas, {.without = allCofactorsBut(Cofactor::oec), .sockets = true, .labels = PhotosystemLabels::parts},
+              sockets);
+    nameSocket(canvas, QA_NAME, sockets.qA);
+    nameSocket(canvas, QB_NAME, sockets.qB);
+    drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
+}
+
+/// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
+/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma.
+void drawPsOneMembrane(Canvas& canvas) {
+    constexpr double MEMBRANE_SCALE = 1.15;
+    constexpr double PHOTOSYSTEM_SCALE = 0.8;
+    constexpr double THICKNESS =
+        (landmarks::STRIP_LUMEN_FACE - landmarks::STRIP_STROMAL_FACE) * MEMBRANE_SCALE / PHOTOSYSTEM_SCALE;
+    const Box frame = canvas.frame();
+    constexpr double STROMAL_FACE = landmarks::PS_ONE_STROMAL_FACE;
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, STROMAL_FACE + THICKNESS},
+                         .fade = 30,
+                         .lumenDepth = frame.bottom - STROMAL_FACE - THICKNESS});
+}
+
 void drawEmptyPsOne(Canvas& canvas) {
     using enum Cofactor;
     const landmarks::PsOne& sockets = simulation::PS_ONE;
+    drawPsOneMembrane(canvas);
     drawPsOne(canvas,
               {.without = {acceptor, vitaminK, ironSulphur}, .sockets = true, .labels = PhotosystemLabels::parts},
               sockets);
+    // In the strips that the protein leaves free above and below it, beside the ridge that stands out into the stroma.
+    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 9});
+    drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
     nameSocket(canvas, FX_NAME, sockets.fX);
@@ -70,11 +102,12 @@ Pictures psTwoPieces() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
+        {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
         {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
-        {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(0.81, drawOec)},
+        {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(OEC_PIECE_SCALE, drawOec)},
     };
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
@@ -100,10 +133,8 @@ Pictures photosystemBuildPictures() {
         {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
         // Each photosystem as it is shown large, where its quinones can bear their names.
-        {PHOTOEXCITATION_SIMULATION + "44/PS2large.png", PS_TWO_SIZE,
-         psTwo({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
-        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE,
-         psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
+        {PHOTOEXCITATION_SIMULATION + "44/PS2large.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
+        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(NAMED_LARGE)},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
          psTwo({.labels = PhotosystemLabels::name,
