@@ -118,8 +118,8 @@ void InteractLightReactions::loadFerredoxin() {
 void InteractLightReactions::showSunlitPsOne() {
     showSunlit(bkg2);
     pc.at(centre(0, 90)).scaled(0.5).show().toFront();
-    // On its upper rim, clear of its name, and on the lumen's blue well above the caption box.
-    showElectrons(Pair{c(-20, -8), c(20, -8)} + pc.position());
+    // On its rim, clear of its name and of photosystem I, and on the lumen’s blue well above the caption box.
+    showElectrons(Pair{c(-20, -4), c(20, -4)} + pc.position());
 }
 
 Objects InteractLightReactions::showPsOne() {
