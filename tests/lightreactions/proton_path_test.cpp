@@ -1,5 +1,5 @@
-// Protons cross ATP synthase through F0 and come out into the stroma beside the stalk; none passes through the head,
-// F1, which only makes the ATP.
+// Protons cross ATP synthase through F0, where its ring meets the stator, and come out into the stroma; none passes
+// through the head, F1, which only makes the ATP.
 
 #include "learner/step_players.h"
 #include "lightreactions/lesson/learn_light_reactions.h"
@@ -34,6 +34,25 @@ testing::AssertionResult noProtonEntersTheHead(Learner& learner, const DisplayOb
     return testing::AssertionSuccess();
 }
 
+/// Watches every proton on screen for a while, and tells the first time one of them is drawn inside F0 on the side of
+/// the stalk away from the stator, which stands on the right.
+testing::AssertionResult everyProtonCrossesBesideTheStator(Learner& learner, const DisplayObject& synthase,
+                                                           double milliseconds) {
+    for (double waited = 0; waited < milliseconds; waited += 40) {
+        learner.wait(40);
+        const Box box = synthase.contentBounds();
+        const Vector rotor = placeOf(synthase);
+        const Box awayFromStator{box.left, rotor.y + 14, rotor.x, rotor.y + 58};
+        for (const Image* proton : learner.imagesOf(PROTON)) {
+            if (proton->shownAlpha() > 0.1 && awayFromStator.contains(placeOf(*proton))) {
+                return testing::AssertionFailure() << "a proton crosses F0 away from the stator at " << placeOf(*proton)
+                                                   << " after " << waited << " ms";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 struct Simulation {
     Learner learner{{.screen = SCREEN_3_2}};
     InteractLightReactions& scene = open();
@@ -50,30 +69,34 @@ struct Simulation {
     }
 };
 
-TEST(ProtonPath, ADraggedProtonLeavesF0BesideTheStalkAndGoesOnIntoTheStroma) {
+TEST(ProtonPath, ADraggedProtonCrossesF0BesideTheStatorAndGoesOnIntoTheStroma) {
     Simulation sim;
     sim.reach(45);
     const Box synthase = sim.scene.atpaseOne.contentBounds();
     const double stalk = placeOf(sim.scene.atpaseOne).x;
-    // Where the caption sends it: the top of the membrane, just left of the stalk.
-    const Vector besideStalk{stalk - 16, CY + 6};
+    // Where the caption sends it: up the right of F0, where the ring meets the stator under its arm, to the top of the
+    // membrane.
+    const Vector besideStator{stalk + 17, CY + 10};
 
-    // Let go over the head, the proton is not through.
-    const Vector start = placeOf(sim.scene.hPlus);
-    sim.learner.drag(start, {synthase.right, synthase.top + 20});
-    EXPECT_THAT(sim.scene.errands(), testing::SizeIs(1));
+    // Up the middle of the ring and out left of the stalk, away from the stator, the proton is not through; nor over
+    // the head.
+    for (const Vector wrong :
+         {Vector{stalk - 10, CY + 44}, Vector{stalk - 10, CY + 6}, Vector{synthase.right, synthase.top + 20}}) {
+        sim.learner.drag(placeOf(sim.scene.hPlus), wrong);
+        EXPECT_THAT(sim.scene.errands(), testing::SizeIs(1)) << wrong;
+    }
 
-    sim.learner.drag(placeOf(sim.scene.hPlus), besideStalk);
+    sim.learner.drag(placeOf(sim.scene.hPlus), besideStator);
     EXPECT_THAT(sim.scene.errands(), IsEmpty());
     sim.learner.wait(t(300));
-    EXPECT_LT(placeOf(sim.scene.hPlus).x, synthase.left + 10);
+    EXPECT_GT(placeOf(sim.scene.hPlus).x, stalk + 8);
     EXPECT_GT(placeOf(sim.scene.hPlus).y, headOf(sim.scene.atpaseOne).bottom);
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 2000));
     EXPECT_LT(placeOf(sim.scene.hPlus).y, CY - 100);  // On into the open stroma, clear of the synthase.
 
     sim.reach(46);
     for (DisplayObject& proton : Objects{sim.scene.hPlusTwo, sim.scene.hPlusThree, sim.scene.hPlusFour}) {
-        sim.learner.drag(placeOf(proton), besideStalk);
+        sim.learner.drag(placeOf(proton), besideStator);
         EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 1200));
     }
     EXPECT_THAT(sim.scene.errands(), IsEmpty());
@@ -83,7 +106,8 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     Simulation sim;
     sim.reach(48);
     sim.learner.tap(placeOf(sim.scene.atpaseOne));
-    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(11'800)));
+    EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(6000)));
+    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(5'800)));
     // All twelve that have crossed, the four of the first ATP and these eight, can be counted: no two rest on one
     // spot.
     std::vector<Vector> places;
@@ -95,7 +119,8 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
 
     sim.reach(70);
     sim.learner.tap(placeOf(sim.scene.atpaseOne));
-    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(4900)));
+    EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(2500)));
+    EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(2400)));
     sim.learner.wait(t(200));
     // At rest in the open stroma: above the membrane's heads, which lie a little below the rotor's middle, and clear
     // of photosystem I and of the new ATP.

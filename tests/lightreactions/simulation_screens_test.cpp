@@ -109,6 +109,23 @@ TEST_P(Screens, ReleasedOxygenRisesIntoTheStromaClearOfTheControls) {
     EXPECT_EQ(player.position(), 42);
 }
 
+// What the first pass has put into the lumen stays there while the chain makes the first NADPH, until the second pass
+// adds to it.
+TEST_P(Screens, TheFirstPassKeepsItsProtonsAndOxygenInTheLumen) {
+    for (int step = 35; step <= 39; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        reach(step);
+        const double lumenTop = placeOf(scene.psTwo).y;
+        int inLumen = 0;
+        for (const Image* proton : learner.imagesOf("lightreactions/learn/11/h+.png")) {
+            if (proton->shownAlpha() > 0.1 && placeOf(*proton).y > lumenTop) ++inLumen;
+        }
+        EXPECT_EQ(inLumen, 6);
+        EXPECT_TRUE(scene.o.isShown() && scene.o.shownAlpha() > 0.1);
+        EXPECT_GT(placeOf(scene.o).y, lumenTop);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(At, Screens, testing::ValuesIn(EVERY_SCREEN));
 
 }  // namespace

@@ -112,8 +112,8 @@ TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
         {13, centre(46, -96)},   {14, centre(30, -30)},   {16, centre(85, -30)},   {19, centre(44, 31)},
         {20, centre(0, 0)},      {21, centre(50, 39)},    {22, centre(74, 41)},    {23, centre(166, 55)},
         {29, centre(-13, -6)},   {30, centre(20, 15)},    {31, centre(4, -40)},    {32, centre(32, -72)},
-        {35, centre(200, -100)}, {36, centre(200, -70)},  {37, centre(200, -118)}, {44, centre(160, 33)},
-        {45, centre(142, 6)},    {46, centre(142, 6)},    {56, centre(-17, -9)},   {57, centre(0, -43)},
+        {35, centre(200, -100)}, {36, centre(200, -70)},  {37, centre(200, -118)}, {44, centre(176, 40)},
+        {45, centre(177, 10)},   {46, centre(177, 10)},   {56, centre(-17, -9)},   {57, centre(0, -43)},
         {58, centre(28, -75)},   {59, centre(12, -113)},  {62, centre(-80, 3)},    {64, centre(-80, -4)},
         {65, centre(-56, 8)},    {71, centre(-100, -130)}};
     Attempt attempt;

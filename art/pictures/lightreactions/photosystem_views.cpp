@@ -141,8 +141,9 @@ void drawOecHighlight(Canvas& canvas) {
 }
 
 /// The close-up in which the learner lets protons into the lumen: its lumen holds them and its complex, and melts
-/// away just above the caption panel, over which the scenes lay the picture.
-constexpr LumenGround PS_TWO_LUMEN{.floor = 123, .fade = 8};
+/// away behind the top of the caption panel, which the scenes lay over the picture, so that the lowest proton stands
+/// on the blue.
+constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
 
 /// `anchor` is the share of the picture's width at which the scenes hold it.
 Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},

@@ -1,14 +1,22 @@
 // Twelve protons flow back through ATP synthase, and every four make one ATP.
 
 #include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
 
 using namespace synthase;
+using simulation::SEAM_AT_STROMA_FACE;
+using simulation::SEAM_FROM_LUMEN;
 
-constexpr Vector PROTON_ENTRY = centre(158, 44);
-constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
+constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
+constexpr Vector PROTON_EXIT = ROTOR + SEAM_AT_STROMA_FACE;
+/// Below F0, under the seam.
+constexpr Vector BELOW_SEAM = ROTOR + c(simulation::STATOR_SEAM, 67);
+/// Out of the seam a proton passes the foot of the stalk, low between the membrane and the head, before it rises into
+/// the open stroma: it never enters the head.
+constexpr Vector PAST_THE_STALK = ROTOR + c(-30, -2);
 constexpr std::array<Vector, PROTONS_PER_ATP> UPPER_ROW{centre(-95, -146), centre(-65, -146), centre(-45, -146),
                                                         centre(-25, -146)};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
@@ -52,7 +60,7 @@ void InteractLightReactions::passFirstProton() {
     setMovables({{hPlus, PROTON_EXIT}}, [this] {
         atpaseOne.play();
         tween(p).to(PHOSPHATE_WAY[1]).over(t(500));
-        tween(hPlus).to(inStroma(0)).after(t(1000)).over(t(900));
+        intoStroma(hPlus, inStroma(0), t(1000), t(900));
         doStepFadeAfter(AFTER_LAST_TURN);
     });
 }
@@ -106,6 +114,12 @@ void InteractLightReactions::introduceCyclicFlow() {
     fadeOut = {equation};
 }
 
+void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
+    const double low = duration / 4;
+    tween(proton).to(PAST_THE_STALK).after(delay).over(low);
+    tween(proton).to(rest).after(delay + low).over(duration - low);
+}
+
 void InteractLightReactions::showEquation() {
     equation.at(centre()).scaled(0.75).show();
 }
@@ -137,7 +151,7 @@ void InteractLightReactions::askForSubstrates(Pair sites, const DragRules& rules
 void InteractLightReactions::askForProton(std::size_t index) {
     setMovables({{protons[index], PROTON_EXIT}}, [this, index] {
         atpaseOne.play();
-        tween(protons[index]).to(inStroma(index)).over(t(1000));
+        intoStroma(protons[index], inStroma(index), 0, t(1000));
         tween(p).to(PHOSPHATE_WAY.at(index + 1)).over(t(500));
         index + 1 < PROTONS_PER_ATP ? askForProton(index + 1) : doStepFadeAfter(AFTER_LAST_TURN);
     });
@@ -148,9 +162,9 @@ void InteractLightReactions::runRemainingProtons() {
     for (std::size_t i = 0; i < STARTS.size(); ++i) {
         const double start = STARTS[i];
         Image& phosphate = i < PROTONS_PER_ATP ? p : pTwo;
-        tween(protons[i]).to(centre(159, 67)).after(t(start)).over(t(500));
+        tween(protons[i]).to(BELOW_SEAM).after(t(start)).over(t(500));
         tween(protons[i]).to(PROTON_EXIT).after(t(start + 700)).over(t(500));
-        tween(protons[i]).to(inStroma(PROTONS_PER_ATP + i)).after(t(start + 1200)).over(t(500));
+        intoStroma(protons[i], inStroma(PROTONS_PER_ATP + i), t(start + 1200), t(500));
         turnRotor(t(start + 900));
         tween(phosphate).to(PHOSPHATE_WAY.at(i % PROTONS_PER_ATP + 1)).after(t(start + 1200));
     }

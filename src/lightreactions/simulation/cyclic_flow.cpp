@@ -10,10 +10,11 @@ namespace {
 
 using namespace simulation;
 
-/// Just above P700's name, which the lower electron would otherwise touch.
-constexpr Pair CYCLE_EXCITED_PAIR{centre(28, 0), centre(43, 8)};
-// Far enough apart for neither electron to hide the other.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-9, -8), centre(-26, -8)};
+/// Photosystem I stands a little higher and further left than in non-cyclic flow, and its electrons stand where they
+/// stood there, on it: the excited pair on P700, and the pair on the acceptor clear of its name.
+constexpr Vector PS_ONE_SHIFT{-6, -5};
+constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 21), centre(18, 21)} + PS_ONE_SHIFT;
+constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-11, -1), centre(-29, -1)} + PS_ONE_SHIFT;
 /// On the quinone's left-hand edges, so that its ring, its letter and its name stay in view.
 constexpr Pair PAIR_ON_VITAMIN_K{centre(-17, -51), centre(-15, -36)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
@@ -65,6 +66,8 @@ void InteractLightReactions::cyclePairToAcceptor() {
     // P700 is oxidised as soon as the first of its electrons reaches the acceptor.
     const auto reachesAcceptor = [this, left = std::make_shared<int>(2), next = moveOn()] {
         showOxidised(plusPlus);
+        // The one still waiting on P700 stays in sight over the mark.
+        for (DisplayObject& electron : electrons) electron.toFront();
         if (--*left == 0) next();
     };
     setMovables({{electrons.front(), PAIR_ON_ACCEPTOR.first}}, reachesAcceptor);
@@ -121,7 +124,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
-    wavelengthText.at(centre(138, -143));  // Beside the light, clear of ferredoxin.
+    wavelengthText.at(WAVELENGTH_BESIDE_LIGHT);  // Clear of ferredoxin.
     return photosystem + sideNames + light;
 }
 

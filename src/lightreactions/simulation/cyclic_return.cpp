@@ -33,7 +33,7 @@ constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
-constexpr Vector PROTON_EXIT = SYNTHASE + (synthase::STROMA_FACE_EXIT - synthase::ROTOR);
+constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
 /// Out in the stroma, two by two, between photosystem I's antenna and the synthase: above the membrane's heads and
 /// below ADP.
 constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-35, -10), SYNTHASE + c(-51, -10), SYNTHASE + c(-35, -24),
@@ -113,7 +113,8 @@ void InteractLightReactions::returnPairToPsOne() {
 }
 
 void InteractLightReactions::closeCycle() {
-    constexpr Pair ABOVE_PC{centre(31, 17), centre(57, 20)};
+    // On plastocyanin's upper corners, either side of its name.
+    constexpr Pair ABOVE_PC{centre(30, 26), centre(52, 26)};
     showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);
@@ -210,7 +211,8 @@ void InteractLightReactions::runCycleProtons() {
     for (std::size_t i = 0; i < fourProtons.size(); ++i) {
         DisplayObject& proton = fourProtons[i];
         const auto turn = static_cast<double>(i);
-        tween(proton).to(SYNTHASE + c(0, 40 + 15 * turn)).over(t(700));
+        // They queue in the lumen below the seam, then climb it one by one.
+        tween(proton).to(SYNTHASE + c(STATOR_SEAM, 64 + 15 * turn)).over(t(700));
         turnRotor(t(1000 + 800 * turn));
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));

@@ -75,6 +75,7 @@ void InteractLightReactions::reduceNadp() {
 
 void InteractLightReactions::releaseNadph() {
     showChain({});
+    showFirstPassProducts();
     nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).show().toFront();
 
     setTouchables({fnr}, [this] {
@@ -130,11 +131,16 @@ Group& InteractLightReactions::showChain(const Objects& pair) {
     return shrunk;
 }
 
-// The six protons and the oxygen atom of the first pass stay where the second pass will add to them.
+// The six protons and the oxygen atom of the first pass stay where the second pass will add to them. The first
+// proton's place is taken by a spare, since FNR takes up that one with NADP⁺.
 Objects InteractLightReactions::showFirstPassProducts() {
     constexpr std::size_t FIRST_PASS = 6;
     showGatheredProtons(FIRST_PASS);
-    const Objects firstPass(protons.begin(), protons.begin() + FIRST_PASS);
+    DisplayObject& spare = protons[FIRST_PASS];
+    spare.at(hPlus.position()).scaled(1).show();
+    hPlus.hide();
+    Objects firstPass(protons.begin() + 1, protons.begin() + FIRST_PASS);
+    firstPass.push_back(spare);
     stepGroup(firstPass).place(PROTONS_IN_CHAIN);
     o.at(OXYGEN_IN_CHAIN).show().toFront();
     stepGroup({o}).place(SHRUNK);
@@ -143,6 +149,7 @@ Objects InteractLightReactions::showFirstPassProducts() {
 
 void InteractLightReactions::showLoadedFnr() {
     showChain(electrons);
+    showFirstPassProducts();
     showElectrons(PAIR_IN_FNR);
     showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
     nadp.scaled(MOLECULE_SCALE);

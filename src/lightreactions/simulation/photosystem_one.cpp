@@ -118,8 +118,8 @@ void InteractLightReactions::loadFerredoxin() {
 void InteractLightReactions::showSunlitPsOne() {
     showSunlit(bkg2);
     pc.at(centre(0, 90)).scaled(0.5).show().toFront();
-    // On its rim, clear of its name
-    showElectrons(Pair{c(-20, 0), c(20, 0)} + pc.position());
+    // On its rim, clear of its name and of photosystem I, and on the lumen’s blue well above the caption box.
+    showElectrons(Pair{c(-20, -4), c(20, -4)} + pc.position());
 }
 
 Objects InteractLightReactions::showPsOne() {
@@ -132,7 +132,9 @@ Objects InteractLightReactions::showPsOne() {
 
 Objects InteractLightReactions::showLitPsOne() {
     const Objects photosystem = showPsOne();
-    return photosystem + showLight("700 nm");
+    const Objects light = showLight("700 nm");
+    wavelengthText.at(WAVELENGTH_BESIDE_LIGHT);  // Where cyclic flow has it, beside the light.
+    return photosystem + light;
 }
 
 }  // namespace zuve::lightreactions

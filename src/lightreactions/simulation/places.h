@@ -30,6 +30,9 @@ inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -24}, .scale = 1.3};
 inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -72);
 inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 
+/// "700 nm", to the right of the light that falls on photosystem I's close-up.
+inline constexpr Vector WAVELENGTH_BESIDE_LIGHT = centre(138, -143);
+
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
 
@@ -38,5 +41,11 @@ inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 
 /// At ferredoxin's lower corners, either side of its cluster and clear of its name.
 inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-8, -102), centre(40, -102)};
+
+/// Where protons cross ATP synthase's F0, as offsets from the rotor's middle: up the seam where the turning ring meets
+/// the stator, below its arm, from the lumen to the membrane's stroma face. Their passage there turns the ring.
+inline constexpr double STATOR_SEAM = 17;
+inline constexpr Vector SEAM_FROM_LUMEN{STATOR_SEAM, 44};
+inline constexpr Vector SEAM_AT_STROMA_FACE{STATOR_SEAM, 15};
 
 }  // namespace zuve::lightreactions::simulation

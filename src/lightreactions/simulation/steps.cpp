@@ -92,8 +92,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
          "electrons that plastocyanin (Pc) brought from PSII."},
         {&Simulation::passPairToAcceptor,
-         "Drag each of the two excited electrons from P700 up and left to the primary acceptor of photosystem I, a "
-         "chlorophyll a molecule."},
+         "Drag each excited electron from P700 up and left to PSI’s primary acceptor, a chlorophyll a. It, vitamin K "
+         "and the Fe–S clusters each hold one electron at a time, so two passes are shown as one."},
         {&Simulation::refillP700,
          "P700 has been oxidised (++). Drag each of the two electrons from plastocyanin (Pc) up to the ++ mark, to "
          "replace those that it lost. Plastocyanin carries one at a time: its two trips are shown as one."},
@@ -135,17 +135,17 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
-         "The twelve protons will drive ATP synthase. Drag ADP to the left side of its head, F₁, and the free "
-         "phosphate (Pᵢ, the disc marked P) to the right side of the head."},
+         "The twelve protons will drive ATP synthase (Pc, Fd and FNR are left out here). Drag ADP to the left side of "
+         "its head, F₁, and the free phosphate (Pᵢ, the disc marked P) to the right side of the head."},
         {&Simulation::leadProtonToRotor,
          "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
-         "F₀, the part in the membrane, at the foot of its rotor."},
+         "the bottom of F₀, the part in the membrane, on its right-hand side."},
         {&Simulation::passFirstProton,
-         "Drag the proton up through F₀, left of the orange stalk, into the stroma. It turns the rotor, and the "
-         "stalk reshapes the head, which binds ADP and Pᵢ and presses them together."},
+         "Drag the proton up F₀’s right side, between its ring and the fixed stator, into the stroma. It turns the "
+         "ring and orange stalk, which make the head bind ADP and Pᵢ and press them together."},
         {&Simulation::passThreeMoreProtons,
-         "It takes four protons to join Pᵢ to ADP. Drag three more, one at a time, up through F₀ to the same "
-         "place left of the stalk, always taking the one at the right-hand end of the row."},
+         "It takes four protons to join Pᵢ to ADP. Drag three more, one at a time, the same way up through F₀ "
+         "beside the stator, always taking the one at the right-hand end of the row."},
         {&Simulation::releaseFirstAtp,
          "ADP and Pᵢ have joined to form ATP. Tap the ATP to release it from F₁ into the stroma."},
         {&Simulation::makeTwoMoreAtp,
@@ -172,7 +172,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap the reaction centre P700, the dark green pair, to excite two of its electrons."},
         {&Simulation::cyclePairToAcceptor,
          "Drag each of the two excited electrons up and to the left, onto the primary acceptor, a chlorophyll a "
-         "molecule."},
+         "molecule. As before, it, vitamin K and the iron–sulphur clusters each hold one electron at a time."},
         {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
@@ -192,7 +192,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "each electron down to the lobe at the lower right of cytochrome b₆f."},
         {&Simulation::pumpProtonsAgain,
          "These are the Q cycle’s two protons: drag each from the stroma down through b₆f into the lumen. "
-         "Plastoquinone brings two more, not shown or counted here."},
+         "Plastoquinone brings two more, not shown here."},
         {&Simulation::fetchPlastocyaninAgain,
          "Drag plastocyanin (Pc) from beneath photosystem I to the electrons on cytochrome b₆f. Plastocyanin carries "
          "one electron at a time, so its two trips are shown as one."},
