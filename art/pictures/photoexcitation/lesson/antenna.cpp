@@ -22,13 +22,16 @@ constexpr Vector inOpenPhotosystem(Vector landmark) {
 }
 
 /// Its sides go unnamed: wherever the names stood, some step would half cover them or some screen cut them off.
-/// It is as thick as the photosystems' cores need, and lies above the strip's middle: each screen sets it where the
-/// quinones of photosystem II lie just inside its stromal face, and photosystem I's last clusters stand above it.
+/// It is as thick as the photosystems' antennae need, and lies above the strip's middle: each screen sets it where the
+/// quinones of photosystem II lie just inside its stromal face, and photosystem I's last clusters stand above it. Its
+/// lipids' heads are those of the thinner membranes elsewhere; its tails are longer.
 void drawSharedMembrane(Canvas& canvas) {
+    constexpr double THINNER = 92;
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
                          .fade = 40,
-                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE});
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                         .headRadius = headRadiusFor(THINNER)});
 }
 
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
