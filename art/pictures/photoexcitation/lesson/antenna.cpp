@@ -90,10 +90,10 @@ Pictures antennaPictures() {
         shown("9/carotenoids.png", {248, 122}, {221, 143}, highlightOf(Cofactor::carotenoids)),
         // Each arrow ends on a molecule of its kind: the lower carotenoid of the left antenna, and the lowest
         // chlorophyll b of the right one.
-        shown("9/carotenoid.png", {117, 211}, {106, 92},
+        shown("9/carotenoid.png", {117, 196}, {106, 122},
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
                       {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
-        shown("9/chlorophyllb2.png", {348, 223}, {129, 76},
+        shown("9/chlorophyllb2.png", {348, 201}, {129, 120},
               callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.

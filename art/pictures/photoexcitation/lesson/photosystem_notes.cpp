@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 
 #include "art/kit/cofactors.h"
@@ -59,9 +58,8 @@ void drawEnergyPaths(Canvas& canvas) {
     // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
     // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
     constexpr double ORANGE_RED_LIGHT = 640;
-    // The chlorophyll a that stands furthest out of the right-hand antenna.
-    const Vector outerChlorophyllA =
-        std::ranges::max(antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids), {}, &Vector::x);
+    // The lowest chlorophyll a on the outer side of the right-hand antenna, below the blue light's chlorophyll b.
+    const Vector outerChlorophyllA = antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids).back();
     const std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                    {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
                                    {RED_LIGHT, outerChlorophyllA, 9},
