@@ -53,9 +53,9 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .qA = {-3, -81},
     .qB = {46, -82},
     .oec = {-10, 91},
-    .chlorophylls = {c(-55, -90), c(-55, -50), c(-70, -20), c(-50, 10), c(-60, 50),  //
-                     c(99, -89), c(100, -55), c(85, -18), c(98, 19), c(98, 56)},
-    .carotenoids = {c(-73, -57), c(-75, 21), c(94, -39), c(93, 3)},
+    .chlorophylls = {c(-57, -77), c(-61, -51), c(-64, -25), c(-56, 1), c(-60, 27),  //
+                     c(97, -77), c(93, -51), c(89, -25), c(97, 1), c(95, 27)},
+    .carotenoids = {c(-78, -52), c(-78, 2), c(100, -38), c(100, 14)},
 };
 
 /// The shared strip of membrane: from its middle, at scale 1, to the outer edges of its lipid heads.

@@ -5,6 +5,7 @@
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "lightreactions/simulation/places.h"
 #include "shell/constants.h"
 
 namespace zuve::art {
@@ -31,14 +32,14 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .fB = {22, -68},
     .ferredoxinDock = {0, -113},
     .plastocyaninDock = {0, 88},
-    .chlorophylls = {c(-87, -81), c(-86, -39), c(-98, 2), c(-96, 44), c(-91, 88),  //
-                     c(87, -81), c(91, -41), c(86, 12), c(94, 42), c(91, 90)},
-    .carotenoids = {c(-106, -50), c(-115, 46), c(88, -15)},
+    .chlorophylls = {c(-88, -38), c(-92, -17), c(-87, 4), c(-92, 25), c(-88, 46),  //
+                     c(88, -38), c(82, -17), c(82, 4), c(92, 25), c(88, 46)},
+    .carotenoids = {c(-108, -17), c(-108, 25), c(110, -6)},
 };
 
 /// Where the simulation shows this picture, and lays its own reaction centre over the picture's.
 constexpr Vector ROOMY_PS_ONE_SHOWN_AT{16, -15};
-constexpr double ROOMY_PS_ONE_SCALE = 0.75;
+constexpr double ROOMY_PS_ONE_SCALE = lightreactions::simulation::PS_ONE_SHOWN_SCALE;
 constexpr Vector SIMULATION_REACTION_CENTRE{24, 19};
 
 /// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider. Its core ends just
@@ -48,8 +49,12 @@ constexpr landmarks::PsOne roomyPsOne() {
     layout.specialPair = (SIMULATION_REACTION_CENTRE - ROOMY_PS_ONE_SHOWN_AT) / ROOMY_PS_ONE_SCALE;
     layout.plastocyaninDock = {0, 70};
     layout.acceptorName = {7, 1};
-    layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
-                           c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};
+    for (std::size_t i = 0; i < layout.chlorophylls.size(); ++i) {
+        layout.chlorophylls.at(i) = lightreactions::simulation::PS_ONE_CHLOROPHYLLS.at(i) / ROOMY_PS_ONE_SCALE;
+    }
+    for (std::size_t i = 0; i < layout.carotenoids.size(); ++i) {
+        layout.carotenoids.at(i) = lightreactions::simulation::PS_ONE_CAROTENOIDS.at(i) / ROOMY_PS_ONE_SCALE;
+    }
     return layout;
 }
 

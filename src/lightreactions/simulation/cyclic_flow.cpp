@@ -106,7 +106,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();
     centerActual.at(REACTION_CENTRE).show().toFront();
-    return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPigments();
+    return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPsOnePigments();
 }
 
 Objects InteractLightReactions::showLitCyclingPsOne() {

@@ -138,6 +138,8 @@ private:
 
     // motifs.cpp
     Objects showPigments();
+    /// Over photosystem I's picture, wherever it stands.
+    Objects showPsOnePigments();
     DisplayObject& showMembrane(double belowCentre = 0);
     /// The light that falls on an antenna, and its wavelength.
     Objects showLight(const std::string& wavelength);
