@@ -73,14 +73,16 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX`.
+/// A membrane across the whole picture, with its two sides named at `namesX`. A membrane thickened to hold an antenna
+/// keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}) {
+                       LumenGround lumen = {}, double lipidsOf = 0) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
                          .fade = 16,
                          .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
-                         .lumenFade = lumen.fade});
+                         .lumenFade = lumen.fade,
+                         .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
@@ -102,15 +104,18 @@ void drawTouchableSun(Canvas& canvas) {
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -108, 12, 190);
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 190, 12, {}, 120);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }
 
 /// High enough for the plastocyanin that the simulation docks beneath it to clear the caption box.
 void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -67, 21, 190);
-    drawAt(canvas, {0, -23}, 0.85, psOne(NAMED));
+    constexpr Vector SHOWN_AT{0, -23};
+    constexpr double SCALE = 0.85;
+    drawNamedMembrane(canvas, SHOWN_AT.y + landmarks::PS_ONE_STROMAL_FACE * SCALE,
+                      SHOWN_AT.y + landmarks::PS_ONE_LUMEN_FACE * SCALE, 190, 12, {}, 88);
+    drawAt(canvas, SHOWN_AT, SCALE, psOne(NAMED));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {
