@@ -47,7 +47,7 @@ void InteractLightReactions::harvestCycleChlorophylls() {
 void InteractLightReactions::harvestCycleCarotenoids() {
     showLitCyclingPsOne();
 
-    askForEnergy(placeCarotenoids(3), ENERGY_TRAP);
+    askForEnergy(placePsOneCarotenoids(), ENERGY_TRAP);
 }
 
 void InteractLightReactions::exciteP700ForCycle() {

@@ -150,6 +150,8 @@ private:
     void askForEnergy(const Objects& sources, Vector reactionCentre);
     /// The first few of them, as invisible touch areas over those in the photosystem's picture.
     Objects placeCarotenoids(std::size_t count);
+    /// The taps on photosystem I's three carotenoids, wherever its picture stands.
+    Objects placePsOneCarotenoids();
     void askForExcitation(Pair released);
     void releaseElectrons();
     void showElectrons(Pair where);

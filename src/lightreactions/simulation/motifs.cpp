@@ -85,10 +85,14 @@ void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactio
 Objects InteractLightReactions::placeCarotenoids(std::size_t count) {
     Objects areas{carotOne, carotTwo, carotThree, carotFour};
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(count), areas.end());
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector place =
-            count == PS_ONE_CAROTENOIDS.size() ? psOneA.position() + PS_ONE_CAROTENOIDS.at(i) : CAROTENOIDS.at(i);
-        areas[i].get().at(place).isHitTestable = true;
+    for (std::size_t i = 0; i < count; ++i) areas[i].get().at(CAROTENOIDS.at(i)).isHitTestable = true;
+    return areas;
+}
+
+Objects InteractLightReactions::placePsOneCarotenoids() {
+    Objects areas{carotOne, carotTwo, carotThree};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas[i].get().at(psOneA.position() + PS_ONE_CAROTENOIDS.at(i)).isHitTestable = true;
     }
     return areas;
 }

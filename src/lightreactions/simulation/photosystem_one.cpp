@@ -43,7 +43,7 @@ void InteractLightReactions::harvestPsOneCarotenoids() {
     showPair(replacementElectrons, PAIR_ON_PC);
     emerge(photosystem + replacementElectrons);
 
-    askForEnergy(placeCarotenoids(3), centre(27, 16));
+    askForEnergy(placePsOneCarotenoids(), centre(27, 16));
 }
 
 void InteractLightReactions::harvestPsOneChlorophylls() {
