@@ -6,10 +6,6 @@
 namespace zuve::art {
 namespace {
 
-double headRadiusFor(double thickness) {
-    return std::min(thickness * 0.11, 2 + thickness * 0.036);
-}
-
 /// The head lies at `reach` above the origin, or below it if that is negative.
 void drawLipid(Canvas& canvas, double reach, double headRadius, int seed) {
     Path tails;
@@ -28,9 +24,13 @@ void drawLipid(Canvas& canvas, double reach, double headRadius, int seed) {
 
 }  // namespace
 
+double headRadiusFor(double thickness) {
+    return std::min(thickness * 0.11, 2 + thickness * 0.036);
+}
+
 void drawBilayer(Canvas& canvas, const Bilayer& bilayer) {
     const Box& box = bilayer.box;
-    const double headRadius = headRadiusFor(box.height());
+    const double headRadius = bilayer.headRadius > 0 ? bilayer.headRadius : headRadiusFor(box.height());
     const double reach = box.height() / 2 - headRadius;
     const int count = std::max(1, static_cast<int>(box.width() / (2 * headRadius)));
     const auto sheet = canvas.layer();

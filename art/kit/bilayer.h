@@ -9,7 +9,12 @@ struct Bilayer {
     double fade = 0;        ///< The length over which each end melts away.
     double lumenDepth = 0;  ///< How far the lumen's tinted ground reaches below it.
     double lumenFade = 16;  ///< The length over which that ground melts into the white below it.
+    /// Of the lipids' heads, for a membrane made thicker than its lipids' size would give: its tails are longer.
+    double headRadius = 0;
 };
+
+/// The size of the lipids' heads in a membrane of this thickness.
+double headRadiusFor(double thickness);
 
 /// How far below the middle of a picture that fills the screen the lumen's ground may reach: it melts away above the
 /// caption panel.

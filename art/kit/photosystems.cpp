@@ -1,5 +1,6 @@
 #include "art/kit/photosystems.h"
 
+#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -23,8 +24,8 @@ struct Site {
     std::optional<Colour> tint{};
 };
 
-/// An outline that swells round each pigment of one column.
-Path antennaShape(Places column, Places carotenoids, bool areUpright) {
+/// An outline that swells round each pigment of one column, and round the chlorophyll a beside it.
+Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chlorophyllsA) {
     constexpr int STEPS = 9;
     constexpr double CAP = 18.5;
     const auto edge = [&](double y, double side) {
@@ -36,6 +37,7 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
             furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 19));
         }
         for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
+        for (const Vector pigment : chlorophyllsA) furthest = std::max(furthest, reach(pigment, 12));
         return c(side * furthest, y);
     };
     const auto level = [&](int step) {
@@ -50,9 +52,14 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright) {
     return blob(outline);
 }
 
-std::array<Path, 2> antennaShapes(Places chlorophylls, Places carotenoids) {
-    return {antennaShape(chlorophylls.first(5), carotenoids.first(2), true),
-            antennaShape(chlorophylls.last(5), carotenoids.subspan(2), false)};
+std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids) {
+    Points left;
+    Points right;
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids))
+        (place.x < 0 ? left : right).push_back(place);
+    const Places column{chlorophylls};
+    return {antennaShape(column.first(5), carotenoids.first(2), true, left),
+            antennaShape(column.last(5), carotenoids.subspan(2), false, right)};
 }
 
 /// A core of two like subunits, which holds the electron carriers, between the antennae.
@@ -171,9 +178,39 @@ Cofactors allCofactorsBut(Cofactor kept) {
     return others;
 }
 
-void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls) {
-    for (std::size_t i = 0; i < chlorophylls.size(); ++i) {
-        const auto placed = canvas.at(antennaChlorophyllA(chlorophylls, i), 0.85);
+Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids) {
+    constexpr std::size_t COLUMN = 5;
+    constexpr int FILE = 7;
+    constexpr double INNER = 21;
+    constexpr double OUTER = 16;
+    // Closer to a carotenoid than this, a notch is the carotenoid's.
+    constexpr double CAROTENOID_ROOM = 20;
+    Points places;
+    for (const std::size_t first : {std::size_t{0}, COLUMN}) {
+        const std::span<const Vector> column = std::span(chlorophylls).subspan(first, COLUMN);
+        double middle = 0;
+        for (const Vector place : column) middle += place.x / COLUMN;
+        const double inwards = middle < 0 ? 1 : -1;
+        const double top = column.front().y - 4;
+        const double bottom = column.back().y + 4;
+        for (int i = 0; i < FILE; ++i) {
+            places.push_back(
+                {middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)), std::lerp(top, bottom, 1.0 * i / (FILE - 1))});
+        }
+        for (std::size_t i = 1; i < COLUMN; ++i) {
+            const Vector notch{middle - inwards * OUTER, (column[i - 1].y + column[i].y) / 2};
+            const bool free = std::ranges::none_of(
+                carotenoids, [&](Vector carotenoid) { return carotenoid.distance(notch) < CAROTENOID_ROOM; });
+            if (free) places.push_back(notch);
+        }
+    }
+    return places;
+}
+
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
+                             std::span<const Vector> carotenoids) {
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids)) {
+        const auto placed = canvas.at(place, 0.8);
         drawChlorophyllAIcon(canvas);
     }
 }
@@ -187,7 +224,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
@@ -219,7 +256,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);

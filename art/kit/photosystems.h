@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 
 #include "art/frame/drawing.h"
 #include "shell/landmarks.h"
@@ -54,17 +55,13 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks
 Drawing psTwo(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 Drawing psOne(const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
 
-/// Most of an antenna's chlorophyll is chlorophyll a. Each lies half behind the chlorophyll b of the same index, across
-/// the middle of its column from it, so that the two keep within the antenna. It belongs to the protein, so that
-/// pictures which leave the accessory pigments out, or lay them on as pieces of their own, still show it.
-constexpr Vector antennaChlorophyllA(const std::array<Vector, 10>& chlorophylls, std::size_t index) {
-    constexpr std::size_t COLUMN = 5;
-    const std::size_t first = index < COLUMN ? 0 : COLUMN;
-    double middle = 0;
-    for (std::size_t i = first; i < first + COLUMN; ++i) middle += chlorophylls[i].x / COLUMN;
-    return {2 * middle - chlorophylls[index].x, chlorophylls[index].y - 8};
-}
-void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls);
+/// Most of an antenna's chlorophyll is chlorophyll a: a file of it runs down the inner side of each column of
+/// chlorophyll b, and more fill the notches of the column's outer side that its carotenoids leave free. It belongs to
+/// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
+/// show it.
+Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids);
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
+                             std::span<const Vector> carotenoids);
 
 /// The outlines of photosystem II's two antenna proteins, for highlighting them.
 Path antennaOutline();

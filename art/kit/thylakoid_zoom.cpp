@@ -19,10 +19,13 @@ constexpr double RIM_X = 22;
 constexpr std::array<double, 3> SAC_LEVELS{-30, 41, 112};
 
 // The membrane's close-up, laid out as the membrane's other pictures are: photosystem II's quinones just inside the
-// stromal face, photosystem I's last two clusters above it, and ATP synthase's foot from face to face. The proteins are
-// as large as the picture allows with both the synthase's head and the oxygen-evolving complex inside it.
+// stromal face, photosystem I's last two clusters above it, every antenna pigment between the faces, and ATP synthase's
+// foot down from the stromal face through the lipids' tails. The proteins are as large as the picture allows with both
+// the synthase's head and the oxygen-evolving complex inside it.
 constexpr double STROMAL_FACE = -5.5;
-constexpr double THICKNESS = 27;
+constexpr double THICKNESS = 30.5;
+/// The lipids, and the synthase's foot, are those of a thinner membrane: the lipids' tails are longer.
+constexpr double LIPIDS_OF = 27;
 constexpr double MIDLINE = STROMAL_FACE + THICKNESS / 2;
 constexpr double PS_TWO_SCALE = 0.235;
 /// The two photosystems stand about as wide as each other, as they do where the lesson first shows them.
@@ -34,7 +37,7 @@ constexpr double B6F_SCALE = 0.185;
 constexpr Vector B6F{-14, MIDLINE + 4};
 constexpr double PS_ONE_LEVEL = STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE;
 constexpr Vector PS_ONE{86, PS_ONE_LEVEL};
-constexpr double SYNTHASE_SCALE = THICKNESS / SYNTHASE_FOOT.height();
+constexpr double SYNTHASE_SCALE = LIPIDS_OF / SYNTHASE_FOOT.height();
 constexpr double SYNTHASE_LEVEL = STROMAL_FACE - SYNTHASE_FOOT.top * SYNTHASE_SCALE;
 constexpr Vector SYNTHASE{180, SYNTHASE_LEVEL};
 
@@ -127,7 +130,10 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 
 void drawMembraneCloseUp(Canvas& canvas) {
     const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, THICKNESS});
-    drawBilayer(canvas, {.box = membrane, .fade = 45, .lumenDepth = canvas.frame().bottom - membrane.bottom});
+    drawBilayer(canvas, {.box = membrane,
+                         .fade = 45,
+                         .lumenDepth = canvas.frame().bottom - membrane.bottom,
+                         .headRadius = headRadiusFor(LIPIDS_OF)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
     drawAt(canvas, B6F, B6F_SCALE, drawUnnamedB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());

@@ -36,13 +36,13 @@ struct PsOne {
 inline constexpr PsTwo PS_TWO{
     .specialPair = {10, -16},
     .pheophytin = {-10, -54},
-    .pheophytinName = {34, -54},
+    .pheophytinName = {29, -54},
     .qA = {-26, -95},
     .qB = {34, -95},
     .oec = {-24, 90},
-    .chlorophylls = {c(-80, -98), c(-77, -63), c(-91, -24), c(-78, 20), c(-84, 61),  //
-                     c(87, -103), c(92, -66), c(87, -27), c(93, 20), c(94, 58)},
-    .carotenoids = {c(-98, -63), c(-98, 28), c(87, -44), c(87, -1)},
+    .chlorophylls = {c(-80, -98), c(-84, -73), c(-79, -48), c(-84, -23), c(-80, 2),  //
+                     c(82, -99), c(78, -74), c(83, -49), c(78, -24), c(82, 1)},
+    .carotenoids = {c(-100, -61), c(-100, -11), c(89, -61), c(89, -12)},
 };
 
 /// Photosystem II in the long membrane, where the chlorophylls and the special pair are pictures of their own.
@@ -53,19 +53,23 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .qA = {-3, -81},
     .qB = {46, -82},
     .oec = {-10, 91},
-    .chlorophylls = {c(-55, -90), c(-55, -50), c(-70, -20), c(-50, 10), c(-60, 50),  //
-                     c(99, -89), c(100, -55), c(85, -18), c(98, 19), c(98, 56)},
-    .carotenoids = {c(-73, -57), c(-75, 21), c(94, -39), c(93, 3)},
+    .chlorophylls = {c(-57, -77), c(-61, -51), c(-64, -25), c(-56, 1), c(-60, 27),  //
+                     c(97, -77), c(93, -51), c(89, -25), c(97, 1), c(95, 27)},
+    .carotenoids = {c(-78, -52), c(-78, 2), c(100, -38), c(100, 14)},
 };
 
 /// The shared strip of membrane: from its middle, at scale 1, to the outer edges of its lipid heads.
 inline constexpr double STRIP_STROMAL_FACE = -60;
-inline constexpr double STRIP_LUMEN_FACE = 32;
+inline constexpr double STRIP_LUMEN_FACE = 42;
 /// Where the stromal face of the membrane lies under each photosystem, as its offsets: just above photosystem II's
 /// quinones, and a little above photosystem I’s innermost cluster, below the two clusters that stand out into the
 /// stroma.
 inline constexpr double PS_TWO_STROMAL_FACE = -112;
 inline constexpr double PS_ONE_STROMAL_FACE = -67;
+/// And its lumen face: just below photosystem II's special pair, above the oxygen-evolving complex, and at the top of
+/// the plastocyanin that docks under photosystem I. Every antenna pigment lies between the two faces.
+inline constexpr double PS_TWO_LUMEN_FACE = 17;
+inline constexpr double PS_ONE_LUMEN_FACE = 62;
 
 /// How far the lesson's close-up of photosystem I is held off centre, so that its membrane crosses a wide screen.
 inline constexpr Vector PS_ONE_CLOSE_UP_SHIFT{50, 0};
@@ -80,9 +84,9 @@ inline constexpr PsOne PS_ONE{
     .fB = {40, -81},
     .ferredoxinDock = {0, -127},
     .plastocyaninDock = {0, 95},
-    .chlorophylls = {c(-91, -94), c(-93, -44), c(-106, -2), c(-86, 41), c(-99, 92),  //
-                     c(101, -97), c(108, -54), c(98, 4), c(111, 49), c(105, 91)},
-    .carotenoids = {c(-114, -54), c(-116, 48), c(100, -30)},
+    .chlorophylls = {c(-92, -54), c(-96, -29), c(-91, -4), c(-96, 21), c(-92, 46),  //
+                     c(95, -54), c(99, -29), c(94, -4), c(99, 21), c(95, 46)},
+    .carotenoids = {c(-111, -41), c(-111, 34), c(102, -16)},
 };
 
 }  // namespace zuve::landmarks

@@ -5,6 +5,7 @@
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "lightreactions/simulation/places.h"
 #include "shell/constants.h"
 
 namespace zuve::art {
@@ -34,14 +35,14 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .fB = {22, -68},
     .ferredoxinDock = {0, -113},
     .plastocyaninDock = {0, 88},
-    .chlorophylls = {c(-87, -81), c(-86, -39), c(-98, 2), c(-96, 44), c(-91, 88),  //
-                     c(87, -81), c(91, -41), c(86, 12), c(94, 42), c(91, 90)},
-    .carotenoids = {c(-106, -50), c(-115, 46), c(88, -15)},
+    .chlorophylls = {c(-88, -38), c(-92, -17), c(-87, 4), c(-92, 25), c(-88, 46),  //
+                     c(88, -38), c(82, -17), c(82, 4), c(92, 25), c(88, 46)},
+    .carotenoids = {c(-108, -17), c(-108, 25), c(110, -6)},
 };
 
 /// Where the simulation shows this picture, and lays its own reaction centre over the picture's.
 constexpr Vector ROOMY_PS_ONE_SHOWN_AT{16, -15};
-constexpr double ROOMY_PS_ONE_SCALE = 0.75;
+constexpr double ROOMY_PS_ONE_SCALE = lightreactions::simulation::PS_ONE_SHOWN_SCALE;
 constexpr Vector SIMULATION_REACTION_CENTRE{24, 19};
 
 /// The chlorophylls that the scenes lay over it are larger than its own, so its antennae are wider. Its core ends just
@@ -51,8 +52,12 @@ constexpr landmarks::PsOne roomyPsOne() {
     layout.specialPair = (SIMULATION_REACTION_CENTRE - ROOMY_PS_ONE_SHOWN_AT) / ROOMY_PS_ONE_SCALE;
     layout.plastocyaninDock = {0, 70};
     layout.acceptorName = {7, 1};
-    layout.chlorophylls = {c(-93, -100), c(-95, -44), c(-116, -4), c(-92, 38), c(-100, 95),  //
-                           c(106, -99),  c(115, -56), c(101, 2),   c(116, 49), c(107, 94)};
+    for (std::size_t i = 0; i < layout.chlorophylls.size(); ++i) {
+        layout.chlorophylls.at(i) = lightreactions::simulation::PS_ONE_CHLOROPHYLLS.at(i) / ROOMY_PS_ONE_SCALE;
+    }
+    for (std::size_t i = 0; i < layout.carotenoids.size(); ++i) {
+        layout.carotenoids.at(i) = lightreactions::simulation::PS_ONE_CAROTENOIDS.at(i) / ROOMY_PS_ONE_SCALE;
+    }
     return layout;
 }
 
@@ -71,14 +76,16 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX`.
+/// A membrane across the whole picture, with its two sides named at `namesX`. A membrane thickened to hold an antenna
+/// keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}) {
+                       LumenGround lumen = {}, double lipidsOf = 0) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
                          .fade = 16,
                          .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
-                         .lumenFade = lumen.fade});
+                         .lumenFade = lumen.fade,
+                         .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
     drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
@@ -100,7 +107,7 @@ void drawTouchableSun(Canvas& canvas) {
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -108, 12, 190);
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 190, 12, {}, 120);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
@@ -108,8 +115,11 @@ void drawSunlitPsTwo(Canvas& canvas) {
 /// High enough for the plastocyanin that the simulation docks beneath it to clear the caption box.
 void drawSunlitPsOne(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, -67, 21, 190);
-    drawAt(canvas, {0, -23}, 0.85, psOne(NAMED));
+    constexpr Vector SHOWN_AT{0, -23};
+    constexpr double SCALE = 0.85;
+    drawNamedMembrane(canvas, SHOWN_AT.y + landmarks::PS_ONE_STROMAL_FACE * SCALE,
+                      SHOWN_AT.y + landmarks::PS_ONE_LUMEN_FACE * SCALE, 190, 12, {}, 88);
+    drawAt(canvas, SHOWN_AT, SCALE, psOne(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
 
@@ -119,7 +129,7 @@ void drawAntennaHighlight(Canvas& canvas) {
     const auto placed = canvas.at((SUNLIT_PS_TWO - SHOWN_AT) / SHOWN_SCALE, SUNLIT_SCALE / SHOWN_SCALE);
     canvas.fill(antennaOutline(), palette::sun.withAlpha(0.3));
     drawHighlight(canvas, antennaOutline());
-    drawAntennaChlorophyllA(canvas, landmarks::PS_TWO.chlorophylls);
+    drawAntennaChlorophyllA(canvas, landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids);
     drawPsTwo(canvas,
               {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB, Cofactor::oec},
                .protein = false});

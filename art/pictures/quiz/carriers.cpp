@@ -25,12 +25,16 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
-/// Ferredoxin holds its one electron midway between the two that could take it.
+/// Ferredoxin holds its one electron midway between the two that could take it, above photosystem I, whose antenna lies
+/// within the membrane and whose last two clusters stand above its stromal face.
 void drawAroundB6fAndFnr(Canvas& canvas) {
-    constexpr Vector FERREDOXIN{16, -44};
+    constexpr Vector FERREDOXIN{16, -28};
+    // A little higher than the cytochrome and FNR laid over it need, so that photosystem I's foot stays in the picture.
+    constexpr double STROMAL_FACE = 5;
+    constexpr double PS_ONE_SCALE = 0.46;
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, 8, frame.right, 52}, .fade = 20, .lumenDepth = 31});
-    drawAt(canvas, {16, 21}, 0.46, psOne(NAMED));
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 49}, .fade = 20, .lumenDepth = 34});
+    drawAt(canvas, {16, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE}, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     drawAt(canvas, FERREDOXIN + c(0, -22), 1, drawElectron);
     for (const double side : {-1, 1}) {

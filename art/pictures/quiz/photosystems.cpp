@@ -37,7 +37,12 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_TWO{-88, 50};
     constexpr double STROMAL_FACE = PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE;
     constexpr Vector PS_ONE{88, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
-    drawBilayer(canvas, {.box = {-228, STROMAL_FACE, 228, STROMAL_FACE + 82}, .fade = 30, .lumenDepth = 40});
+    // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
+    constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
+    drawBilayer(canvas, {.box = {-228, STROMAL_FACE, 228, LUMEN_FACE},
+                         .fade = 30,
+                         .lumenDepth = STROMAL_FACE + 122 - LUMEN_FACE,
+                         .headRadius = headRadiusFor(82)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
 

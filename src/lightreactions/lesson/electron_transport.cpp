@@ -3,6 +3,7 @@
 
 #include "lightreactions/lesson/learn_light_reactions.h"
 #include "lightreactions/lesson/places.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::lightreactions {
 namespace {
@@ -158,6 +159,12 @@ void LearnLightReactions::harvestLightInPsOne() {
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
     antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
+    // Each on its chlorophyll b of photosystem I's picture, which the zoom above has enlarged.
+    const Transform onPsOne = psOneA.toContent();
+    for (std::size_t i = 0; i < pigments.size(); ++i) {
+        const Vector pigment = simulation::PS_ONE_CHLOROPHYLLS.at(i) / simulation::PS_ONE_SHOWN_SCALE;
+        pigments[i].get().at(onPsOne(pigment) - PIGMENTS_ON_PS_ONE);
+    }
     centerActual.at(centre(23, -7)).show();
     light.at({CX + 10, -70}).scaled(0.8).show();
 

@@ -19,16 +19,16 @@ struct Pigment {
 
 /// Down the left column, then down the right.
 constexpr std::array<Pigment, 10> PIGMENTS{{
-    {centre(-55, -115), {-57, -53}, {-57, -53}},
-    {centre(-55, -75), {-53, -57}, {-50, -60}},
-    {centre(-70, -45), {-72, -68}, {-75, -65}},
-    {centre(-50, -15), {-58, -62}, {-55, -65}},
-    {centre(-60, 25), {-68, -70}, {-75, -65}},
-    {centre(99, -114), {101, 97}, {101, 97}},
-    {centre(100, -80), {98, 102}, {95, 105}},
-    {centre(85, -43), {83, 87}, {80, 90}},
-    {centre(98, -6), {100, 96}, {103, 91}},
-    {centre(98, 31), {96, 100}, {91, 101}},
+    {centre(-57, -102), {-59, -55}, {-59, -55}},
+    {centre(-61, -76), {-59, -63}, {-56, -66}},
+    {centre(-64, -50), {-66, -62}, {-69, -59}},
+    {centre(-56, -24), {-64, -68}, {-61, -71}},
+    {centre(-60, 2), {-68, -70}, {-75, -65}},
+    {centre(97, -102), {99, 95}, {99, 95}},
+    {centre(93, -76), {91, 95}, {88, 98}},
+    {centre(89, -50), {87, 91}, {84, 94}},
+    {centre(97, -24), {99, 95}, {102, 90}},
+    {centre(95, 2), {93, 97}, {88, 98}},
 }};
 
 constexpr std::size_t COLUMN = PIGMENTS.size() / 2;
@@ -46,14 +46,17 @@ void LearnLightReactions::showPigments() {
     for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i].rest).show();
 }
 
+// Each pigment swings about the place where it stands, which photosystem I's antenna moves.
 void LearnLightReactions::vibratePigments(Swing swing) {
-    timers.loop(t(110), [this, swing] {
+    std::array<double, PIGMENTS.size()> shifts{};
+    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) shifts[i] = pigments[i].get().x - PIGMENTS[i].rest.x;
+    timers.loop(t(110), [this, swing, shifts] {
         for (std::size_t i = 0; i < PIGMENTS.size(); ++i) {
             DisplayObject& pigment = pigments[i];
             const Ends ends = swing == Swing::wide ? PIGMENTS[i].wide : PIGMENTS[i].narrow;
             const Easing outwards = swing == Swing::wide && &pigment == &chThree ? linear : outExpo;
-            transitions.tween(pigment).toX(CX + ends.first).over(50).eased(outwards);
-            transitions.tween(pigment).toX(CX + ends.second).after(t(55)).over(t(50)).eased(outExpo);
+            transitions.tween(pigment).toX(CX + ends.first + shifts[i]).over(50).eased(outwards);
+            transitions.tween(pigment).toX(CX + ends.second + shifts[i]).after(t(55)).over(t(50)).eased(outExpo);
         }
     });
 }

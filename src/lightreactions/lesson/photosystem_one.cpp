@@ -18,8 +18,8 @@ constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR.bac
 /// On screen.
 constexpr Pair PAIR_ON_PC{centre(18, 81), centre(49, 84)};
 constexpr std::array<Vector, 10> PIGMENT_PLACES{
-    centre(-43, -90), centre(-40, -53), centre(-54, -17), centre(-41, 20), centre(-48, 59),
-    centre(109, -90), centre(112, -55), centre(106, -8),  centre(115, 16), centre(112, 60),
+    centre(-44, -52), centre(-47, -34), centre(-43, -16), centre(-47, 3), centre(-44, 21),
+    centre(110, -52), centre(105, -34), centre(105, -16), centre(113, 3), centre(110, 21),
 };
 
 }  // namespace

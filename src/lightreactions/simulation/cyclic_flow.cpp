@@ -50,7 +50,7 @@ void InteractLightReactions::harvestCycleChlorophylls() {
 void InteractLightReactions::harvestCycleCarotenoids() {
     showLitCyclingPsOne();
 
-    askForEnergy(placeCarotenoids(3), ENERGY_TRAP);
+    askForEnergy(placePsOneCarotenoids(), ENERGY_TRAP);
 }
 
 void InteractLightReactions::exciteP700ForCycle() {
@@ -118,7 +118,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
     ferredoxin.at(centre(12, -113)).scaled(0.5).show().toFront();
     pc.at(centre(11, 56)).scaled(0.5).show().toFront();
     centerActual.at(REACTION_CENTRE).show().toFront();
-    return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPigments();
+    return Objects{membrane, psOneA, ferredoxin, pc, centerActual} + showPsOnePigments();
 }
 
 Objects InteractLightReactions::showLitCyclingPsOne() {

@@ -141,6 +141,8 @@ private:
 
     // motifs.cpp
     Objects showPigments();
+    /// Over photosystem I's picture, wherever it stands.
+    Objects showPsOnePigments();
     DisplayObject& showMembrane(double belowCentre = 0);
     /// The light that falls on an antenna, and its wavelength.
     Objects showLight(const std::string& wavelength);
@@ -151,6 +153,8 @@ private:
     void askForEnergy(const Objects& sources, Vector reactionCentre);
     /// The first few of them, as invisible touch areas over those in the photosystem's picture.
     Objects placeCarotenoids(std::size_t count);
+    /// The taps on photosystem I's three carotenoids, wherever its picture stands.
+    Objects placePsOneCarotenoids();
     void askForExcitation(Pair released);
     void releaseElectrons();
     void showElectrons(Pair where);

@@ -10,14 +10,21 @@ namespace {
 using namespace simulation;
 
 /// Down the left column, then down the right.
-constexpr std::array PIGMENTS{centre(-55, -90), centre(-55, -50), centre(-70, -20), centre(-50, 10), centre(-60, 50),
-                              centre(90, -88),  centre(95, -61),  centre(86, -17),  centre(99, 21),  centre(90, 51)};
-constexpr std::array CAROTENOIDS{centre(-73, -57), centre(-75, 21), centre(94, -39), centre(93, 3)};
+constexpr std::array PIGMENTS{centre(-57, -77), centre(-61, -51), centre(-64, -25), centre(-56, 1), centre(-60, 27),
+                              centre(97, -77),  centre(93, -51),  centre(89, -25),  centre(97, 1),  centre(95, 27)};
+constexpr std::array CAROTENOIDS{centre(-78, -52), centre(-78, 2), centre(100, -38), centre(100, 14)};
 
 }  // namespace
 
 Objects InteractLightReactions::showPigments() {
     for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).show().toFront();
+    return pigments;
+}
+
+Objects InteractLightReactions::showPsOnePigments() {
+    for (std::size_t i = 0; i < PS_ONE_CHLOROPHYLLS.size(); ++i) {
+        pigments[i].get().at(psOneA.position() + PS_ONE_CHLOROPHYLLS[i]).show().toFront();
+    }
     return pigments;
 }
 
@@ -79,6 +86,14 @@ Objects InteractLightReactions::placeCarotenoids(std::size_t count) {
     Objects areas{carotOne, carotTwo, carotThree, carotFour};
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(count), areas.end());
     for (std::size_t i = 0; i < count; ++i) areas[i].get().at(CAROTENOIDS.at(i)).isHitTestable = true;
+    return areas;
+}
+
+Objects InteractLightReactions::placePsOneCarotenoids() {
+    Objects areas{carotOne, carotTwo, carotThree};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        areas[i].get().at(psOneA.position() + PS_ONE_CAROTENOIDS.at(i)).isHitTestable = true;
+    }
     return areas;
 }
 

@@ -43,7 +43,7 @@ void InteractLightReactions::harvestPsOneCarotenoids() {
     showPair(replacementElectrons, PAIR_ON_PC);
     emerge(photosystem + replacementElectrons);
 
-    askForEnergy(placeCarotenoids(3), centre(27, 16));
+    askForEnergy(placePsOneCarotenoids(), centre(27, 16));
 }
 
 void InteractLightReactions::harvestPsOneChlorophylls() {
@@ -127,7 +127,7 @@ Objects InteractLightReactions::showPsOne() {
     showMembrane(PS_ONE_MEMBRANE.at.y).scaled(PS_ONE_MEMBRANE.scale);
     nameSides(STROMA_BY_PS_ONE, LUMEN_BY_PS_ONE);
     pc.at(PC_DOCK).scaled(0.5).show().toFront();
-    return Objects{membrane, psOneA, pc} + sideNames + showPigments();
+    return Objects{membrane, psOneA, pc} + sideNames + showPsOnePigments();
 }
 
 Objects InteractLightReactions::showLitPsOne() {

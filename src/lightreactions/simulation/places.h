@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "lightreactions/pair.h"
 #include "shell/constants.h"
 
@@ -18,6 +20,14 @@ inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 constexpr Pair sideBySide(Vector place) {
     return Pair{c(-9, 0), c(9, 0)} + place;
 }
+
+/// Photosystem I's close-up shows its picture at this scale. Its antenna pigments, from the middle of the picture, lie
+/// closer together than photosystem II's, so that they fit between its membrane's faces.
+inline constexpr double PS_ONE_SHOWN_SCALE = 0.75;
+inline constexpr std::array<Vector, 10> PS_ONE_CHLOROPHYLLS{
+    {{-74, -38}, {-76, -20}, {-73, -2}, {-76, 16}, {-74, 34}, {73, -38}, {67, -20}, {66, -2}, {74, 16}, {72, 34}}};
+/// The right-hand one lies beside the two chlorophylls that make room for it.
+inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}, {86, -11}}};
 
 /// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
 /// water split in it clear the top of the caption box.

@@ -54,9 +54,9 @@ private:
 
     Image& psTwo_ = addOpened("9/PS2.png", {570, 262}, centre(0, -25));
     // The callouts are tall enough for their arrows to reach the molecules that they name.
-    Image& carotenoid_ = addOpened("9/carotenoid.png", {106, 92}, centre(-123, 51));
+    Image& carotenoid_ = addOpened("9/carotenoid.png", {106, 122}, centre(-123, 36));
     Image& carotenoids_ = addOpened("9/carotenoids.png", {221, 143}, centre(8, -38));
-    Image& chlorophyllbTwo_ = addOpened("9/chlorophyllb2.png", {129, 76}, centre(108, 63));
+    Image& chlorophyllbTwo_ = addOpened("9/chlorophyllb2.png", {129, 120}, centre(108, 41));
     Image& chlorophylls_ = addOpened("9/chlorophylls.png", {214, 195}, centre(8, -39));
     Image& center_ = addPicture("lightreactions/learn/9/center.png", {152, 130}, {.at = centre(16.5, -28.5)});
     /// A little higher than the other callouts, so that its arrow reaches the special pair.

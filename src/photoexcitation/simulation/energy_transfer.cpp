@@ -1,6 +1,7 @@
 // Resonance energy transfer: each antenna pigment that the learner taps sends a spark to the reaction centre.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 #include "shell/landmarks.h"
 
 namespace zuve::photoexcitation {
@@ -9,6 +10,12 @@ namespace {
 /// The places are given from the middle of the screen.
 void layOut(const Objects& objects, const std::vector<Vector>& places) {
     for (std::size_t i = 0; i < objects.size(); ++i) objects[i].get().at(centre() + places.at(i));
+}
+
+/// Each on its pigment in the open photosystem's picture, given from the middle of the protein at scale 1.
+template <std::size_t N>
+void layOutOn(const Objects& objects, Vector photosystem, double scale, const std::array<Vector, N>& landmarks) {
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i].get().at(photosystem + landmarks.at(i) * scale);
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void InteractPhotoexcitation::excitePsOneChlorophylls() {
 void InteractPhotoexcitation::excitePsOneCarotenoids() {
     // Photosystem I's picture has its carotenoids drawn in, so these only take the taps.
     const Objects tapAreas{carotOne, carotTwo, carotThree};
-    layOut(tapAreas, {{-54, -93}, {-56, -13}, {111, -75}});
+    layOutOn(tapAreas, OPEN_PHOTOSYSTEM, OPEN_SCALE, landmarks::PS_ONE.carotenoids);
     for (DisplayObject& area : tapAreas) area.toFront().isHitTestable = true;
     showOpenPsOne();
 
@@ -60,9 +67,8 @@ void InteractPhotoexcitation::showOpenPsTwo() {
     showPsTwoFrameWithOec();
 
     layOut({ballRed, ballPurple, chBlue, chRed}, {{63, -125}, {13, -125}, {26, -95}, {43, -62}});
-    layOut(carotenoids, {{-44, -102}, {-42.5, -33}, {103.5, -83.5}, {104, -48}});
-    layOut(chlorophylls, {c(-30, -130), c(-25, -100), c(-39, -65), c(-28, -33), c(-35, -2),  //
-                          c(105, -132), c(109, -101), c(100, -70), c(110, -35), c(110, -5)});
+    layOutOn(carotenoids, OPEN_PHOTOSYSTEM, 1, simulation::PS_TWO.carotenoids);
+    layOutOn(chlorophylls, OPEN_PHOTOSYSTEM, 1, simulation::PS_TWO.chlorophylls);
     showAll(psTwoMolecules);
     view.insert(psTwoMolecules);
 }
@@ -70,8 +76,7 @@ void InteractPhotoexcitation::showOpenPsTwo() {
 void InteractPhotoexcitation::showOpenPsOne() {
     const Objects molecules = chlorophylls + Objects{chRed};
     showInMembrane(psOne);
-    layOut(chlorophylls, {c(-38, -125), c(-40, -85), c(-50, -52), c(-34, -16), c(-45, 24),  //
-                          c(114, -129), c(120, -92), c(113, -45), c(122, -12), c(119, 23)});
+    layOutOn(chlorophylls, OPEN_PHOTOSYSTEM, OPEN_SCALE, landmarks::PS_ONE.chlorophylls);
     chRed.at(centre(38, -14));
     showAll(molecules);
     view.insert(molecules);

@@ -9,17 +9,24 @@ namespace zuve::simulation {
 
 /// In screen units from the middle of the protein, which is shown at this scale.
 inline constexpr double PS_TWO_SCALE = 0.8;
-inline constexpr landmarks::PsTwo PS_TWO{
-    .specialPair = {8, -13},
-    .pheophytin = {-10, -45},
-    .pheophytinName = {27, -42},
-    .qA = {-25, -75},
-    .qB = {30, -75},
-    .oec = {-19, 70},
-    .chlorophylls = {c(-65, -80), c(-60, -50), c(-75, -15), c(-65, 20), c(-70, 50),  //
-                     c(70, -82), c(75, -50), c(65, -20), c(75, 15), c(75, 45)},
-    .carotenoids = {c(-80, -52), c(-78, 20), c(70, -32), c(70, 3)},
-};
+/// Its antenna pigments lie where the photosystem's picture has them.
+inline constexpr landmarks::PsTwo PS_TWO = [] {
+    landmarks::PsTwo sockets{
+        .specialPair = {8, -13},
+        .pheophytin = {-10, -45},
+        .pheophytinName = {-21, -29},
+        .qA = {-25, -75},
+        .qB = {30, -75},
+        .oec = {-19, 70},
+    };
+    for (std::size_t i = 0; i < sockets.chlorophylls.size(); ++i) {
+        sockets.chlorophylls.at(i) = landmarks::PS_TWO.chlorophylls.at(i) * PS_TWO_SCALE;
+    }
+    for (std::size_t i = 0; i < sockets.carotenoids.size(); ++i) {
+        sockets.carotenoids.at(i) = landmarks::PS_TWO.carotenoids.at(i) * PS_TWO_SCALE;
+    }
+    return sockets;
+}();
 
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;

@@ -89,8 +89,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "Carotenoids are orange accessory pigments of the antenna, which gathers light. Drag each carotenoid to a "
          "free orange pocket of its shape: the upright ones go on the left, the flat ones on the right."},
         {&Simulation::placeChlorophylls,
-         "In the antenna, chlorophyll a (dark green, one by each pocket) is about three times as common as b. Drag the "
-         "ten accessory chlorophyll b molecules (light green) into the green pockets."},
+         "In the antenna, chlorophyll a (dark green) outnumbers chlorophyll b almost two to one. Drag the ten "
+         "accessory chlorophyll b molecules (light green) into the green pockets."},
         {&Simulation::placePheophytin,
          "Pheophytin, a chlorophyll a without its magnesium ion (Mg²⁺), is the primary electron acceptor of PSII: the "
          "first molecule to take electrons from P680. Drag pheophytin (blue) to the blue pocket."},

@@ -22,13 +22,16 @@ constexpr Vector inOpenPhotosystem(Vector landmark) {
 }
 
 /// Its sides go unnamed: wherever the names stood, some step would half cover them or some screen cut them off.
-/// It is as thick as the photosystems' cores need, and lies above the strip's middle: each screen sets it where the
-/// quinones of photosystem II lie just inside its stromal face, and photosystem I's last clusters stand above it.
+/// It is as thick as the photosystems' antennae need, and lies above the strip's middle: each screen sets it where the
+/// quinones of photosystem II lie just inside its stromal face, and photosystem I's last clusters stand above it. Its
+/// lipids' heads are those of the thinner membranes elsewhere; its tails are longer.
 void drawSharedMembrane(Canvas& canvas) {
+    constexpr double THINNER = 92;
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
                          .fade = 80,
-                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE});
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                         .headRadius = headRadiusFor(THINNER)});
 }
 
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
@@ -88,10 +91,10 @@ Pictures antennaPictures() {
         shown("9/carotenoids.png", {248, 122}, {221, 143}, highlightOf(Cofactor::carotenoids)),
         // Each arrow ends on a molecule of its kind: the lower carotenoid of the left antenna, and the lowest
         // chlorophyll b of the right one.
-        shown("9/carotenoid.png", {117, 211}, {106, 92},
+        shown("9/carotenoid.png", {117, 196}, {106, 122},
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
                       {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
-        shown("9/chlorophyllb2.png", {348, 223}, {129, 76},
+        shown("9/chlorophyllb2.png", {348, 201}, {129, 120},
               callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.

@@ -48,17 +48,18 @@ void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
         double nanometres;
         Vector pigment;
-        /// How far from the pigment's middle its energy sets out: a chlorophyll a, half hidden behind the
-        /// chlorophyll b in front of it, sends it from its own middle so that it is plainly the one that passes it on.
+        /// How far from the pigment's middle its energy sets out.
         double setsOut = 13;
     };
     // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
     // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
     constexpr double ORANGE_RED_LIGHT = 640;
-    constexpr std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
-                                       {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                       {RED_LIGHT, antennaChlorophyllA(PS_TWO.chlorophylls, 5), 0},
-                                       {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
+    // The lowest chlorophyll a on the outer side of the right-hand antenna, below the blue light's chlorophyll b.
+    const Vector outerChlorophyllA = antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids).back();
+    const std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
+                                   {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
+                                   {RED_LIGHT, outerChlorophyllA, 9},
+                                   {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     for (const Ray& ray : RAYS) {
         const Vector pigment = onScreen(ray.pigment);
