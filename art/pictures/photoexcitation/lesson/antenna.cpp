@@ -91,7 +91,7 @@ Pictures antennaPictures() {
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
                       {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
         shown("9/chlorophyllb2.png", {348, 223}, {129, 76},
-              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
+              callout("Chlorophyll b", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
         shown("10/reactionCenter.png", {334, 188}, {155, 109},

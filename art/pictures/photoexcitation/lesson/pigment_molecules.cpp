@@ -75,8 +75,8 @@ Pictures pigmentMoleculePictures() {
         // The simulation shows this one as well.
         {PHOTOEXCITATION_SIMULATION + "50/chlorophylla.png", {119, 140}, head(Chlorophyll::a, MAGNESIUM_OF_A)},
         {folder + "18/chlorophyllb.png", {119, 154}, head(Chlorophyll::b, MAGNESIUM_OF_B)},
-        {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll <i>a</i>")},
-        {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll <i>b</i>")},
+        {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll a")},
+        {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll b")},
         pictureAt(folder + "18/highlight1.png", Box::around({169.5, 101}, {22, 22}),
                   sideGroupHighlight(PLACE_OF_A + MAGNESIUM_OF_A, 20.7)),
         pictureAt(folder + "18/highlight2.png", Box::around({363.5, 98}, {39, 39}),
