@@ -25,6 +25,12 @@ inline constexpr std::array<PhotonLight, 6> PHOTON_LIGHTS{{{490, Colour::hex(0x1
                                                            {580, Colour::hex(0xFFDC1F)},
                                                            {635, Colour::hex(0xF36E1F)},
                                                            {670, Colour::hex(0xEE2D24)}}};
+/// The sky behind each pigment's photons, in the lesson's pictures: the way to the eye takes the colour that the
+/// pigment reflects, and its wavelength scale marks the bands that the pigment absorbs.
+inline constexpr const char* SKY_OVER_CHLOROPHYLL_A = "19/background18.png";
+inline constexpr const char* SKY_OVER_CHLOROPHYLL_B = "19/skyOverChlorophyllB.png";
+inline constexpr const char* SKY_OVER_CAROTENOID = "19/skyOverCarotenoid.png";
+
 /// Where a reflected photon goes.
 inline constexpr Vector EYE{110.5, 240};
 

@@ -56,6 +56,8 @@ void PhotonLoop::start(const Pigment& pigment) {
     pigment_ = pigment;
     photonIndex_ = 0;
 
+    // The sky takes this pigment's look while it is faded out: a loop starts as the last one's sky fades away.
+    running_.after(500, [this] { photonBackground_.showPicture(LESSON_ART + pigment_.sky); });
     fadeIn({photonBackground_});
     startAnim();
 }

@@ -32,6 +32,8 @@ public:
         /// The height of the ring that glows with the absorbed light, if the pigment has a ring.
         std::optional<double> ringY;
         Molecule molecule = onRing;
+        /// The sky's look behind this pigment.
+        const char* sky = pigments::SKY_OVER_CHLOROPHYLL_A;
     };
 
     explicit PhotonLoop(PageContext& context) : Chapter(context) {}
@@ -51,6 +53,9 @@ private:
         Image* excited = nullptr;
     };
 
+    std::shared_ptr<Texture> skyLook(const char* path) const {
+        return photonBackground_.stage().device.pictures.load(LESSON_ART + path, TextureUse::picture);
+    }
     Image& addExcited(const std::string& name);
     Image& addPhoton(const std::string& name);
     /// Light round the sun, which announces each photon in its colour. It glows from its centre and has no edge, so
@@ -68,11 +73,15 @@ private:
     Pigment pigment_{};
     std::size_t photonIndex_ = 0;
 
-    Image& photonBackground_ = addUnderlay(LESSON_ART + "19/background18.png", FULL_SCREEN, {.at = centre()});
+    Image& photonBackground_ =
+        addUnderlay(LESSON_ART + pigments::SKY_OVER_CHLOROPHYLL_A, FULL_SCREEN, {.at = centre()});
     Image& excitedBlue_ = addExcited("excitedBlue");
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    /// Loaded with the lesson, as every picture is, so that no page waits for one.
+    const std::array<std::shared_ptr<Texture>, 2> otherSkies_{skyLook(pigments::SKY_OVER_CHLOROPHYLL_B),
+                                                              skyLook(pigments::SKY_OVER_CAROTENOID)};
     Shape& photonCircle_ = addPhotonCircle();
     const std::array<Photon, 6> photons_{{
         {Light::blueGreen, addPhoton("purpleReflected"), pigments::PHOTON_LIGHTS[0].colour},
