@@ -10,8 +10,11 @@
 namespace zuve::art {
 namespace {
 
-using pigments::SUN;
 using pigments::SUN_RADIUS;
+
+/// A little below and right of where each photon's colour glows, round the photons' start, so that the menu button
+/// covers none of its disc.
+constexpr Vector SUN = pigments::SUN + c(14, 12);
 
 constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
@@ -27,10 +30,10 @@ void drawGlare(Canvas& canvas) {
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
     }
-    const double halo = 1.7 * SUN_RADIUS;
+    const double halo = 1.4 * SUN_RADIUS;
     canvas.fill(circle({}, halo),
                 Paint::radial({}, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}}));
-    canvas.text("Sunlight", {0, SUN_RADIUS + 20}, {.size = 11});
+    canvas.text("Sunlight", {0, SUN_RADIUS + 12}, {.size = 11});
 }
 
 /// The reflected photons end here.
