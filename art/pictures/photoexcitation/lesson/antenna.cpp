@@ -32,10 +32,11 @@ void drawSharedMembrane(Canvas& canvas) {
 }
 
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
-/// oxygen-evolving complex stands out of it in the lumen.
+/// oxygen-evolving complex stands out of it in the lumen. On the left it melts away before the menu button, which
+/// would otherwise cover its top heads.
 void drawOpenPhotosystem(Canvas& canvas) {
     constexpr double STROMAL_FACE = inOpenPhotosystem(landmarks::PS_TWO.qA).y - 18;
-    drawBilayer(canvas, {.box = {-16, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
+    drawBilayer(canvas, {.box = {64, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
     drawRegionName(canvas, "Stroma", {442, STROMAL_FACE - 12});
     drawRegionName(canvas, "Lumen", {430, 193});
