@@ -389,6 +389,22 @@ TEST_F(PhotoexcitationLesson, WhereverTheElectronIsThePhotonComesInFromOutsideIt
     }
 }
 
+TEST_F(PhotoexcitationLesson, AChlorophyllsDelocalisedElectronsKeepToItsRing) {
+    const Vector magnesiumOfA = Vector{pigments::CHLOROPHYLL_LEFT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A;
+    const Vector magnesiumOfB = Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_B;
+    watch(30);
+    for (int look = 0; look < 60; ++look) {
+        learner.wait(37);
+        const std::vector<Image*> electrons = learner.imagesOf(ELECTRON_PICTURE);
+        ASSERT_THAT(electrons, SizeIs(2));
+        for (const Image* electron : electrons) {
+            const Vector at = electron->position();
+            const Vector magnesium = at.x < CX ? magnesiumOfA : magnesiumOfB;
+            EXPECT_NEAR(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS, 3) << look;
+        }
+    }
+}
+
 TEST_F(PhotoexcitationLesson, ACarotenoidKeepsItsElectronOnItsChain) {
     hurryTo(44);
     learner.wait(3300);

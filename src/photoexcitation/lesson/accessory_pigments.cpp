@@ -11,8 +11,10 @@ Vector onChain(Vector point) {
     return pigments::CAROTENOID_MIDDLE + along * along.dot(point - pigments::CAROTENOID_MIDDLE);
 }
 
-constexpr PhotonLoop::Pigment CHLOROPHYLL_B{
-    .absorbs = {Light::blue, Light::orangeRed}, .ringY = CY + 1.6, .sky = pigments::SKY_OVER_CHLOROPHYLL_B};
+constexpr PhotonLoop::Pigment CHLOROPHYLL_B{.absorbs = {Light::blue, Light::orangeRed},
+                                            .ringY = CY + 1.6,
+                                            .molecule = onRingOfB,
+                                            .sky = pigments::SKY_OVER_CHLOROPHYLL_B};
 constexpr PhotonLoop::Pigment CAROTENOID{
     .absorbs = {Light::blueGreen, Light::blue}, .molecule = onChain, .sky = pigments::SKY_OVER_CAROTENOID};
 

@@ -10,10 +10,18 @@ inline const std::string ELECTRON_PICTURE = LESSON_ART + "19/el1.png";
 
 inline constexpr double JIGGLE_TIME = 2200;
 
-/// Takes a point of the ring that the photons fly at to its place on the molecule that an electron belongs to.
+/// Takes a point of the jiggle, which is drawn round the molecule on the right, to its place on the molecule that an
+/// electron belongs to.
 using Molecule = Vector (*)(Vector);
-constexpr Vector onRing(Vector point) {
-    return point;
+/// A chlorophyll's delocalised electrons keep to its ring of alternating bonds, round its magnesium ion.
+inline Vector onRingAround(Vector magnesium, Vector point) {
+    return magnesium + (point - magnesium).norm() * pigments::DELOCALISED_RING_RADIUS;
+}
+inline Vector onRingOfA(Vector point) {
+    return onRingAround(Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A, point);
+}
+inline Vector onRingOfB(Vector point) {
+    return onRingAround(Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_B, point);
 }
 
 /// Where an electron rests on that ring.
@@ -31,7 +39,7 @@ public:
         std::array<Light, 2> absorbs;
         /// The height of the ring that glows with the absorbed light, if the pigment has a ring.
         std::optional<double> ringY;
-        Molecule molecule = onRing;
+        Molecule molecule = onRingOfA;
         /// The sky's look behind this pigment.
         const char* sky = pigments::SKY_OVER_CHLOROPHYLL_A;
     };

@@ -12,12 +12,12 @@ namespace {
 constexpr double BOND = 13;
 
 // Where the lesson shows the two chlorophylls side by side.
-constexpr Vector PLACE_OF_A{140, 165};
-constexpr Vector PLACE_OF_B{340, 165};
+constexpr Vector PLACE_OF_A{pigments::CHLOROPHYLL_LEFT, pigments::CHLOROPHYLL_Y};
+constexpr Vector PLACE_OF_B{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y};
 
 // From the centre of each picture. The lesson lays the excited ring lower over chlorophyll b by as much as they differ.
-constexpr Vector MAGNESIUM_OF_A{-0.7, -17.5};
-constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
+using pigments::MAGNESIUM_OF_A;
+using pigments::MAGNESIUM_OF_B;
 constexpr Vector MAGNESIUM_OF_EXCITED_RING{0, -8.3};
 
 Drawing head(Chlorophyll kind, Vector magnesium) {
