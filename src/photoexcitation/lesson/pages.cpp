@@ -141,9 +141,9 @@ const std::vector<Page>& pages() {
          "blue-green, then blue. Each one excites an electron (e⁻) of the carotenoid’s chain. They reflect the longer "
          "waves: green, yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects. The photons after the absorbed ones bounce off the carotenoid "
-         "towards the eye. Green, yellow, orange and red together look yellow-orange, as in carrots and autumn "
-         "leaves."},
+        {"We see the light that a pigment reflects. Each absorbed photon excites an electron (e⁻) of the chain; the "
+         "photons after them bounce off towards the eye. Green, yellow, orange and red together look yellow-orange, as "
+         "in carrots."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
