@@ -63,8 +63,9 @@ void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     const double size = options.lettering;
     drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
     // Bent round the foot of the atom, midway between the orbits, so that an electron on either of them passes
-    // beside the name rather than over it; a little smaller than the other names, to leave room on both sides.
-    const Lettering lettering{.size = 0.82 * size, .colour = EXCITED.darker(0.12)};
+    // beside the name rather than over it.
+    const Lettering lettering{.size = options.excitedNameSize > 0 ? options.excitedNameSize : size,
+                              .colour = EXCITED.darker(0.12)};
     const double radius = (options.groundRadius + options.excitedRadius) / 2;
     const std::string name = "Excited state";
     double along = canvas.textWidth(name, lettering) / 2;

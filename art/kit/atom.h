@@ -14,6 +14,9 @@ struct AtomModel {
     /// The nucleus and the ground state are named above the nucleus rather than below it, out of the way of light
     /// that crosses the atom from the upper left, and clear of an electron on the ground orbit.
     bool isNamedAbove = false;
+    /// Where the orbits lie close for the electron drawn on them, the excited state's name is smaller than the others
+    /// so as to leave room on both sides of it. Nothing means the same size.
+    double excitedNameSize = 0;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.
