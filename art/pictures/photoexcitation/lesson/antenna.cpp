@@ -35,10 +35,11 @@ void drawSharedMembrane(Canvas& canvas) {
 }
 
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
-/// oxygen-evolving complex stands out of it in the lumen.
+/// oxygen-evolving complex stands out of it in the lumen. On the left it melts away before the menu button, which
+/// would otherwise cover its top heads.
 void drawOpenPhotosystem(Canvas& canvas) {
     constexpr double STROMAL_FACE = inOpenPhotosystem(landmarks::PS_TWO.qA).y - 18;
-    drawBilayer(canvas, {.box = {-16, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
+    drawBilayer(canvas, {.box = {64, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
     drawRegionName(canvas, "Stroma", {442, STROMAL_FACE - 12});
     drawRegionName(canvas, "Lumen", {430, 193});
@@ -95,7 +96,7 @@ Pictures antennaPictures() {
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
                       {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
         shown("9/chlorophyllb2.png", {348, 201}, {129, 120},
-              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
+              callout("Chlorophyll b", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
         shown("10/reactionCenter.png", {334, 188}, {155, 109},
