@@ -136,8 +136,8 @@ const std::vector<Page>& pages() {
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
-        {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), which chlorophyll a misses. It "
-         "reflects above all green and yellow, and some blue-green like this first photon, so it looks yellow-green.",
+        {"Chlorophyll b absorbs best near 450 nm (blue) and 640 nm (orange-red), where chlorophyll a absorbs little. "
+         "It reflects green, yellow and some blue-green, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
         {"Carotenoids absorb violet to blue-green light, of about 400 to 500 nm, such as the first two photons here: "
          "blue-green, then blue. Each one excites an electron (e⁻) of the carotenoid’s chain. They reflect the longer "
