@@ -151,6 +151,8 @@ private:
     /// Just above the screen's top edge, where the bursts wait unseen on any screen.
     Vector energyStart() const { return {CX, T - 40}; }
     static constexpr double ENERGY_CYCLE = t(7000);
+    /// When the bursts, arrived in the reaction centre, begin to fade.
+    static constexpr double ENERGY_FADE = t(6700);
     void blink(DisplayObject& object);
     void showPigments();
     void vibratePigments(Swing swing);
