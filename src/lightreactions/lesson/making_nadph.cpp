@@ -66,8 +66,8 @@ void LearnLightReactions::countFirstPass() {
     nadph.at(NADP_ON_FNR);
     hideAll(secondPassYield());
 
-    // Once the view has widened enough for the whole lumen to be on screen.
-    emerge(fourProtons + thirdProtons, t(2000));
+    // The lumen keeps its protons while the view widens: those of the picture before are still there.
+    fadeIn(fourProtons + thirdProtons);
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));
