@@ -16,8 +16,8 @@ constexpr Vector SUMMARY_ORIGIN{118, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
-/// In the lumen beside the oxygen-evolving complex, below photosystem II's body and clear of the back arrow.
-constexpr Vector OXYGEN_BESIDE_OEC = centre(-282, 116);
+/// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
+constexpr Vector OXYGEN_ON_OEC = centre(-334, 109);
 constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
 /// Where the gathered protons list the two that b6f has just moved into the lumen.
 constexpr std::size_t B6F_PAIR = 4;
@@ -131,8 +131,8 @@ Group& LearnLightReactions::showSummary() {
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
     nadph2.at(centre(160, -175)).show();
-    o.at(OXYGEN_BESIDE_OEC).show();
-    oA.at(OXYGEN_BESIDE_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    o.at(OXYGEN_ON_OEC).show();
+    oA.at(OXYGEN_ON_OEC + Vector{-20, 0}).scaled(o.xScale).show();
     showGatheredProtons();
     // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
     // b6f's two stay beneath b6f.
