@@ -10,7 +10,8 @@ constexpr Vector FNR = centre(160, -20);
 constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
 constexpr Vector NADP_ON_FNR = centre(160, -100);
 constexpr Vector PROTON_ON_FNR = centre(162, -61);
-constexpr Vector NADPH_RELEASED = centre(160, -135);
+/// Low enough for the second NADPH above it to stand clear of the screen's top edge.
+constexpr Vector NADPH_RELEASED = centre(160, -128);
 
 constexpr Vector SUMMARY_ORIGIN{118, 25};
 constexpr double SUMMARY_SCALE = 0.77;
@@ -130,7 +131,7 @@ Group& LearnLightReactions::showSummary() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
-    nadph2.at(centre(160, -175)).show();
+    nadph2.at(centre(160, -160)).show();
     o.at(OXYGEN_ON_OEC).show();
     oA.at(OXYGEN_ON_OEC + Vector{-20, 0}).scaled(o.xScale).show();
     showGatheredProtons();
