@@ -30,11 +30,13 @@ constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
 constexpr Pair PROTONS_RELEASED = Pair{centre(20, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
-constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};
+/// Under b6f, and clear of the electron on plastocyanin beside it.
+constexpr Pair PROTONS_PUMPED{centre(105, 60), centre(81, 60)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
-constexpr Pair PAIR_ABOVE_PC{centre(135, 30), centre(165, 30)};
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
+/// Held on plastocyanin's two sides, as it carries them all the way to photosystem I.
 constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
+constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
@@ -116,12 +118,12 @@ void LearnLightReactions::passPairToPlastocyanin() {
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
     emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
-    movePair(electrons, PAIR_ABOVE_PC, t(2000), t(1000));
+    movePair(electrons, PAIR_ON_PC, t(2000), t(1000));
     unlock(t(4000));
 }
 
 void LearnLightReactions::pumpProtons() {
-    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -129,7 +131,7 @@ void LearnLightReactions::pumpProtons() {
 }
 
 void LearnLightReactions::carryPairToPsOne() {
-    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));
