@@ -39,7 +39,8 @@ void drawWayToFnr(Canvas& canvas) {
     drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
     drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
     drawAt(canvas, {6, 58}, 0.42, drawPlastocyanin);
-    drawAt(canvas, {160, -49}, 0.36, drawFnr);
+    // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
+    drawAt(canvas, {160, -57}, 0.3, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
     drawRegionName(canvas, "Lumen", {160, 54}, 14);
 }

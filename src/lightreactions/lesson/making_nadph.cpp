@@ -6,10 +6,11 @@ namespace zuve::lightreactions {
 namespace {
 
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
-constexpr Vector FNR = centre(160, -20);
-constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
+/// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
+constexpr Vector FNR = centre(160, -31);
+constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
 constexpr Vector NADP_ON_FNR = centre(160, -100);
-constexpr Vector PROTON_ON_FNR = centre(162, -61);
+constexpr Vector PROTON_ON_FNR = centre(162, -67);
 /// Low enough for the second NADPH above it to stand clear of the screen's top edge.
 constexpr Vector NADPH_RELEASED = centre(160, -128);
 
