@@ -284,7 +284,7 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 54)},
+        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 56.4)},
         {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {
