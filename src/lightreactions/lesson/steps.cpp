@@ -211,8 +211,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
          "b₆f."},
         {&Lesson::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. Its hop to cytochrome b₆f stands for the electrons’ real route, "
-         "through plastoquinone (not shown). Then ferredoxin returns to photosystem I."},
+         "This time ferredoxin does not go to FNR. It leaves the electrons on the stromal side of cytochrome b₆f and "
+         "returns to photosystem I. In the cell they reach b₆f through plastoquinone, which is not shown."},
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
          "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. "
