@@ -74,7 +74,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "which leaves photosystem II; the hexagon at Q<sub>B</sub> stands for the fresh PQ that binds in its "
          "place."},
         {&Lesson::carryPairToB6f,
-         "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
+         "PQH₂ carries its two electrons and two protons within the membrane to the next protein complex, "
          "cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
          "Cytochrome b₆f attracts electrons more strongly than PQ does, so the two electrons pass into it."},
@@ -167,8 +167,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen can fall to about "
-         "pH 4: up to 10,000 times as many protons as in the stroma."},
+         "The more protons, the lower the pH: each pH unit is a tenfold step. The stroma is at about pH 8. In bright "
+         "light the lumen falls to about pH 5, or even pH 4: 1,000 to 10,000 times as many protons as in the stroma."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},
