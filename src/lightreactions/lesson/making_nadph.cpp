@@ -19,7 +19,7 @@ constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
 /// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
-constexpr Vector OXYGEN_ON_OEC = centre(-334, 109);
+constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
 constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
 /// Where the gathered protons list the two that b6f has just moved into the lumen.
 constexpr std::size_t B6F_PAIR = 4;
@@ -133,8 +133,8 @@ Group& LearnLightReactions::showSummary() {
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
     nadph2.at(centre(160, -160)).show();
-    o.at(OXYGEN_ON_OEC).show();
-    oA.at(OXYGEN_ON_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    o.at(OXYGEN_ON_SUMMARYS_OEC).show();
+    oA.at(OXYGEN_ON_SUMMARYS_OEC + Vector{-20, 0}).scaled(o.xScale).show();
     showGatheredProtons();
     // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
     // b6f's two stay beneath b6f.
