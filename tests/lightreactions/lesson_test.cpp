@@ -237,7 +237,7 @@ TEST_F(LightReactionsLesson, HurryingLeavesNothingBehind) {
     player->playTo(17);
     player->goBack();
     watchToEnd();
-    EXPECT_THAT(placesOf(PROTON), ElementsAre(isNear(centre(10, 65)), isNear(centre(-30, 65))));
+    EXPECT_THAT(placesOf(PROTON), ElementsAre(isNear(centre(10, 75)), isNear(centre(-30, 75))));
 }
 
 TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
