@@ -77,7 +77,8 @@ private:
     void crossPsOne();
     void pointOutFerredoxin();
     void passPairToFerredoxin();
-    void showPsOneCloseUp(Pair electronPlaces, double electronScale = 0.8);
+    /// The electrons' scale undoes the close-up's, so that they are drawn as large as those beside plastocyanin.
+    void showPsOneCloseUp(Pair electronPlaces, double electronScale = 0.625);
     void showFarRedLight();
     void showOxidisedP700(Pair electronPlaces);
 
