@@ -94,6 +94,7 @@ private:
     void showPanorama();
     void showWayToFnr(Pair electronPlaces);
     Group& showSummary();
+    void gatherProtonsBesidePsTwo();
     Objects secondPassYield() const;
 
     // chemiosmosis.cpp

@@ -20,7 +20,8 @@ constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
 /// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
 constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
-constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
+/// Also a little higher, clear of the back arrow while the view is at full size.
+constexpr Vector PROTONS_BESIDE_PS_TWO{65, -8};
 /// Where the gathered protons list the two that b6f has just moved into the lumen.
 constexpr std::size_t B6F_PAIR = 4;
 
@@ -115,7 +116,7 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
     // The six protons of this pass wait in the lumen, where the summary gathers them. The first is needed in the
     // stroma for NADP⁺, so the protons of the second pass stand in for them.
-    showGatheredProtons();
+    gatherProtonsBesidePsTwo();
     const std::size_t pass = protons.size() / 2;
     for (std::size_t i = 0; i < pass; ++i) protons[pass + i].get().at(protons[i].get().position());
     hideAll({protons.begin(), protons.begin() + static_cast<std::ptrdiff_t>(pass)});
@@ -135,15 +136,20 @@ Group& LearnLightReactions::showSummary() {
     nadph2.at(centre(160, -160)).show();
     o.at(OXYGEN_ON_SUMMARYS_OEC).show();
     oA.at(OXYGEN_ON_SUMMARYS_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    gatherProtonsBesidePsTwo();
+    return summary;
+}
+
+// Photosystem II reaches down into the lumen in the summary, so the protons gathered below it stand aside, clear of
+// it and of the screen's left edge; b6f's two stay beneath b6f. They stand so from FNR's first picture on, which the
+// summary widens.
+void LearnLightReactions::gatherProtonsBesidePsTwo() {
     showGatheredProtons();
-    // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
-    // b6f's two stay beneath b6f.
     for (std::size_t i = 0; i < protons.size(); ++i) {
         if (i == B6F_PAIR || i == B6F_PAIR + 1) continue;
         DisplayObject& proton = protons[i];
         proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
     }
-    return summary;
 }
 
 Objects LearnLightReactions::secondPassYield() const {
