@@ -119,7 +119,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
         {20, ELECTRON, {centre(36, -105), centre(56, -105)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
-        {25, PROTON, {centre(130, 80), centre(100, 76), centre(20, 60), centre(50, 60)}},
+        {25, PROTON, {centre(130, 80), centre(100, 76), centre(2, 60), centre(50, 60)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -44), centre(160, -31)}},

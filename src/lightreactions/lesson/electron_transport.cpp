@@ -26,8 +26,8 @@ constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
 constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
 /// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
-/// caption or off the screen's edge, never half hidden behind the Prev arrow.
-constexpr Pair PROTONS_RELEASED = Pair{centre(20, 60), centre(50, 60)} + -WAY_TO_B6F;
+/// caption or wholly off the screen's edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
+constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 /// Under b6f, and clear of the electron on plastocyanin beside it.
