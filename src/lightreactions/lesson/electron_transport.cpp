@@ -60,8 +60,9 @@ void LearnLightReactions::stepBackToMembrane() {
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
     tween(o).to(centre(-131, 94)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eThree).to(centre(-50, -66)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(centre(-70, -76)).toScale(0.85).after(t(500)).over(t(1000));
+    // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it.
+    tween(eThree).to(centre(-82, -62)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eFour).to(centre(-64, -62)).toScale(0.85).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
