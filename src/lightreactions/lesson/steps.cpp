@@ -71,8 +71,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma. It is reduced to plastoquinol (PQH₂), "
-         "which leaves photosystem II; the hexagon at Q<sub>B</sub> stands for the fresh PQ that binds in its "
-         "place."},
+         "which leaves photosystem II. The hexagon that stays in photosystem II, at Q<sub>B</sub>, stands for the "
+         "fresh PQ that binds in its place."},
         {&Lesson::carryPairToB6f,
          "PQH₂ carries its two electrons and two protons within the membrane to the next protein complex, "
          "cytochrome b₆f."},
