@@ -77,7 +77,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "PQH₂ carries its two electrons and two protons within the membrane to the next protein complex, "
          "cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
-         "Cytochrome b₆f attracts electrons more strongly than PQ does, so the two electrons pass into it."},
+         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does, so the two electrons pass into it. In the "
+         "cell PQH₂ lets go of its protons at the same moment; here they are shown leaving next."},
         {&Lesson::releaseCarriedProtons,
          "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
          "protons from water, that makes four in the lumen."},
