@@ -6,11 +6,13 @@ namespace zuve::lightreactions {
 namespace {
 
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
-constexpr Vector FNR = centre(160, -20);
-constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
+/// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
+constexpr Vector FNR = centre(160, -31);
+constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
 constexpr Vector NADP_ON_FNR = centre(160, -100);
-constexpr Vector PROTON_ON_FNR = centre(162, -61);
-constexpr Vector NADPH_RELEASED = centre(160, -135);
+constexpr Vector PROTON_ON_FNR = centre(162, -67);
+/// Low enough for the second NADPH above it to stand clear of the screen's top edge.
+constexpr Vector NADPH_RELEASED = centre(160, -128);
 
 /// Far enough right for photosystem II's antenna to clear the left edge of the narrower screens, with the NADPH still
 /// clear of the right one.
@@ -18,9 +20,10 @@ constexpr Vector SUMMARY_ORIGIN{130, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
-/// In the lumen beside the oxygen-evolving complex, below photosystem II's body and clear of the back arrow.
-constexpr Vector OXYGEN_BESIDE_OEC = centre(-282, 116);
-constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
+/// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
+constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
+/// Also a little higher, clear of the back arrow while the view is at full size.
+constexpr Vector PROTONS_BESIDE_PS_TWO{65, -8};
 /// Where the gathered protons list the two that b6f has just moved into the lumen.
 constexpr std::size_t B6F_PAIR = 4;
 
@@ -68,10 +71,8 @@ void LearnLightReactions::countFirstPass() {
     nadph.at(NADP_ON_FNR);
     hideAll(secondPassYield());
 
-    // Once the view has widened enough for the whole lumen to be on screen.
-    emerge(fourProtons + thirdProtons, t(2000));
-    // Beside the oxygen-evolving complex once the view has widened: on its way there it would cross the back button.
-    emerge({o}, t(2500));
+    // The lumen keeps its protons while the view widens: those of the picture before are still there.
+    fadeIn(fourProtons + thirdProtons);
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));
@@ -117,7 +118,7 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
     // The six protons of this pass wait in the lumen, where the summary gathers them. The first is needed in the
     // stroma for NADP⁺, so the protons of the second pass stand in for them.
-    showGatheredProtons();
+    gatherProtonsBesidePsTwo();
     const std::size_t pass = protons.size() / 2;
     for (std::size_t i = 0; i < pass; ++i) protons[pass + i].get().at(protons[i].get().position());
     hideAll({protons.begin(), protons.begin() + static_cast<std::ptrdiff_t>(pass)});
@@ -134,18 +135,23 @@ Group& LearnLightReactions::showSummary() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
-    nadph2.at(centre(160, -175)).show();
-    o.at(OXYGEN_BESIDE_OEC).show();
-    oA.at(OXYGEN_BESIDE_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    nadph2.at(centre(160, -160)).show();
+    o.at(OXYGEN_ON_SUMMARYS_OEC).show();
+    oA.at(OXYGEN_ON_SUMMARYS_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    gatherProtonsBesidePsTwo();
+    return summary;
+}
+
+// Photosystem II reaches down into the lumen in the summary, so the protons gathered below it stand aside, clear of
+// it and of the screen's left edge; b6f's two stay beneath b6f. They stand so from FNR's first picture on, which the
+// summary widens.
+void LearnLightReactions::gatherProtonsBesidePsTwo() {
     showGatheredProtons();
-    // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
-    // b6f's two stay beneath b6f.
     for (std::size_t i = 0; i < protons.size(); ++i) {
         if (i == B6F_PAIR || i == B6F_PAIR + 1) continue;
         DisplayObject& proton = protons[i];
         proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
     }
-    return summary;
 }
 
 Objects LearnLightReactions::secondPassYield() const {
