@@ -128,7 +128,10 @@ public:
     }
     /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex, which it then shows in place.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
+    /// Close up, the membrane names the stroma above it and the lumen below.
+    void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }
     void showPhotosystemsAsThemselves() {
+        membrane.showPicture(art("44/membrane.png"));
         psTwo.showPicture(art(PS_TWO_PICTURE));
         psOne.showPicture(art(PS_ONE_PICTURE));
         ps.showPicture(art("45/PSIIcomponents/PS.png"));

@@ -34,6 +34,14 @@ void drawSharedMembrane(Canvas& canvas) {
                          .headRadius = headRadiusFor(THINNER)});
 }
 
+/// Close up, beside the photosystem on the right, where the screen leaves the sides free at every shape.
+void drawNamedMembrane(Canvas& canvas) {
+    constexpr double BESIDE_PHOTOSYSTEM = 126;
+    drawSharedMembrane(canvas);
+    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 14});
+    drawRegionName(canvas, "Lumen", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_LUMEN_FACE + 16});
+}
+
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
 /// oxygen-evolving complex stands out of it in the lumen. On the left it melts away before the menu button, which
 /// would otherwise cover its top heads.
@@ -78,6 +86,7 @@ Pictures antennaPictures() {
     return {
         // The simulation shows these three as well.
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {650, 250}, drawSharedMembrane},
+        {PHOTOEXCITATION_SIMULATION + "44/membraneNamed.png", {650, 250}, drawNamedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         // Shown at 0.7 and more, where the quinones can bear their names.
