@@ -73,7 +73,7 @@ public:
     Image& ps = addPicture("45/PSIIcomponents/PS.png", {228.25, 249});
 
     // The same for photosystem I
-    Image& base = addPicture("46/PSIcomponents/base.png", {267.25, 241.25});
+    Image& base = addPicture("46/PSIcomponents/base.png", {340, 241.25});
     Image& fa = addPicture("46/PSIcomponents/FA.png", {42.25, 28.75});
     Image& fb = addPicture("46/PSIcomponents/FB.png", {42.25, 28.75});
     Image& fx = addPicture("46/PSIcomponents/FX.png", {42.25, 28.75});
