@@ -14,12 +14,13 @@ namespace {
 /// Clear at the top for the protons and the verdict, and at the foot for the stem and the arrow.
 void drawPump(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 54});
+    drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 60});
     drawAt(canvas, {0, -22}, 0.46, drawCytochromeB6f);
 
-    const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-46, 30}, {-72, 48}};
+    // The protons end in the lumen's full blue, well above the edge where it melts away.
+    const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-45, 18}, {-70, 34}};
     drawCasedArrow(canvas, way, palette::proton, 2.6);
-    canvas.text("? H⁺", {-96, 48}, {.size = 15, .colour = palette::proton.darker(0.15)});
+    canvas.text("? H⁺", {-95, 34}, {.size = 15, .colour = palette::proton.darker(0.15)});
     drawRegionName(canvas, "Stroma", {150, -76});
     drawRegionName(canvas, "Lumen", {150, 26});
 }
