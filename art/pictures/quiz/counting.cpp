@@ -5,6 +5,7 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
 #include "shell/constants.h"
 
@@ -39,13 +40,11 @@ void drawTwelveProtons(Canvas& canvas) {
     }
     drawArrow(canvas, {{-42, 46}, {-14, 40}, {-3, 19}}, palette::proton, 2.2);
 
-    drawAt(canvas, {-128, -78}, 1, drawAdp);
-    canvas.text("+", {-88, -78}, {.size = 13});
-    drawAt(canvas, {-73, -78}, 1.5, drawPhosphate);
+    drawAt(canvas, {-106, -78}, 1, drawLetteredAdpAndPhosphate);
     drawArrow(canvas, {{-60, -78}, {-32, -78}}, palette::mutedInk, 1.8);
     drawArrow(canvas, {{32, -78}, {60, -78}}, palette::mutedInk, 1.8);
     canvas.text("?", {72, -78}, {.size = 18});
-    drawAt(canvas, {120, -78}, 1, drawAtp);
+    drawAt(canvas, {106, -78}, 1, drawLetteredAtp);
 
     canvas.text("ATP synthase", {30, 28}, {.size = 11, .align = Align::left});
     drawRegionName(canvas, "Stroma", {200, -48});

@@ -8,5 +8,8 @@ namespace zuve::art {
 void drawSlot(Canvas& canvas, const Box& box);
 /// How an option looks once it has been tapped, right or wrong: on a golden ground of the given shape.
 Drawing chosen(const Drawing& option, const Path& ground);
+/// ATP and ADP named in letters alone, and the free phosphate as Pᵢ, as the topic menu writes them.
+void drawLetteredAtp(Canvas& canvas);
+void drawLetteredAdpAndPhosphate(Canvas& canvas);
 
 }  // namespace zuve::art

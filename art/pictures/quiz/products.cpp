@@ -30,7 +30,7 @@ Pictures productQuestionPictures() {
     const std::string& folder = LIGHT_REACTIONS_TEST;
     return {
         {folder + "Q15/container.png", {122, 72}, drawContainer},
-        {folder + "Q15/ATP.png", {92, 39}, scaled(1.18, drawAtp)},
+        {folder + "Q15/ATP.png", {92, 39}, scaled(1.3, drawLetteredAtp)},
         {folder + "Q15/O2.png", {61, 44}, drawOxygenMolecule},
         {folder + "Q15/products.png", {16, 79}, columnHeading("Products")},
         {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
