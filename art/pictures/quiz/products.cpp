@@ -36,7 +36,7 @@ Pictures productQuestionPictures() {
         {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
         {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Reduces fixed\ncarbon to sugar")},
         {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Energy and phosphate")},
-        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Escapes into the air")},
+        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Diffuses out of the leaf")},
     };
 }
 
