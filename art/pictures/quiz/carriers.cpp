@@ -19,7 +19,11 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     // pheophytin within the membrane and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.52;
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 24}, .fade = 20, .lumenDepth = 52});
-    drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE, psTwo(NAMED));
+    drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE,
+           [](Canvas& on) {
+               drawPsTwo(on, NAMED);
+               nameQuinones(on, PS_TWO_SCALE);
+           });
     drawAt(canvas, {162, -6}, 0.5, psOne(NAMED));
     drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
