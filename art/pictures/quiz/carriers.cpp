@@ -66,7 +66,8 @@ Pictures carrierQuestionPictures() {
         {folder + "Q9/highlited.png", PQ, chosen(pq, circle({}, 17.2))},
         {folder + "Q10/base.png", {568, 167}, drawAroundB6fAndFnr},
         // High in its picture, so that its foot rests on the membrane's stromal face.
-        {folder + "Q10/fnr.png", {47, 66}, moved({0, -11.8}, scaled(0.18, drawFnr))},
+        // Its name as large as cytochrome b₆f's beside it, since it is a button.
+        {folder + "Q10/fnr.png", {47, 66}, moved({0, -11.8}, scaled(0.18, fnr(58)))},
     };
 }
 
