@@ -99,11 +99,9 @@ const auto Question010a = ask<LetterButtonQuestion>({
 
 const auto Question011a = ask<LetterButtonQuestion>({
     .stem = "11. What happens during photoexcitation in a photosystem?\nTap the letter of the best answer.",
-    .options = {{"A delocalised electron of the reaction centre’s chlorophyll a is raised so high that it leaves the "
-                 "molecule.",
+    .options = {{"An electron of the reaction centre’s chlorophyll a is excited and passes to the primary acceptor.",
                  true},
-                {"A delocalised electron of the antenna’s chlorophyll b is raised so high that it leaves the molecule.",
-                 true},
+                {"An electron of the antenna’s chlorophyll b is excited and passes to the primary acceptor.", true},
                 {"Energy passes outwards from the reaction centre to the pigments of the antenna around it.", true},
                 {"Electrons fall from a higher energy level back down to their ground state and stay there.", true}},
     .right = 'a',
