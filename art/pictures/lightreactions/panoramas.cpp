@@ -18,11 +18,16 @@ constexpr Size STRIP_SIZE{570, 232};
 constexpr Size WIDE_STRIP_SIZE{650, 232};
 constexpr double END_FADE = 20;
 
-/// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
+/// The scenes lay the complexes over it. The lumen's blue takes what room is left below. As thick as the photosystems
+/// and cytochrome b6f that stand in it: their pigments and the b6f's helices lie between its faces. The tails are
+/// long, the heads the size of a thinner membrane's.
 void drawBareMembrane(Canvas& canvas) {
+    constexpr double THIN = 64;
     const Box frame = canvas.frame();
-    const Box box{frame.left, -26, frame.right, 38};
-    drawBilayer(canvas, {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom});
+    const Box box{frame.left, -26, frame.right, 60};
+    drawBilayer(
+        canvas,
+        {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom, .headRadius = headRadiusFor(THIN)});
 }
 
 /// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin. The lumen's ground reaches
