@@ -32,21 +32,30 @@ void drawBareMembrane(Canvas& canvas) {
 
 /// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin. The lumen's ground reaches
 /// far enough down that both rows of protons gathered in the summary stand in it, and stops short of the controls.
+/// The membrane is as thick as photosystem I's core, whose stromal face is its own, and b6f spans it; their
+/// pigments, acceptors and vitamin K lie within it, plastocyanin docks below it. The tails are long, the heads the
+/// size of a thinner membrane's.
 void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
-    constexpr double LUMEN_FOOT = 156;
+    constexpr double STROMAL_FACE = -20;
+    constexpr double LUMEN_FACE = 62;
+    constexpr double THIN = 52;
+    constexpr double LUMEN_FOOT = 178;
+    constexpr double PS_ONE_SCALE = 0.62;
+    constexpr Vector PS_ONE{6, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(
-        canvas,
-        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FOOT - 32});
-    drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
-    drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
-    drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
-    drawAt(canvas, {6, 58}, 0.42, drawPlastocyanin);
+    drawBilayer(canvas, {.box = {-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE},
+                         .fade = END_FADE,
+                         .lumenDepth = LUMEN_FOOT - LUMEN_FACE,
+                         .headRadius = headRadiusFor(THIN)});
+    drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
+    drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
+    drawAt(canvas, PS_ONE + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.42, drawPlastocyanin);
     drawAt(canvas, {160, -49}, 0.36, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
-    drawRegionName(canvas, "Lumen", {160, 54}, 14);
+    drawRegionName(canvas, "Lumen", {160, 80}, 14);
 }
 
 /// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground ends

@@ -94,6 +94,8 @@ private:
     void showWayToFnr(Pair electronPlaces);
     Group& showSummary();
     Objects secondPassYield() const;
+    /// Below b6f's lumen domains in the picture of the way to FNR.
+    void lowerGatheredProtons(Vector others);
 
     // chemiosmosis.cpp
     void nameSynthase();

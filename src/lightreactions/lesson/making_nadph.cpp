@@ -5,7 +5,8 @@
 namespace zuve::lightreactions {
 namespace {
 
-constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
+/// On photosystem I, whose stromal face is the membrane's.
+constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
 constexpr Vector FNR = centre(160, -20);
 constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
 constexpr Vector NADP_ON_FNR = centre(160, -100);
@@ -21,13 +22,17 @@ constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
 /// In the lumen beside the oxygen-evolving complex, below photosystem II's body and clear of the back arrow.
 constexpr Vector OXYGEN_BESIDE_OEC = centre(-282, 116);
 constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
+/// The two protons that b6f moved stand below its lumen domains, which stand below the membrane, and a little to the
+/// right, clear of the others. In the summary the others stand lower too, clear of them.
+constexpr Vector B6F_PAIR_LOWERED{18, 40};
+constexpr Vector OTHERS_LOWERED_IN_SUMMARY{0, 30};
 /// Where the gathered protons list the two that b6f has just moved into the lumen.
 constexpr std::size_t B6F_PAIR = 4;
 
 }  // namespace
 
 void LearnLightReactions::ferryElectronsToFnr() {
-    showWayToFnr({centre(11, -93), centre(28, -60)});
+    showWayToFnr({FERREDOXIN_AT_PS_ONE + c(-1, -1), centre(28, -26)});
 
     movePair({ferredoxin, eOne}, bothAt(FNR), t(500), t(800));
     tween(eOne).to(PAIR_ON_FNR.first).after(t(2300)).over(t(500));
@@ -118,6 +123,7 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     // The six protons of this pass wait in the lumen, where the summary gathers them. The first is needed in the
     // stroma for NADP⁺, so the protons of the second pass stand in for them.
     showGatheredProtons();
+    lowerGatheredProtons({});
     const std::size_t pass = protons.size() / 2;
     for (std::size_t i = 0; i < pass; ++i) protons[pass + i].get().at(protons[i].get().position());
     hideAll({protons.begin(), protons.begin() + static_cast<std::ptrdiff_t>(pass)});
@@ -138,6 +144,7 @@ Group& LearnLightReactions::showSummary() {
     o.at(OXYGEN_BESIDE_OEC).show();
     oA.at(OXYGEN_BESIDE_OEC + Vector{-20, 0}).scaled(o.xScale).show();
     showGatheredProtons();
+    lowerGatheredProtons(OTHERS_LOWERED_IN_SUMMARY);
     // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
     // b6f's two stay beneath b6f.
     for (std::size_t i = 0; i < protons.size(); ++i) {
@@ -146,6 +153,14 @@ Group& LearnLightReactions::showSummary() {
         proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
     }
     return summary;
+}
+
+void LearnLightReactions::lowerGatheredProtons(Vector others) {
+    for (std::size_t i = 0; i < protons.size(); ++i) {
+        const bool fromB6f = i == B6F_PAIR || i == B6F_PAIR + 1;
+        DisplayObject& proton = protons[i];
+        proton.at(proton.position() + (fromB6f ? B6F_PAIR_LOWERED : others));
+    }
 }
 
 Objects LearnLightReactions::secondPassYield() const {
