@@ -64,11 +64,16 @@ void drawWayToFnr(Canvas& canvas) {
 /// questions lay beneath this picture, so that the lumen's ground does not hide them.
 void drawChainToCount(Canvas& canvas) {
     constexpr double STROMAL_FACE = -30;
-    constexpr double LUMEN_FACE = 20;
+    constexpr double LUMEN_FACE = 26;
+    constexpr double THIN = 50;
+    constexpr double LUMEN_FLOOR_BESIDE = 76;
     // As thick as photosystem II's core needs: its quinones lie in the stromal row of heads, its special pair and
     // pheophytin within, and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.4;
     constexpr Vector PS_TWO{-166, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    // Photosystem I's stromal face is the membrane's too, and b6f spans it.
+    constexpr double PS_ONE_SCALE = 0.43;
+    constexpr Vector PS_ONE{86, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     constexpr double FNR_SCALE = 0.19;
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
@@ -90,12 +95,14 @@ void drawChainToCount(Canvas& canvas) {
                           {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
         fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
     }
-    drawBilayer(canvas,
-                {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .fade = END_FADE,
+                         .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
+                         .headRadius = headRadiusFor(THIN)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo(NAMED));
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
-    drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
-    drawAt(canvas, {86, -16}, 0.43, psOne(NAMED));
+    drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     // Resting on the stromal face, beside the proton that one question lays beneath this picture.
     drawAt(canvas, {168, STROMAL_FACE + 1.5 - (118.5 * FNR_SCALE)}, FNR_SCALE, drawFnr);
     const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
@@ -103,7 +110,7 @@ void drawChainToCount(Canvas& canvas) {
     for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
     canvas.text("O₂", {-147, 66}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -68});
-    drawRegionName(canvas, "Lumen", {-22, 52});
+    drawRegionName(canvas, "Lumen", {-22, 58});
 }
 
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.
