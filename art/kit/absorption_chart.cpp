@@ -26,7 +26,7 @@ struct Spectrum {
 
 /// Fitted to the spectra of the extracted pigments, as shares of the highest peak.
 const std::array<Spectrum, 3> SPECTRA{{
-    {"Chlorophyll <i>a</i>",
+    {"Chlorophyll a",
      palette::chlorophyllA,
      {},
      {{431, 0.66, 8.5},
@@ -36,7 +36,7 @@ const std::array<Spectrum, 3> SPECTRA{{
       {577, 0.05, 13},
       {615, 0.1, 13},
       {661, 0.63, 9}}},
-    {"Chlorophyll <i>b</i>",
+    {"Chlorophyll b",
      palette::chlorophyllB.darker(0.12),
      {6, 3.6},
      {{453, 0.9, 9.5}, {429, 0.29, 12}, {390, 0.1, 22}, {548, 0.035, 25}, {594, 0.06, 13}, {641, 0.36, 9}}},

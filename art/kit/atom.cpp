@@ -83,7 +83,8 @@ void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     drawOrbit(canvas, options.excitedRadius, EXCITED, palette::sun, options.occupied == EnergyLevel::excited);
     // Bent round the foot of the atom, midway between the orbits, so that an electron on either of them passes
     // beside the name rather than over it.
-    const Lettering lettering{.size = size, .colour = EXCITED.darker(0.12)};
+    const Lettering lettering{.size = options.excitedNameSize > 0 ? options.excitedNameSize : size,
+                              .colour = EXCITED.darker(0.12)};
     textRoundFoot(canvas, "Excited state", (options.groundRadius + options.excitedRadius) / 2, lettering);
 }
 

@@ -17,6 +17,9 @@ struct AtomModel {
     /// "Ground state" is bent round the inside of its orbit's foot, as "Excited state" is round the outside, so that it
     /// names the orbit and not the nucleus.
     bool isGroundNamedAlongOrbit = false;
+    /// Where the orbits lie close for the electron drawn on them, the excited state's name is smaller than the others
+    /// so as to leave room on both sides of it. Nothing means the same size.
+    double excitedNameSize = 0;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.

@@ -44,20 +44,24 @@ void drawCytochromeB6f(Canvas& canvas) {
 namespace {
 
 /// `bottom` is where the lower domain rests on the membrane.
-void drawFnrDomains(Canvas& canvas, double bottom) {
+void drawFnrDomains(Canvas& canvas, double bottom, double nameSize = 38) {
     // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
     drawSubunit(canvas, subunitOutline({-79, -34, 79, bottom}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
         drawBody(canvas, regularPolygon({x, bottom - 40}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
     }
-    canvas.text("FNR", {0, 4}, {.size = 38});
+    canvas.text("FNR", {0, 4}, {.size = nameSize});
 }
 
 }  // namespace
 
 void drawFnr(Canvas& canvas) {
     drawFnrDomains(canvas, 118);
+}
+
+Drawing fnr(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawFnrDomains(canvas, 118, nameSize); };
 }
 
 void drawSeatedFnr(Canvas& canvas) {

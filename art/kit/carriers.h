@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/frame/canvas.h"
+#include "art/frame/drawing.h"
 
 /// The links of the electron transport chain besides the photosystems, each around the origin and within its size.
 namespace zuve::art {
@@ -13,6 +13,8 @@ inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
 
 void drawCytochromeB6f(Canvas& canvas);
 void drawFnr(Canvas& canvas);
+/// The same, for a picture shown so small that its name must be larger on it to be read.
+Drawing fnr(double nameSize);
 /// With a shallower lower domain, for a membrane whose heads lie higher under it.
 void drawSeatedFnr(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);

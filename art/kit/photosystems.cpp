@@ -261,7 +261,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
-    sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "K", look));
+    // Its two rings, as in every other picture of it; where the parts are named, its name stands beside it.
+    sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "", look));
     for (const Vector cluster : {layout.fX, layout.fA, layout.fB}) {
         sites.push_back({Cofactor::ironSulphur, cluster, circle({}, 11.5), drawIronSulphur});
     }

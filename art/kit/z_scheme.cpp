@@ -72,7 +72,7 @@ void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::
     for (const Carrier& carrier : carriers) {
         drawBall(canvas, carrier.place, 5.5, carrier.colour);
         // High enough that the electron passing through the carrier leaves its name clear.
-        canvas.text(carrier.name, carrier.place + c(-1, -17), NAME);
+        canvas.text(carrier.name, carrier.place + c(-1, -20), NAME);
     }
 }
 

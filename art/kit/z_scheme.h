@@ -7,7 +7,8 @@ namespace zuve::art {
 
 inline constexpr Size Z_SCHEME_SIZE{387.25, 245.25};
 inline constexpr Vector Z_SCHEME_P680{-89, 106};
-inline constexpr Vector Z_SCHEME_P700{44, 54};
+/// At about +0.48 V, below plastocyanin (+0.37 V), which hands it the electron.
+inline constexpr Vector Z_SCHEME_P700{44, 56.4};
 
 /// The axis has its numbers but no title, and the places of P680 and P700 are left to their marks.
 void drawZScheme(Canvas& canvas);

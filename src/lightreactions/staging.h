@@ -11,9 +11,16 @@ inline constexpr Vector ROTOR = centre(160, 0);
 inline constexpr Vector ADP_SITE = centre(110, -47);
 /// On the right-hand lobe of the head, clear of the stator arm beside it.
 inline constexpr Vector PHOSPHATE_SITE = centre(177, -39);
-/// Where a proton that has crossed F0 comes out into the stroma: at the membrane's stroma face, beside the central
-/// stalk. No proton passes through the head, F1, which only makes the ATP.
-inline constexpr Vector STROMA_FACE_EXIT = centre(139, 15);
+/// Where protons cross F0, as offsets from the rotor's middle: up the seam where the turning ring meets the stator,
+/// below its arm, from the lumen to the membrane's stroma face. Their passage there turns the ring. No proton passes
+/// through the head, F1, which only makes the ATP.
+inline constexpr double STATOR_SEAM = 17;
+inline constexpr Vector SEAM_FROM_LUMEN{STATOR_SEAM, 44};
+inline constexpr Vector SEAM_AT_STROMA_FACE{STATOR_SEAM, 15};
+/// Where a proton that has crossed F0 comes out into the stroma.
+inline constexpr Vector STROMA_FACE_EXIT = ROTOR + SEAM_AT_STROMA_FACE;
+/// Below the seam, in the lumen, where a proton waits to cross.
+inline constexpr Vector SEAM_FOOT = ROTOR + Vector{STATOR_SEAM, 60};
 inline constexpr std::size_t PROTONS_PER_ATP = 4;
 }  // namespace synthase
 

@@ -25,8 +25,24 @@ inline constexpr std::array<PhotonLight, 6> PHOTON_LIGHTS{{{490, Colour::hex(0x1
                                                            {580, Colour::hex(0xFFDC1F)},
                                                            {635, Colour::hex(0xF36E1F)},
                                                            {670, Colour::hex(0xEE2D24)}}};
+/// The sky behind each pigment's photons, in the lesson's pictures: the way to the eye takes the colour that the
+/// pigment reflects, and its wavelength scale marks the bands that the pigment absorbs.
+inline constexpr const char* SKY_OVER_CHLOROPHYLL_A = "19/background18.png";
+inline constexpr const char* SKY_OVER_CHLOROPHYLL_B = "19/skyOverChlorophyllB.png";
+inline constexpr const char* SKY_OVER_CAROTENOID = "19/skyOverCarotenoid.png";
+
 /// Where a reflected photon goes.
 inline constexpr Vector EYE{110.5, 240};
+
+/// Where the lesson shows chlorophyll a on the left and either chlorophyll on the right, their magnesium ions from the
+/// centres of their pictures, and the radius of the ring of alternating bonds round each: the ring that glows when it
+/// absorbs, along which its delocalised electrons move.
+inline constexpr double CHLOROPHYLL_LEFT = 140;
+inline constexpr double CHLOROPHYLL_RIGHT = 340;
+inline constexpr double CHLOROPHYLL_Y = 165;
+inline constexpr Vector MAGNESIUM_OF_A{-0.7, -17.5};
+inline constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
+inline constexpr double DELOCALISED_RING_RADIUS = 31.85;
 
 inline constexpr Box CAROTENOID_PICTURE = Box::around({350, 133}, {115.65, 225});
 inline constexpr Vector CAROTENOID_MIDDLE{347, 135};

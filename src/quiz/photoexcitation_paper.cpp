@@ -121,8 +121,8 @@ const auto Question012a = ask<HotSpotQuestion>({
 });
 
 const auto Question013a = ask<HotSpotQuestion>({
-    .stem = "13. An electron leaves excited P680 (P680*) for pheophytin, then Q<sub>A</sub> and Q<sub>B</sub>. Of "
-            "these four, which attracts electrons most strongly?" +
+    .stem = "13. Excited P680 (P680*) gives an electron to pheophytin, then to Q<sub>A</sub> and Q<sub>B</sub>. "
+            "Which of these three acceptors attracts it most strongly?" +
             PICK_SPOT,
     .right = Spot::qB,
     .scaleAnswers = 0.84,

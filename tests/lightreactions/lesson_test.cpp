@@ -119,14 +119,14 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
         {20, ELECTRON, {centre(36, -105), centre(56, -105)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
-        {25, PROTON, {centre(130, 80), centre(100, 76), centre(20, 60), centre(50, 60)}},
+        {25, PROTON, {centre(130, 80), centre(100, 76), centre(2, 60), centre(50, 60)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
-        {39, ELECTRON, {centre(160, -33), centre(160, -20)}},
+        {39, ELECTRON, {centre(160, -44), centre(160, -31)}},
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -100)}},
-        {43, NADPH, {{442, 44.25}, {442, 13.45}}},
-        {43, OXYGEN, {{97.24, 237.52}, {81.64, 237.52}}},
+        {43, NADPH, {{442, 49.64}, {442, 25}}},
+        {43, OXYGEN, {{56.68, 232.13}, {41.08, 232.13}}},
         {46, NADPH, {}},
         {46, OXYGEN, {}},
         {59, ATP, {{124, 27.6}}},
@@ -237,7 +237,7 @@ TEST_F(LightReactionsLesson, HurryingLeavesNothingBehind) {
     player->playTo(17);
     player->goBack();
     watchToEnd();
-    EXPECT_THAT(placesOf(PROTON), ElementsAre(isNear(centre(10, 65)), isNear(centre(-30, 65))));
+    EXPECT_THAT(placesOf(PROTON), ElementsAre(isNear(centre(10, 75)), isNear(centre(-30, 75))));
 }
 
 TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
@@ -284,7 +284,7 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 54)},
+        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 56.4)},
         {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {

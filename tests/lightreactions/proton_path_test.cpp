@@ -133,19 +133,20 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     }
 }
 
-TEST(ProtonPath, TheLessonsProtonsComeOutBesideTheStalk) {
+TEST(ProtonPath, TheLessonsProtonsCrossBesideTheStatorAsTheSimulationsDo) {
     Learner learner({.screen = SCREEN_3_2});
     learner.open("learnlightreactions");
     const std::unique_ptr<Player> player = playerFor(learner);
     const auto& lesson = learner.scene<LearnLightReactions>();
     for (const int step : {56, 58, 60}) {
         player->playTo(step);
-        EXPECT_TRUE(noProtonEntersTheHead(learner, lesson.atpaseOne, t(17'000))) << step;
+        EXPECT_TRUE(everyProtonCrossesBesideTheStator(learner, lesson.atpaseOne, t(3000))) << step;
+        EXPECT_TRUE(noProtonEntersTheHead(learner, lesson.atpaseOne, t(14'000))) << step;
         const Box synthase = lesson.atpaseOne.contentBounds();
         // The last proton through in each step; the ones before it have faded into the stroma.
         const Image& passed = step == 56 ? lesson.hPlus : step == 58 ? lesson.hPlusFour : lesson.hPlusTwelve;
-        EXPECT_LT(placeOf(passed).x, placeOf(lesson.atpaseOne).x) << step;
-        EXPECT_GT(placeOf(passed).x, synthase.left - 25) << step;
+        EXPECT_GT(placeOf(passed).x, placeOf(lesson.atpaseOne).x) << step;
+        EXPECT_LT(placeOf(passed).x, synthase.right) << step;
         EXPECT_GT(placeOf(passed).y, headOf(lesson.atpaseOne).bottom) << step;
     }
 }

@@ -158,6 +158,18 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         // The reaction centre stays oxidised: nothing here gives it an electron back.
         {41, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
         {42, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
+        // Each pigment's sky shows the colour it reflects and the bands it absorbs.
+        {33,
+         {"19/background18", "50/chlorophylla", "18/chlorophyllaLabel", "19/excitedBlue", "19/excitedRed", "19/el1",
+          "19/purpleReflected", "19/blueAbsorbed", "19/greenReflected", "19/yellowReflected", "19/orangeReflected",
+          "19/redAbsorbed"}},
+        {43,
+         {"19/skyOverChlorophyllB", "18/chlorophyllb", "18/chlorophyllbLabel", "19/excitedBlue", "19/excitedOrange",
+          "19/el1", "19/purpleReflected", "19/blueAbsorbed", "19/greenReflected", "19/yellowReflected",
+          "19/orangeReflected", "19/redAbsorbed"}},
+        {45,
+         {"19/skyOverCarotenoid", "11/bigCarotenoid2", "19/el1", "19/purpleReflected", "19/blueAbsorbed",
+          "19/greenReflected", "19/yellowReflected", "19/orangeReflected", "19/redAbsorbed"}},
         {48, {"20/PS2", "20/energyPaths", "56/wave"}},
         {52, {"26/PS2", "26/PSI", "51/wave", "680 nm", "700 nm", "P680", "P700"}},
         {56, {"28/spectrum"}}};
@@ -374,6 +386,22 @@ TEST_F(PhotoexcitationLesson, WhereverTheElectronIsThePhotonComesInFromOutsideIt
         const Vector hit = learner.image(photon).position();
         learner.wait(400);
         EXPECT_THAT(learner.image(ELECTRON_PICTURE).position(), isNear(hit, 15)) << dwell;
+    }
+}
+
+TEST_F(PhotoexcitationLesson, AChlorophyllsDelocalisedElectronsKeepToItsRing) {
+    const Vector magnesiumOfA = Vector{pigments::CHLOROPHYLL_LEFT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A;
+    const Vector magnesiumOfB = Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_B;
+    watch(30);
+    for (int look = 0; look < 60; ++look) {
+        learner.wait(37);
+        const std::vector<Image*> electrons = learner.imagesOf(ELECTRON_PICTURE);
+        ASSERT_THAT(electrons, SizeIs(2));
+        for (const Image* electron : electrons) {
+            const Vector at = electron->position();
+            const Vector magnesium = at.x < CX ? magnesiumOfA : magnesiumOfB;
+            EXPECT_NEAR(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS, 3) << look;
+        }
     }
 }
 

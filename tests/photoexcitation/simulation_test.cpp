@@ -165,7 +165,7 @@ TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
         {3, centre(45, -105)},
         {13, centre(120, 0)},     // photosystem I
         {23, centre(-70, -120)},  // ultraviolet
-        {28, centre(26, -95)},    // pheophytin
+        {28, centre(26, -55)},    // pheophytin
         {29, centre(115, 0)},     // the molecule on the right
     };
     for (const auto& [step, point] : misses) {
@@ -329,7 +329,7 @@ TEST_F(PhotoexcitationSimulation, TheOecStaysInPhotosystemTwoOnceFitted) {
 
 TEST_F(PhotoexcitationSimulation, TheSpecialPairIsMarkedOxidisedOnceItsElectronHasLeft) {
     for (const auto& [step, photosystem, acceptor] :
-         {std::tuple{31, &scene.psTwo, centre(-8, -71)}, {39, &scene.psOne, centre(-28, -13)}}) {
+         {std::tuple{31, &scene.psTwo, centre(-8, -51)}, {39, &scene.psOne, centre(-28, -13)}}) {
         goTo(step);
         EXPECT_FALSE(photosystem->path().ends_with("oxidised.png")) << step;
         learner.drag(placeOf(scene.elOne), acceptor);

@@ -23,9 +23,9 @@ void drawBeam(Canvas& canvas) {
                 Paint::linear({-50, 0}, {28, 0}, {{0, gold.withAlpha(0.1)}, {1, gold.withAlpha(0.85)}}));
 }
 
-/// The tip is at the picture's centre, so that each run ends in the antenna.
+/// The tip is at the picture's centre, so that each run ends in the antenna. Short enough to set off from the sun.
 void drawSlidingRay(Canvas& canvas) {
-    drawPhoton(canvas, {.from = {-58, -15.8}, .to = {}, .colour = palette::carotenoid});
+    drawPhoton(canvas, {.from = {-30, -8.2}, .to = {}, .colour = palette::carotenoid});
 }
 
 /// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its

@@ -53,7 +53,8 @@ void drawWayToFnr(Canvas& canvas) {
     drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, PS_ONE + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.42, drawPlastocyanin);
-    drawAt(canvas, {160, -49}, 0.36, drawFnr);
+    // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
+    drawAt(canvas, {160, -57}, 0.3, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
     drawRegionName(canvas, "Lumen", {160, 80}, 14);
 }
@@ -126,7 +127,14 @@ void drawSynthaseMembrane(Canvas& canvas) {
     drawAt(canvas, {-196, level - 2}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     drawAt(canvas, {-86, level}, 0.28, drawCytochromeB6f);
-    drawAt(canvas, {8, level - 3}, 0.33, psOne(NAMED));
+    // Photosystem I keeps its two mobile carriers, as the pictures before show them: plastocyanin docked below it and
+    // ferredoxin above.
+    constexpr Vector PS_ONE_HERE{8, -3};
+    constexpr double PS_ONE_SCALE = 0.33;
+    const Vector psOneAt = PS_ONE_HERE + c(0, level);
+    drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
+    drawAt(canvas, psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.2, drawPlastocyanin);
+    drawAt(canvas, psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE, 0.13, drawFerredoxin);
 
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);

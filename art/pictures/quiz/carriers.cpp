@@ -19,7 +19,11 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     // pheophytin within the membrane and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.52;
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 24}, .fade = 20, .lumenDepth = 52});
-    drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE, psTwo(NAMED));
+    drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE,
+           [](Canvas& on) {
+               drawPsTwo(on, NAMED);
+               nameQuinones(on, PS_TWO_SCALE);
+           });
     drawAt(canvas, {162, -6}, 0.5, psOne(NAMED));
     drawRegionName(canvas, "Stroma", {-26, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
@@ -62,7 +66,8 @@ Pictures carrierQuestionPictures() {
         {folder + "Q9/highlited.png", PQ, chosen(pq, circle({}, 17.2))},
         {folder + "Q10/base.png", {568, 167}, drawAroundB6fAndFnr},
         // High in its picture, so that its foot rests on the membrane's stromal face.
-        {folder + "Q10/fnr.png", {47, 66}, moved({0, -11.8}, scaled(0.18, drawFnr))},
+        // Its name as large as cytochrome b₆f's beside it, since it is a button.
+        {folder + "Q10/fnr.png", {47, 66}, moved({0, -11.8}, scaled(0.18, fnr(58)))},
     };
 }
 

@@ -5,6 +5,7 @@
 #include "art/kit/particles.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
 #include "shell/constants.h"
 
@@ -14,12 +15,13 @@ namespace {
 /// Clear at the top for the protons and the verdict, and at the foot for the stem and the arrow.
 void drawPump(Canvas& canvas) {
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 54});
+    drawBilayer(canvas, {.box = {frame.left, -58, frame.right, 4}, .fade = 20, .lumenDepth = 60});
     drawAt(canvas, {0, -22}, 0.46, drawCytochromeB6f);
 
-    const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-46, 30}, {-72, 48}};
+    // The protons end in the lumen's full blue, well above the edge where it melts away.
+    const Points way{{-62, -104}, {-42, -80}, {-38, -20}, {-45, 18}, {-70, 34}};
     drawCasedArrow(canvas, way, palette::proton, 2.6);
-    canvas.text("? H⁺", {-96, 48}, {.size = 15, .colour = palette::proton.darker(0.15)});
+    canvas.text("? H⁺", {-95, 34}, {.size = 15, .colour = palette::proton.darker(0.15)});
     drawRegionName(canvas, "Stroma", {150, -76});
     drawRegionName(canvas, "Lumen", {150, 26});
 }
@@ -38,13 +40,11 @@ void drawTwelveProtons(Canvas& canvas) {
     }
     drawArrow(canvas, {{-42, 46}, {-14, 40}, {-3, 19}}, palette::proton, 2.2);
 
-    drawAt(canvas, {-128, -78}, 1, drawAdp);
-    canvas.text("+", {-88, -78}, {.size = 13});
-    drawAt(canvas, {-73, -78}, 1.5, drawPhosphate);
+    drawAt(canvas, {-106, -78}, 1, drawLetteredAdpAndPhosphate);
     drawArrow(canvas, {{-60, -78}, {-32, -78}}, palette::mutedInk, 1.8);
     drawArrow(canvas, {{32, -78}, {60, -78}}, palette::mutedInk, 1.8);
     canvas.text("?", {72, -78}, {.size = 18});
-    drawAt(canvas, {120, -78}, 1, drawAtp);
+    drawAt(canvas, {106, -78}, 1, drawLetteredAtp);
 
     canvas.text("ATP synthase", {30, 28}, {.size = 11, .align = Align::left});
     drawRegionName(canvas, "Stroma", {200, -48});

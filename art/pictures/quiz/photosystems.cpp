@@ -43,7 +43,10 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
                          .fade = 30,
                          .lumenDepth = STROMAL_FACE + 122 - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
-    drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo());
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
+        drawPsTwo(on);
+        nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
+    });
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
 
     const Vector p680 = PS_TWO + (landmarks::PS_TWO.specialPair + c(-16, 10)) * PS_TWO_SCALE;
@@ -137,7 +140,13 @@ Pictures photosystemQuestionPictures() {
         {PHOTOEXCITATION_LESSON + "20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
         wavelengthButton(680),
         wavelengthButton(700),
-        {LIGHT_REACTIONS_TEST + "Q3/PSII.png", {140, 166}, scaled(0.6, psTwo(NAMED))},
+        {LIGHT_REACTIONS_TEST + "Q3/PSII.png",
+         {140, 166},
+         scaled(0.6,
+                [](Canvas& canvas) {
+                    drawPsTwo(canvas, NAMED);
+                    nameQuinones(canvas, 0.6);
+                })},
         rightMark("1", {57, 52}),
         wrongMark("1", {57, 52}),
         wrongMark("2", {49, 51}),  // Pheophytin is the answer to neither question.

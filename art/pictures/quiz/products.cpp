@@ -30,13 +30,13 @@ Pictures productQuestionPictures() {
     const std::string& folder = LIGHT_REACTIONS_TEST;
     return {
         {folder + "Q15/container.png", {122, 72}, drawContainer},
-        {folder + "Q15/ATP.png", {92, 39}, scaled(1.18, drawAtp)},
+        {folder + "Q15/ATP.png", {92, 39}, scaled(1.3, drawLetteredAtp)},
         {folder + "Q15/O2.png", {61, 44}, drawOxygenMolecule},
         {folder + "Q15/products.png", {16, 79}, columnHeading("Products")},
         {folder + "Q15/destination.png", {16, 101}, columnHeading("Destination")},
         {folder + "Q15/NADP+Answer.png", {95.25, 29}, destination("Reduces fixed\ncarbon to sugar")},
         {folder + "Q15/ATPAnswer.png", {128.25, 14}, destination("Energy and phosphate")},
-        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Escapes into the air")},
+        {folder + "Q15/O2Answer.png", {125, 13.75}, destination("Diffuses out of the leaf")},
     };
 }
 

@@ -87,8 +87,9 @@ void drawInstructions(Canvas& canvas) {
 
     constexpr Box CARD{-156, -150, 206, 92};
     const Path card = roundedRectangle(CARD, 14);
-    // A white veil leaves the caption a light ground, and matches the blocker behind the menu button.
-    canvas.fill(rectangle(canvas.frame()), WHITE.withAlpha(0.94));
+    // A white ground hides whatever lies beneath, a test's question too, and matches the blocker behind the menu
+    // button; the caption of a lesson stands above it.
+    canvas.fill(rectangle(canvas.frame()), WHITE);
     drawShadow(canvas, card, 3);
     canvas.fill(card, WHITE);
     {

@@ -10,7 +10,7 @@ using namespace synthase;
 constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 
 constexpr std::size_t PROTONS_PER_ROW = 6;
-constexpr Vector ROTOR_FOOT = centre(160, 60);
+constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT;
 constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;

@@ -40,7 +40,7 @@ constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
 constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(92);  ///< Clear of the caption on wide screens.
 
-constexpr Vector ROTOR_FOOT = centre(162, 62);
+constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
 constexpr Vector ADP_SITE = centre(112, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 

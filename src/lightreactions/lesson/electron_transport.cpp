@@ -27,15 +27,17 @@ constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
 constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
 /// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
-/// caption or off the screen's edge, never half hidden behind the Prev arrow.
-constexpr Pair PROTONS_RELEASED = Pair{centre(20, 60), centre(50, 60)} + -WAY_TO_B6F;
+/// caption or wholly off the screen's edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
+constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
-constexpr Pair PROTONS_PUMPED{centre(112, 60), centre(81, 60)};
+/// Under b6f, and clear of the electron on plastocyanin beside it.
+constexpr Pair PROTONS_PUMPED{centre(105, 60), centre(81, 60)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
-constexpr Pair PAIR_ABOVE_PC{centre(135, 30), centre(165, 30)};
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
+/// Held on plastocyanin's two sides, as it carries them all the way to photosystem I.
 constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
+constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
@@ -59,8 +61,9 @@ void LearnLightReactions::stepBackToMembrane() {
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
     tween(o).to(centre(-131, 94)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eThree).to(centre(-50, -66)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(centre(-70, -76)).toScale(0.85).after(t(500)).over(t(1000));
+    // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it.
+    tween(eThree).to(centre(-82, -62)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eFour).to(centre(-64, -62)).toScale(0.85).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
@@ -117,12 +120,12 @@ void LearnLightReactions::passPairToPlastocyanin() {
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
     emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
-    movePair(electrons, PAIR_ABOVE_PC, t(2000), t(1000));
+    movePair(electrons, PAIR_ON_PC, t(2000), t(1000));
     unlock(t(4000));
 }
 
 void LearnLightReactions::pumpProtons() {
-    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -130,7 +133,7 @@ void LearnLightReactions::pumpProtons() {
 }
 
 void LearnLightReactions::carryPairToPsOne() {
-    showChain(PC_AT_B6F, PAIR_ABOVE_PC).place(WHOLE_CHAIN);
+    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));

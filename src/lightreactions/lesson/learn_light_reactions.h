@@ -77,7 +77,8 @@ private:
     void crossPsOne();
     void pointOutFerredoxin();
     void passPairToFerredoxin();
-    void showPsOneCloseUp(Pair electronPlaces, double electronScale = 0.8);
+    /// The electrons' scale undoes the close-up's, so that they are drawn as large as those beside plastocyanin.
+    void showPsOneCloseUp(Pair electronPlaces, double electronScale = 0.625);
     void showFarRedLight();
     void showOxidisedP700(Pair electronPlaces);
 
@@ -93,9 +94,8 @@ private:
     void showPanorama();
     void showWayToFnr(Pair electronPlaces);
     Group& showSummary();
+    void gatherProtonsBesidePsTwo();
     Objects secondPassYield() const;
-    /// Below b6f's lumen domains in the picture of the way to FNR.
-    void lowerGatheredProtons(Vector others);
 
     // chemiosmosis.cpp
     void nameSynthase();
@@ -153,6 +153,8 @@ private:
     /// Just above the screen's top edge, where the bursts wait unseen on any screen.
     Vector energyStart() const { return {CX, T - 40}; }
     static constexpr double ENERGY_CYCLE = t(7000);
+    /// When the bursts, arrived in the reaction centre, begin to fade.
+    static constexpr double ENERGY_FADE = t(6700);
     void blink(DisplayObject& object);
     void showPigments();
     void vibratePigments(Swing swing);

@@ -9,6 +9,9 @@ namespace {
 using namespace lesson;
 
 constexpr Vector SUNLIT_PICTURE = centre(7, 5);
+/// Where each new photon sets off along the beam, from the arrow's place: its tail in the sun that the picture draws,
+/// so that it comes out of the sun rather than from behind the menu button.
+constexpr Vector RAY_FROM_SUN{-31, -14.7};
 
 }  // namespace
 
@@ -41,7 +44,7 @@ void LearnLightReactions::runLightRay() {
     frameHandler.eachFrame([this] {
         ray.at(ray.position() + c(1.85, 0.505));
         if (ray.x > arrow.contentBounds().right) {
-            ray.at(arrow.position() + c(13 - ray.size().width, 11 - ray.size().height));
+            ray.at(arrow.position() + RAY_FROM_SUN);
         }
     });
     unlock(t(1));

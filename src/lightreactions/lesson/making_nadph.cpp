@@ -1,5 +1,7 @@
 // The end of the chain, where FNR makes NADPH, and what two passes along the whole chain add up to.
 
+#include <array>
+
 #include "lightreactions/lesson/learn_light_reactions.h"
 
 namespace zuve::lightreactions {
@@ -7,11 +9,13 @@ namespace {
 
 /// On photosystem I, whose stromal face is the membrane's.
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
-constexpr Vector FNR = centre(160, -20);
-constexpr Pair PAIR_ON_FNR{centre(160, -33), FNR};
+/// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
+constexpr Vector FNR = centre(160, -31);
+constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
 constexpr Vector NADP_ON_FNR = centre(160, -100);
-constexpr Vector PROTON_ON_FNR = centre(162, -61);
-constexpr Vector NADPH_RELEASED = centre(160, -135);
+constexpr Vector PROTON_ON_FNR = centre(162, -67);
+/// Low enough for the second NADPH above it to stand clear of the screen's top edge.
+constexpr Vector NADPH_RELEASED = centre(160, -128);
 
 /// Far enough right for photosystem II's antenna to clear the left edge of the narrower screens, with the NADPH still
 /// clear of the right one.
@@ -19,15 +23,16 @@ constexpr Vector SUMMARY_ORIGIN{130, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
-/// In the lumen beside the oxygen-evolving complex, below photosystem II's body and clear of the back arrow.
-constexpr Vector OXYGEN_BESIDE_OEC = centre(-282, 116);
-constexpr Vector PROTONS_BESIDE_PS_TWO{65, 0};
-/// The two protons that b6f moved stand below its lumen domains, which stand below the membrane, and a little to the
-/// right, clear of the others. In the summary the others stand lower too, clear of them.
-constexpr Vector B6F_PAIR_LOWERED{18, 40};
-constexpr Vector OTHERS_LOWERED_IN_SUMMARY{0, 30};
-/// Where the gathered protons list the two that b6f has just moved into the lumen.
-constexpr std::size_t B6F_PAIR = 4;
+/// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
+constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
+/// The protons gathered in the lumen, as the six of the first pass and then the six of the second. The first pass's
+/// row stands clear of the back arrow while the view is at full size, and below b6f's lumen domains where it passes
+/// beneath them; b6f's two (the fifth and sixth) stand side by side in it, beneath b6f. The second pass's row stands
+/// below it.
+constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
+    centre(-82, 98),   centre(-110, 98),  centre(-225, 82),  centre(-195, 98),  centre(-138, 98),  centre(-167, 98),
+    centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
+};
 
 }  // namespace
 
@@ -73,10 +78,8 @@ void LearnLightReactions::countFirstPass() {
     nadph.at(NADP_ON_FNR);
     hideAll(secondPassYield());
 
-    // Once the view has widened enough for the whole lumen to be on screen.
-    emerge(fourProtons + thirdProtons, t(2000));
-    // Beside the oxygen-evolving complex once the view has widened: on its way there it would cross the back button.
-    emerge({o}, t(2500));
+    // The lumen keeps its protons while the view widens: those of the picture before are still there.
+    fadeIn(fourProtons + thirdProtons);
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
     unlock(t(3000));
@@ -122,8 +125,7 @@ void LearnLightReactions::showWayToFnr(Pair electronPlaces) {
     showPanorama();
     // The six protons of this pass wait in the lumen, where the summary gathers them. The first is needed in the
     // stroma for NADP⁺, so the protons of the second pass stand in for them.
-    showGatheredProtons();
-    lowerGatheredProtons({});
+    gatherProtonsBesidePsTwo();
     const std::size_t pass = protons.size() / 2;
     for (std::size_t i = 0; i < pass; ++i) protons[pass + i].get().at(protons[i].get().position());
     hideAll({protons.begin(), protons.begin() + static_cast<std::ptrdiff_t>(pass)});
@@ -140,27 +142,18 @@ Group& LearnLightReactions::showSummary() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();
-    nadph2.at(centre(160, -175)).show();
-    o.at(OXYGEN_BESIDE_OEC).show();
-    oA.at(OXYGEN_BESIDE_OEC + Vector{-20, 0}).scaled(o.xScale).show();
-    showGatheredProtons();
-    lowerGatheredProtons(OTHERS_LOWERED_IN_SUMMARY);
-    // Photosystem II reaches down into the lumen here, so the protons gathered below it stand aside, clear of it;
-    // b6f's two stay beneath b6f.
-    for (std::size_t i = 0; i < protons.size(); ++i) {
-        if (i == B6F_PAIR || i == B6F_PAIR + 1) continue;
-        DisplayObject& proton = protons[i];
-        proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
-    }
+    nadph2.at(centre(160, -160)).show();
+    o.at(OXYGEN_ON_SUMMARYS_OEC).show();
+    oA.at(OXYGEN_ON_SUMMARYS_OEC + Vector{-20, 0}).scaled(o.xScale).show();
+    gatherProtonsBesidePsTwo();
     return summary;
 }
 
-void LearnLightReactions::lowerGatheredProtons(Vector others) {
-    for (std::size_t i = 0; i < protons.size(); ++i) {
-        const bool fromB6f = i == B6F_PAIR || i == B6F_PAIR + 1;
-        DisplayObject& proton = protons[i];
-        proton.at(proton.position() + (fromB6f ? B6F_PAIR_LOWERED : others));
-    }
+// Photosystem II reaches down into the lumen in the summary, so the protons gathered below it stand aside, clear of
+// it and of the screen's left edge; b6f's two stay beneath b6f. They stand so from FNR's first picture on, which the
+// summary widens.
+void LearnLightReactions::gatherProtonsBesidePsTwo() {
+    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(PROTONS_BESIDE_PS_TWO.at(i)).scaled(1).show();
 }
 
 Objects LearnLightReactions::secondPassYield() const {

@@ -67,7 +67,8 @@ std::array<Vector, 10> LearnLightReactions::pigmentPlaces() const {
     return now;
 }
 
-// One burst runs down each column of pigments, and both end in the reaction centre.
+// One burst runs down each column of pigments, and both end in the reaction centre, where they stay about as long
+// as on a pigment before they fade, so that the arrival reads as clearly as every hop before it.
 void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vector reactionCentre,
                                     std::optional<Vector> start) {
     const auto runDown = [&](Image& burst, std::size_t firstPigment) {
@@ -76,7 +77,7 @@ void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vect
             const Vector landing = hop < COLUMN ? landings.at(firstPigment + hop) : reactionCentre;
             transitions.tween(burst).to(landing).after(t(500 + 1000 * hop)).over(t(300));
         }
-        transitions.tween(burst).fadeOut().after(t(6000)).over(t(200));
+        transitions.tween(burst).fadeOut().after(ENERGY_FADE).over(t(200));
     };
     runDown(energy, 0);
     runDown(energy2, COLUMN);

@@ -38,7 +38,7 @@ void LearnLightReactions::exciteP700() {
     showFarRedLight();
 
     hopEnergy(PIGMENT_PLACES, centre(36, 17));
-    timers.after(t(6200), [this] { showPair(electrons, PAIR_ON_P700); });
+    timers.after(ENERGY_FADE + t(200), [this] { showPair(electrons, PAIR_ON_P700); });
     fadeOut = {wavelengthText, light};
     unlock(t(7000));
 }

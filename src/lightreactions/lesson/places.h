@@ -7,7 +7,7 @@
 namespace zuve::lightreactions::lesson {
 
 inline constexpr Vector PS_TWO_CLOSE_UP = centre(0, -25);
-inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 65);
+inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 61);
 inline constexpr Pair PROTONS_IN_LUMEN{centre(130, 80), centre(100, 76)};
 /// Side by side, so that neither hides the other.
 inline constexpr Pair PAIR_ON_QB{centre(36, -105), centre(56, -105)};

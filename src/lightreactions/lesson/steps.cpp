@@ -71,13 +71,14 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "them."},
         {&Lesson::reducePlastoquinone,
          "PQ takes up the two electrons, and two protons from the stroma. It is reduced to plastoquinol (PQH₂), "
-         "which leaves photosystem II; the hexagon at Q<sub>B</sub> stands for the fresh PQ that binds in its "
-         "place."},
+         "which leaves photosystem II. The hexagon that stays in photosystem II, at Q<sub>B</sub>, stands for the "
+         "fresh PQ that binds in its place."},
         {&Lesson::carryPairToB6f,
-         "PQH₂ carries its two electrons and two protons through the membrane to the next protein complex, "
+         "PQH₂ carries its two electrons and two protons within the membrane to the next protein complex, "
          "cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
-         "Cytochrome b₆f attracts electrons more strongly than PQ does, so the two electrons pass into it."},
+         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does, so the two electrons pass into it. In the "
+         "cell PQH₂ lets go of its protons at the same moment; here they are shown leaving next."},
         {&Lesson::releaseCarriedProtons,
          "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
          "protons from water, that makes four in the lumen."},
@@ -167,8 +168,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH. The stroma is at about pH 8. In bright light the lumen can fall to about "
-         "pH 4: up to 10,000 times as many protons as in the stroma."},
+         "The more protons, the lower the pH: each pH unit is a tenfold step. The stroma is at about pH 8. In bright "
+         "light the lumen falls to about pH 5, or even pH 4: 1,000 to 10,000 times as many protons as in the stroma."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},
@@ -211,8 +212,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "P700 is left with two positive charges (++). Meanwhile, two protons wait in the stroma above cytochrome "
          "b₆f."},
         {&Lesson::ferryPairToB6f,
-         "This time ferredoxin does not go to FNR. Its hop to cytochrome b₆f stands for the electrons’ real route, "
-         "through plastoquinone (not shown). Then ferredoxin returns to photosystem I."},
+         "This time ferredoxin does not go to FNR. It leaves the electrons on the stromal side of cytochrome b₆f and "
+         "returns to photosystem I. In the cell they reach b₆f through plastoquinone, which is not shown."},
         {&Lesson::sinkPairIntoB6f, "The electrons move through cytochrome b₆f, giving up energy as they go."},
         {&Lesson::pumpProtonsAgain,
          "In the Q cycle, b₆f uses the electrons’ passage to move two protons from the stroma into the lumen. "

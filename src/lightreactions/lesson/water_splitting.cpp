@@ -12,7 +12,8 @@ constexpr Vector REACTION_CENTRE = centre(30, -20);
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(0, -50), centre(20, -70)};
 constexpr Pair PAIR_ON_QA{centre(-20, -105), centre(0, -105)};
 constexpr Pair PAIR_FROM_WATER{centre(-20, 45), centre(0, 45)};
-constexpr Pair HYDROGENS_ON_OEC{centre(10, 65), centre(-30, 65)};
+/// Below the oxygen, so that the water is bent as it really is, at about 105 degrees.
+constexpr Pair HYDROGENS_ON_OEC{centre(10, 75), centre(-30, 75)};
 
 }  // namespace
 
@@ -60,7 +61,7 @@ void LearnLightReactions::bringWater() {
     showOxygenOnOec().at(OXYGEN_ON_OEC + FROM_AFAR);
 
     movePair(hydrogens, HYDROGENS_ON_OEC, t(500), t(1000));
-    tween(o).to(centre(-10, 64)).after(t(500)).over(t(1000));
+    tween(o).to(OXYGEN_ON_OEC).after(t(500)).over(t(1000));
     unlock(t(2000));
 }
 
@@ -85,7 +86,8 @@ void LearnLightReactions::releaseWaterProtons() {
 void LearnLightReactions::refillP680() {
     showSplitWater(PROTONS_IN_LUMEN);
 
-    movePair(electrons, bothAt(REACTION_CENTRE), t(500), t(1000));
+    // As far apart as they set off, so that the two stay two all the way into the special pair.
+    movePair(electrons, {REACTION_CENTRE + c(-10, 0), REACTION_CENTRE + c(10, 0)}, t(500), t(1000));
     fadeAway({eOne, eTwo, plusPlus}, t(2200), t(200));
     unlock(t(3000));
 }

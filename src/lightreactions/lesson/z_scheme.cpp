@@ -15,7 +15,7 @@ constexpr Vector onGraph(double x, double y) {
 
 constexpr Vector P680 = centre(-60, 75);
 constexpr Vector P680_EXCITED = onGraph(-89, -46);
-constexpr Vector P700 = onGraph(44, 54);
+constexpr Vector P700 = onGraph(44, 56.4);
 constexpr Vector P700_EXCITED = centre(60, -90);
 /// NADP⁺ comes in level with the end of the chain, at its own potential.
 constexpr Vector END_OF_CHAIN = onGraph(155, -7.6);

@@ -7,13 +7,11 @@ namespace zuve::lightreactions {
 namespace {
 
 using namespace synthase;
-using simulation::SEAM_AT_STROMA_FACE;
-using simulation::SEAM_FROM_LUMEN;
 
 constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
-constexpr Vector PROTON_EXIT = ROTOR + SEAM_AT_STROMA_FACE;
+constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
-constexpr Vector BELOW_SEAM = ROTOR + c(simulation::STATOR_SEAM, 67);
+constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
 /// Out of the seam a proton passes the foot of the stalk, low between the membrane and the head, before it rises into
 /// the open stroma: it never enters the head.
 constexpr Vector PAST_THE_STALK = ROTOR + c(-30, -2);

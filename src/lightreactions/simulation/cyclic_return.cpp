@@ -7,6 +7,8 @@ namespace zuve::lightreactions {
 namespace {
 
 using namespace simulation;
+using synthase::SEAM_AT_STROMA_FACE;
+using synthase::STATOR_SEAM;
 
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};

@@ -52,10 +52,4 @@ inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 /// At ferredoxin's lower corners, either side of its cluster and clear of its name.
 inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-8, -102), centre(40, -102)};
 
-/// Where protons cross ATP synthase's F0, as offsets from the rotor's middle: up the seam where the turning ring meets
-/// the stator, below its arm, from the lumen to the membrane's stroma face. Their passage there turns the ring.
-inline constexpr double STATOR_SEAM = 17;
-inline constexpr Vector SEAM_FROM_LUMEN{STATOR_SEAM, 44};
-inline constexpr Vector SEAM_AT_STROMA_FACE{STATOR_SEAM, 15};
-
 }  // namespace zuve::lightreactions::simulation

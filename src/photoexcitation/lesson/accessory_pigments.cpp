@@ -11,8 +11,12 @@ Vector onChain(Vector point) {
     return pigments::CAROTENOID_MIDDLE + along * along.dot(point - pigments::CAROTENOID_MIDDLE);
 }
 
-constexpr PhotonLoop::Pigment CHLOROPHYLL_B{.absorbs = {Light::blue, Light::orangeRed}, .ringY = CY + 1.6};
-constexpr PhotonLoop::Pigment CAROTENOID{.absorbs = {Light::blueGreen, Light::blue}, .molecule = onChain};
+constexpr PhotonLoop::Pigment CHLOROPHYLL_B{.absorbs = {Light::blue, Light::orangeRed},
+                                            .ringY = CY + 1.6,
+                                            .molecule = onRingOfB,
+                                            .sky = pigments::SKY_OVER_CHLOROPHYLL_B};
+constexpr PhotonLoop::Pigment CAROTENOID{
+    .absorbs = {Light::blueGreen, Light::blue}, .molecule = onChain, .sky = pigments::SKY_OVER_CAROTENOID};
 
 /// The chlorophylls down the left antenna and down the right one, and then the carotenoids.
 constexpr std::array ANTENNA{centre(-68, -92), centre(-66, -64), centre(-76, -34), centre(-64, 4), centre(-68, 41),

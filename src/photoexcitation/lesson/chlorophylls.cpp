@@ -12,8 +12,8 @@ constexpr PhotonLoop::Pigment CHLOROPHYLL_A{.absorbs = {Light::blue, Light::red}
 void Chlorophylls::shakeElectrons() {
     headAndTail_.leave();
     fadeIn(chlorophyllA() + chlorophyllB());
-    keepJiggling(photonLoop_.electronOne(), onRing);
-    keepJiggling(elTwo_, [](Vector point) { return point + c(LEFT - RIGHT, 0); });
+    keepJiggling(photonLoop_.electronOne(), onRingOfB);
+    keepJiggling(elTwo_, [](Vector point) { return onRingOfA(point) + c(LEFT - RIGHT, 0); });
     unlock(1000);
 }
 

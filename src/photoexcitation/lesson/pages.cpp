@@ -53,11 +53,11 @@ const std::vector<Page>& pages() {
         {"Photosystem II, or PSII for short, acts first. Light excites both photosystems at once, but electrons pass "
          "along a chain from PSII to PSI.",
          &Photosystems::abbreviatePsTwo, &Photosystems::undoAbbreviatePsTwo},
-        {"Although it acts first, it is called photosystem II because it was the second to be discovered."},
+        {"Although photosystem II acts first, it has the number II because it was the second to be discovered."},
         {"Photosystem I, or PSI for short, acts second: it loses electrons too, and those from photosystem II replace "
          "them.",
          &Photosystems::abbreviatePsOne, &Photosystems::undoAbbreviatePsOne},
-        {"It is called photosystem I because it was the first to be discovered."},
+        {"Photosystem I has the number I because it was the first to be discovered."},
         {"Both photosystems hold three kinds of pigment, seen here in photosystem II: chlorophyll a (dark green), "
          "chlorophyll b (light green) and carotenoids (orange).",
          &Photosystems::openPsTwo, &Photosystems::undoOpenPsTwo},
@@ -108,14 +108,15 @@ const std::vector<Page>& pages() {
         {"Only the chlorophyll a of the reaction centre can donate electrons. It gives them to a molecule close by, "
          "the primary electron acceptor. In photosystem II that is pheophytin.",
          &Excitation::pointOutPheophytin, &Excitation::undoPointOutPheophytin},
-        {"How is an electron set free? Picture a single atom. Its outer electrons normally stay at the lowest energy "
+        {"How does an electron come to leave chlorophyll? Picture a single atom. Its outer electrons normally stay at "
+         "the lowest energy "
          "level open to them, the ground state.",
          &Excitation::showGroundState, &Excitation::undoShowGroundState},
         {"When an electron absorbs a photon with just the right amount of energy, it jumps to a higher energy level: "
          "the excited state.",
          &Excitation::liftElectron, &Excitation::dropElectron},
-        {"This is photoexcitation. In a photosystem it lifts delocalised electrons of chlorophyll a to so high an "
-         "energy level that they can leave the molecule.",
+        {"This is photoexcitation. In a photosystem's reaction centre, each photon's energy lifts one electron of "
+         "chlorophyll a so high that it can leave the molecule.",
          &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
         {"An excited electron either falls back to its ground state or moves to a nearby molecule that attracts "
          "electrons more strongly. Here it moves to pheophytin.",
@@ -135,14 +136,16 @@ const std::vector<Page>& pages() {
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},
 
         // 43: the accessory pigments
-        {"Chlorophyll b absorbs best at about 450 nm (blue) and 640 nm (orange-red), which chlorophyll a misses. It "
-         "reflects above all green and yellow, and some blue-green, so it looks yellow-green.",
+        {"Chlorophyll b absorbs best near 450 nm (blue) and 640 nm (orange-red), where chlorophyll a absorbs little. "
+         "It reflects green, yellow and some blue-green, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb blue-violet to blue-green light, of about 400 to 500 nm, such as these first two photons. "
-         "They reflect the longer waves: green, yellow, orange and red.",
+        {"Carotenoids absorb violet to blue-green light, of about 400 to 500 nm, such as the first two photons here: "
+         "blue-green, then blue. Each one excites an electron (e⁻) of the carotenoid’s chain. They reflect the longer "
+         "waves: green, yellow, orange and red.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects into our eyes. Watch the photons after the absorbed ones: "
-         "carotenoids reflect them, so they look yellow or orange, as in carrots and autumn leaves."},
+        {"We see the light that a pigment reflects. Each absorbed photon excites an electron (e⁻) of the chain; the "
+         "photons after them bounce off towards the eye. Green, yellow, orange and red together look yellow-orange, as "
+         "in carrots."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},

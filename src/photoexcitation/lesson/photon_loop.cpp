@@ -31,9 +31,27 @@ constexpr std::array<Move, 12> JIGGLE_PATH{{{centre(115, 15), 100},
 }  // namespace
 
 void jiggle(Scope& scope, Image& electron, Molecule molecule, double delay) {
+    // Each move is taken in steps short enough on the molecule that an electron that keeps to a ring goes round it,
+    // not across it.
+    constexpr double LONGEST_STEP = 4;
+    Vector from = ELECTRON_HOME;
     for (const Move& move : JIGGLE_PATH) {
-        scope.tween(electron).to(molecule(move.to)).after(delay).over(move.time);
-        delay += move.time;
+        const auto along = [&](int step, int steps) {
+            return molecule(from + (move.to - from) * (static_cast<double>(step) / steps));
+        };
+        int steps = 4;
+        const auto isFine = [&] {
+            for (int step = 1; step <= steps; ++step) {
+                if (along(step - 1, steps).distance(along(step, steps)) > LONGEST_STEP) return false;
+            }
+            return true;
+        };
+        while (steps < 256 && !isFine()) steps *= 2;
+        for (int step = 1; step <= steps; ++step) {
+            scope.tween(electron).to(along(step, steps)).after(delay).over(move.time / steps);
+            delay += move.time / steps;
+        }
+        from = move.to;
     }
 }
 
@@ -56,6 +74,8 @@ void PhotonLoop::start(const Pigment& pigment) {
     pigment_ = pigment;
     photonIndex_ = 0;
 
+    // The sky takes this pigment's look while it is faded out: a loop starts as the last one's sky fades away.
+    running_.after(500, [this] { photonBackground_.showPicture(LESSON_ART + pigment_.sky); });
     fadeIn({photonBackground_});
     startAnim();
 }

@@ -10,10 +10,18 @@ inline const std::string ELECTRON_PICTURE = LESSON_ART + "19/el1.png";
 
 inline constexpr double JIGGLE_TIME = 2200;
 
-/// Takes a point of the ring that the photons fly at to its place on the molecule that an electron belongs to.
+/// Takes a point of the jiggle, which is drawn round the molecule on the right, to its place on the molecule that an
+/// electron belongs to.
 using Molecule = Vector (*)(Vector);
-constexpr Vector onRing(Vector point) {
-    return point;
+/// A chlorophyll's delocalised electrons keep to its ring of alternating bonds, round its magnesium ion.
+inline Vector onRingAround(Vector magnesium, Vector point) {
+    return magnesium + (point - magnesium).norm() * pigments::DELOCALISED_RING_RADIUS;
+}
+inline Vector onRingOfA(Vector point) {
+    return onRingAround(Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A, point);
+}
+inline Vector onRingOfB(Vector point) {
+    return onRingAround(Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_B, point);
 }
 
 /// Where an electron rests on that ring.
@@ -31,7 +39,9 @@ public:
         std::array<Light, 2> absorbs;
         /// The height of the ring that glows with the absorbed light, if the pigment has a ring.
         std::optional<double> ringY;
-        Molecule molecule = onRing;
+        Molecule molecule = onRingOfA;
+        /// The sky's look behind this pigment.
+        const char* sky = pigments::SKY_OVER_CHLOROPHYLL_A;
     };
 
     explicit PhotonLoop(PageContext& context) : Chapter(context) {}
@@ -51,6 +61,9 @@ private:
         Image* excited = nullptr;
     };
 
+    std::shared_ptr<Texture> skyLook(const char* path) const {
+        return photonBackground_.stage().device.pictures.load(LESSON_ART + path, TextureUse::picture);
+    }
     Image& addExcited(const std::string& name);
     Image& addPhoton(const std::string& name);
     /// Light round the sun, which announces each photon in its colour. It glows from its centre and has no edge, so
@@ -68,11 +81,15 @@ private:
     Pigment pigment_{};
     std::size_t photonIndex_ = 0;
 
-    Image& photonBackground_ = addUnderlay(LESSON_ART + "19/background18.png", FULL_SCREEN, {.at = centre()});
+    Image& photonBackground_ =
+        addUnderlay(LESSON_ART + pigments::SKY_OVER_CHLOROPHYLL_A, FULL_SCREEN, {.at = centre()});
     Image& excitedBlue_ = addExcited("excitedBlue");
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    /// Loaded with the lesson, as every picture is, so that no page waits for one.
+    const std::array<std::shared_ptr<Texture>, 2> otherSkies_{skyLook(pigments::SKY_OVER_CHLOROPHYLL_B),
+                                                              skyLook(pigments::SKY_OVER_CAROTENOID)};
     Shape& photonCircle_ = addPhotonCircle();
     const std::array<Photon, 6> photons_{{
         {Light::blueGreen, addPhoton("purpleReflected"), pigments::PHOTON_LIGHTS[0].colour},

@@ -73,7 +73,7 @@ public:
     Image& ps = addPicture("45/PSIIcomponents/PS.png", {228.25, 249});
 
     // The same for photosystem I
-    Image& base = addPicture("46/PSIcomponents/base.png", {267.25, 241.25});
+    Image& base = addPicture("46/PSIcomponents/base.png", {340, 241.25});
     Image& fa = addPicture("46/PSIcomponents/FA.png", {42.25, 28.75});
     Image& fb = addPicture("46/PSIcomponents/FB.png", {42.25, 28.75});
     Image& fx = addPicture("46/PSIcomponents/FX.png", {42.25, 28.75});
@@ -128,7 +128,10 @@ public:
     }
     /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex, which it then shows in place.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
+    /// Close up, the membrane names the stroma above it and the lumen below.
+    void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }
     void showPhotosystemsAsThemselves() {
+        membrane.showPicture(art("44/membrane.png"));
         psTwo.showPicture(art(PS_TWO_PICTURE));
         psOne.showPicture(art(PS_ONE_PICTURE));
         ps.showPicture(art("45/PSIIcomponents/PS.png"));

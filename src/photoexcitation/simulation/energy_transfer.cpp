@@ -7,9 +7,9 @@
 namespace zuve::photoexcitation {
 namespace {
 
-/// The places are given from the middle of the screen.
-void layOut(const Objects& objects, const std::vector<Vector>& places) {
-    for (std::size_t i = 0; i < objects.size(); ++i) objects[i].get().at(centre() + places.at(i));
+/// The places are given from the middle of the protein.
+void layOut(const Objects& objects, Vector photosystem, const std::vector<Vector>& places) {
+    for (std::size_t i = 0; i < objects.size(); ++i) objects[i].get().at(photosystem + places.at(i));
 }
 
 /// Each on its pigment in the open photosystem's picture, given from the middle of the protein at scale 1.
@@ -48,7 +48,7 @@ void InteractPhotoexcitation::excitePsOneChlorophylls() {
 void InteractPhotoexcitation::excitePsOneCarotenoids() {
     // Photosystem I's picture has its carotenoids drawn in, so these only take the taps.
     const Objects tapAreas{carotOne, carotTwo, carotThree};
-    layOutOn(tapAreas, OPEN_PHOTOSYSTEM, OPEN_SCALE, landmarks::PS_ONE.carotenoids);
+    layOutOn(tapAreas, OPEN_PS_ONE, OPEN_SCALE, landmarks::PS_ONE.carotenoids);
     for (DisplayObject& area : tapAreas) area.toFront().isHitTestable = true;
     showOpenPsOne();
 
@@ -66,9 +66,9 @@ void InteractPhotoexcitation::showOpenPsTwo() {
     showInMembrane(ps);
     showPsTwoFrameWithOec();
 
-    layOut({ballRed, ballPurple, chBlue, chRed}, {{63, -125}, {13, -125}, {26, -95}, {43, -62}});
-    layOutOn(carotenoids, OPEN_PHOTOSYSTEM, 1, simulation::PS_TWO.carotenoids);
-    layOutOn(chlorophylls, OPEN_PHOTOSYSTEM, 1, simulation::PS_TWO.chlorophylls);
+    layOut({ballRed, ballPurple, chBlue, chRed}, OPEN_PS_TWO, {{28, -75}, {-22, -75}, {-9, -45}, {8, -12}});
+    layOutOn(carotenoids, OPEN_PS_TWO, 1, simulation::PS_TWO.carotenoids);
+    layOutOn(chlorophylls, OPEN_PS_TWO, 1, simulation::PS_TWO.chlorophylls);
     showAll(psTwoMolecules);
     view.insert(psTwoMolecules);
 }
@@ -76,16 +76,18 @@ void InteractPhotoexcitation::showOpenPsTwo() {
 void InteractPhotoexcitation::showOpenPsOne() {
     const Objects molecules = chlorophylls + Objects{chRed};
     showInMembrane(psOne);
-    layOutOn(chlorophylls, OPEN_PHOTOSYSTEM, OPEN_SCALE, landmarks::PS_ONE.chlorophylls);
-    chRed.at(centre(38, -14));
+    layOutOn(chlorophylls, OPEN_PS_ONE, OPEN_SCALE, landmarks::PS_ONE.chlorophylls);
+    chRed.at(OPEN_PS_ONE + c(3, 36));
     showAll(molecules);
     view.insert(molecules);
 }
 
 void InteractPhotoexcitation::showInMembrane(Image& photosystem) {
-    photosystem.at(OPEN_PHOTOSYSTEM).scaled(OPEN_SCALE).show();
+    const Vector place = openPlace(photosystem);
+    photosystem.at(place).scaled(OPEN_SCALE).show();
     constexpr double MEMBRANE_SCALE = 1.15;
-    membrane.at(OPEN_PHOTOSYSTEM + inMembrane(photosystem, OPEN_SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    membrane.at(place + inMembrane(photosystem, OPEN_SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    showMembraneWithSidesNamed();
 }
 
 Vector InteractPhotoexcitation::inMembrane(const Image& photosystem, double scale, double membraneScale) const {

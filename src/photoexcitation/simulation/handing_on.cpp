@@ -5,11 +5,12 @@
 namespace zuve::photoexcitation {
 
 void InteractPhotoexcitation::handToPsTwoAcceptor() {
-    handToAcceptor(psTwo, centre(10, -35), centre(-8, -71));
+    // Lower than photosystem I, so that its membrane too leaves a band of stroma above it.
+    handToAcceptor(psTwo, centre(0, 0), centre(10, -15), centre(-8, -51));
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
-    handToAcceptor(psOne, centre(3, 23), centre(-28, -13));
+    handToAcceptor(psOne, centre(0, -20), centre(3, 23), centre(-28, -13));
 }
 
 void InteractPhotoexcitation::showWholeChain() {
@@ -26,12 +27,13 @@ void InteractPhotoexcitation::showWholeChain() {
     showEnd(t(1000));
 }
 
-void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector specialPair, Vector acceptor) {
+void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector at, Vector specialPair, Vector acceptor) {
     constexpr double SCALE = 0.9;
     constexpr double MEMBRANE_SCALE = 1.28;
-    photosystem.at(centre(0, -20)).scaled(SCALE).show();
+    photosystem.at(at).scaled(SCALE).show();
     showPhotosystemLarge(photosystem);
-    membrane.at(centre(0, -20) + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    membrane.at(at + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    showMembraneWithSidesNamed();
     elOne.at(specialPair).show().toFront();
 
     // Nothing in this step gives the special pair another electron, so it stays oxidised until the step is left.

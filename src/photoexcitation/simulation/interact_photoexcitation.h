@@ -111,15 +111,18 @@ private:
     void handToPsTwoAcceptor();
     void handToPsOneAcceptor();
     void showWholeChain();
-    void handToAcceptor(Image& photosystem, Vector specialPair, Vector acceptor);
+    void handToAcceptor(Image& photosystem, Vector at, Vector specialPair, Vector acceptor);
 
     /// Where the middle of the membrane goes from that of photosystem I or of either picture of photosystem II, for
     /// both at these scales.
     Vector inMembrane(const Image& photosystem, double scale, double membraneScale) const;
 
-    /// Where the open photosystem stands while the learner gathers energy in it.
-    static constexpr Vector OPEN_PHOTOSYSTEM = centre(35, -50);
+    /// Where each open photosystem stands while the learner gathers energy in it: low enough that a band of stroma
+    /// shows above its membrane, whose stromal face then lies at the same height under either photosystem.
+    static constexpr Vector OPEN_PS_TWO = centre(35, -10);
+    static constexpr Vector OPEN_PS_ONE = centre(35, -46);
     static constexpr double OPEN_SCALE = 0.8;
+    Vector openPlace(const Image& photosystem) const { return &photosystem == &psOne ? OPEN_PS_ONE : OPEN_PS_TWO; }
 
     double angle_ = 0;  ///< Of the electron on its orbit, in degrees.
     std::optional<Vector> stopPoint_;

@@ -78,7 +78,7 @@ void InteractPhotoexcitation::zoomFromChartInto(Image& photosystem) {
 
     setTouchables({photosystem}, [this, &photosystem] {
         showPhotosystemsAsThemselves();
-        transitions.tween(photosystem).to(OPEN_PHOTOSYSTEM).toScale(OPEN_SCALE).over(t(800));
+        transitions.tween(photosystem).to(openPlace(photosystem)).toScale(OPEN_SCALE).over(t(800));
         doStepFadeAfter(t(1500));
     });
     fadeOut = {wavelengthGroup};

@@ -10,8 +10,11 @@
 namespace zuve::art {
 namespace {
 
-using pigments::SUN;
 using pigments::SUN_RADIUS;
+
+/// A little below and right of where each photon's colour glows, round the photons' start, so that the menu button
+/// covers none of its disc.
+constexpr Vector SUN = pigments::SUN + c(14, 12);
 
 constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
@@ -27,10 +30,10 @@ void drawGlare(Canvas& canvas) {
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
     }
-    const double halo = 1.7 * SUN_RADIUS;
+    const double halo = 1.4 * SUN_RADIUS;
     canvas.fill(circle({}, halo),
                 Paint::radial({}, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}}));
-    canvas.text("Sunlight", {0, SUN_RADIUS + 20}, {.size = 11});
+    canvas.text("Sunlight", {0, SUN_RADIUS + 12}, {.size = 11});
 }
 
 /// The reflected photons end here.
@@ -50,30 +53,55 @@ void drawEye(Canvas& canvas) {
     canvas.text("Reflected\nlight", {-22, -1}, {.size = 9.5, .align = Align::right});
 }
 
-void drawDaylight(Canvas& canvas) {
-    canvas.fill(rectangle(SKY), WHITE);
-    const auto melting = canvas.layer();
-    canvas.fill(rectangle(SKY), Paint::linear({0, SKY.top}, {0, 270}, {{0, palette::oec.lighter(0.3)}, {1, WHITE}}));
-    const Vector across = (PIGMENT - SUN).perpCW().norm();
-    canvas.fill(
-        polygon({SUN + across * 44, PIGMENT + across * 70, PIGMENT - across * 70, SUN - across * 44}),
-        Paint::linear(SUN, PIGMENT,
-                      {{0, palette::sun.lighter(0.6).withAlpha(0.8)}, {1, palette::sun.lighter(0.8).withAlpha(0)}}));
-    drawGlow(canvas, PIGMENT, 135, WHITE);
-    // The way that reflected light takes to the eye, narrowing into it: a learner sees where each reflected photon
-    // goes even after it has faded out. It is a plain grey, as it stands for whichever colours the pigment reflects.
-    const Vector eye = pigments::EYE + c(-4, 1);
-    const Vector aside = (eye - PIGMENT).perpCW().norm();
-    const Colour reflected = Colour::hex(0xB9C0C8);
-    canvas.fill(
-        polygon({PIGMENT + aside * 34, eye + aside * 7, eye - aside * 7, PIGMENT - aside * 34}),
-        Paint::linear(PIGMENT, eye,
-                      {{0, reflected.withAlpha(0)}, {0.35, reflected.withAlpha(0.3)}, {1, reflected.withAlpha(0.55)}}));
-    drawGlare(canvas);
-    drawEye(canvas);
-    drawVisibleBand(canvas,
-                    {.scale = {{172, 222, 262, 230}}, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
-    fadeEnds(canvas, SKY, 0.06 * SKY.width());
+/// What a pigment does with the sun's light: the bands it absorbs, and the colour that the rest, reflected, adds up to.
+struct Pigment {
+    std::vector<std::pair<double, double>> absorbs;  ///< Nanometres, where it takes in a third of its best or more.
+    Colour looks;
+};
+
+/// Darkened on the scale, and bracketed above it as absorbed.
+void drawAbsorbedBands(Canvas& canvas, const WavelengthScale& scale, const Pigment& pigment) {
+    const Box& bar = scale.box;
+    for (const auto& [shortest, longest] : pigment.absorbs) {
+        const double left = scale.xOf(shortest);
+        const double right = scale.xOf(longest);
+        canvas.fill(rectangle({left, bar.top, right, bar.bottom}), palette::ink.withAlpha(0.55));
+        const double top = bar.top - 4;
+        canvas.stroke(polyline({{left, bar.top - 1}, {left, top}, {right, top}, {right, bar.top - 1}}), palette::ink,
+                      0.8);
+        canvas.text("Absorbed", {(left + right) / 2, top - 6}, {.size = 8, .halo = WHITE});
+    }
+}
+
+Drawing daylight(const Pigment& pigment) {
+    return [pigment](Canvas& canvas) {
+        canvas.fill(rectangle(SKY), WHITE);
+        const auto melting = canvas.layer();
+        canvas.fill(rectangle(SKY),
+                    Paint::linear({0, SKY.top}, {0, 270}, {{0, palette::oec.lighter(0.3)}, {1, WHITE}}));
+        const Vector across = (PIGMENT - SUN).perpCW().norm();
+        canvas.fill(polygon({SUN + across * 44, PIGMENT + across * 70, PIGMENT - across * 70, SUN - across * 44}),
+                    Paint::linear(
+                        SUN, PIGMENT,
+                        {{0, palette::sun.lighter(0.6).withAlpha(0.8)}, {1, palette::sun.lighter(0.8).withAlpha(0)}}));
+        drawGlow(canvas, PIGMENT, 135, WHITE);
+        // The way that reflected light takes to the eye, narrowing into it, in the colour that the reflected light
+        // adds up to: a learner sees where each reflected photon goes even after it has faded out.
+        const Vector eye = pigments::EYE + c(-4, 1);
+        const Vector aside = (eye - PIGMENT).perpCW().norm();
+        const Colour& reflected = pigment.looks;
+        canvas.fill(
+            polygon({PIGMENT + aside * 34, eye + aside * 7, eye - aside * 7, PIGMENT - aside * 34}),
+            Paint::linear(
+                PIGMENT, eye,
+                {{0, reflected.withAlpha(0)}, {0.35, reflected.withAlpha(0.35)}, {1, reflected.withAlpha(0.7)}}));
+        drawGlare(canvas);
+        drawEye(canvas);
+        const WavelengthScale scale{{172, 222, 262, 230}};
+        drawVisibleBand(canvas, {.scale = scale, .numberEvery = 100, .tickLength = 3, .lettering = {.size = 8.5}});
+        drawAbsorbedBands(canvas, scale, pigment);
+        fadeEnds(canvas, SKY, 0.06 * SKY.width());
+    };
 }
 
 /// It points along the x axis, drawn a shade deeper than its colour so that it shows on the pale sky.
@@ -95,7 +123,12 @@ void drawSpectra(Canvas& canvas) {
 Pictures absorptionPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
-    return {pictureAt(folder + "19/background18.png", SKY, drawDaylight),
+    const Pigment chlorophyllA{{{400, 450}, {645, 680}}, Colour::hex(0x2BA38C)};
+    const Pigment chlorophyllB{{{430, 475}, {628, 655}}, Colour::hex(0xA4C437)};
+    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623)};
+    return {pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_A, SKY, daylight(chlorophyllA)),
+            pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_B, SKY, daylight(chlorophyllB)),
+            pictureAt(folder + pigments::SKY_OVER_CAROTENOID, SKY, daylight(carotenoid)),
             {folder + "19/purpleReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[0])},
             {folder + "19/blueAbsorbed.png", PHOTON, photon(pigments::PHOTON_LIGHTS[1])},
             {folder + "19/greenReflected.png", PHOTON, photon(pigments::PHOTON_LIGHTS[2])},

@@ -34,11 +34,20 @@ void drawSharedMembrane(Canvas& canvas) {
                          .headRadius = headRadiusFor(THINNER)});
 }
 
+/// Close up, beside the photosystem on the right, where the screen leaves the sides free at every shape.
+void drawNamedMembrane(Canvas& canvas) {
+    constexpr double BESIDE_PHOTOSYSTEM = 126;
+    drawSharedMembrane(canvas);
+    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 14});
+    drawRegionName(canvas, "Lumen", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_LUMEN_FACE + 16});
+}
+
 /// The membrane is as thick as the protein's core needs: the quinones lie just inside its stromal face, and the
-/// oxygen-evolving complex stands out of it in the lumen.
+/// oxygen-evolving complex stands out of it in the lumen. On the left it melts away before the menu button, which
+/// would otherwise cover its top heads.
 void drawOpenPhotosystem(Canvas& canvas) {
     constexpr double STROMAL_FACE = inOpenPhotosystem(landmarks::PS_TWO.qA).y - 18;
-    drawBilayer(canvas, {.box = {-16, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
+    drawBilayer(canvas, {.box = {64, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
     drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
     drawRegionName(canvas, "Stroma", {442, STROMAL_FACE - 12});
     drawRegionName(canvas, "Lumen", {430, 193});
@@ -77,6 +86,7 @@ Pictures antennaPictures() {
     return {
         // The simulation shows these three as well.
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {650, 250}, drawSharedMembrane},
+        {PHOTOEXCITATION_SIMULATION + "44/membraneNamed.png", {650, 250}, drawNamedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         // Shown at 0.7 and more, where the quinones can bear their names.
@@ -95,7 +105,7 @@ Pictures antennaPictures() {
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
                       {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
         shown("9/chlorophyllb2.png", {348, 201}, {129, 120},
-              callout("Chlorophyll <i>b</i>", palette::chlorophyllB, {358, 231},
+              callout("Chlorophyll b", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
         shown("10/reactionCenter.png", {334, 188}, {155, 109},

@@ -21,7 +21,7 @@ void drawGlowingElectron(Canvas& canvas) {
 Drawing atom(EnergyLevel occupied) {
     constexpr double SHOWN = 0.9;
     return scaled(1 / SHOWN, [occupied](Canvas& canvas) {
-        drawAtomModel(canvas, {.occupied = occupied, .lettering = 9.5, .isNamedAbove = true});
+        drawAtomModel(canvas, {.occupied = occupied, .lettering = 9.5, .isNamedAbove = true, .excitedNameSize = 7.8});
     });
 }
 

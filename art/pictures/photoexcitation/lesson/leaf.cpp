@@ -27,8 +27,8 @@ void drawRay(Canvas& canvas) {
 
 void drawSugar(Canvas& canvas) {
     drawBody(canvas, roundedRectangle(canvas.frame().grown(-1.5), 14), palette::panel.lighter(0.6), 1.5);
-    drawAt(canvas, {0, -11}, 1, g3pFormula(22.7));
-    canvas.text("G3P, a sugar", {0, 40}, {.size = 18});
+    drawAt(canvas, {0, -20}, 1, g3pFormula(17.5));
+    canvas.text("G3P, a sugar\nphosphate", {0, 31}, {.size = 14.5});
 }
 
 }  // namespace

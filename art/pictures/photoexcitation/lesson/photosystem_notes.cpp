@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
@@ -43,6 +45,30 @@ void drawCarrierNames(Canvas& canvas) {
     drawReactionCentreName(canvas);
 }
 
+/// The way that the energy of a pigment at `start` takes to the special pair: from pigment to neighbouring pigment of
+/// its antenna, each a little nearer the pair's height, to the pigment of that antenna nearest the pair, and from there
+/// into the reaction centre.
+Points energyRoute(Vector start, Vector pair) {
+    Points antenna;
+    for (const Vector landmark : PS_TWO.chlorophylls) antenna.push_back(onScreen(landmark));
+    for (const Vector landmark : PS_TWO.carotenoids) antenna.push_back(onScreen(landmark));
+    std::erase_if(antenna, [&](Vector pigment) { return (pigment.x < pair.x) != (start.x < pair.x); });
+    const Vector gate = *std::ranges::min_element(antenna, {}, [&](Vector pigment) { return pigment.distance(pair); });
+
+    const auto between = [&](Vector pigment) {
+        return std::min(start.y, gate.y) < pigment.y && pigment.y < std::max(start.y, gate.y);
+    };
+    Points route{start};
+    for (const Vector pigment : antenna) {
+        if (between(pigment)) route.push_back(pigment);
+    }
+    std::sort(route.begin() + 1, route.end(),
+              [&](Vector one, Vector other) { return std::abs(one.y - start.y) < std::abs(other.y - start.y); });
+    if (gate != start) route.push_back(gate);
+    route.push_back(pair);
+    return route;
+}
+
 /// Light of several colours falls on the two antennae, and its energy goes on to the special pair.
 void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
@@ -61,12 +87,23 @@ void drawEnergyPaths(Canvas& canvas) {
                                    {RED_LIGHT, outerChlorophyllA, 9},
                                    {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
+    // Where two lights' energy takes the same way, it is drawn once.
+    std::vector<std::pair<Vector, Vector>> hops;
     for (const Ray& ray : RAYS) {
         const Vector pigment = onScreen(ray.pigment);
         const Vector outwards = polar(1, pigment.x < pair.x ? 195 : -15);
-        const Vector inwards = (pair - pigment).norm();
-        drawPhoton(canvas, photonOf(ray.nanometres, pigment + outwards * 84, pigment + outwards * 16));
-        drawArrow(canvas, {pigment + inwards * ray.setsOut, pair - inwards * 21}, palette::sun.darker(0.2), 2.6);
+        // The photon's head touches the pigment that absorbs it.
+        drawPhoton(canvas, photonOf(ray.nanometres, pigment + outwards * 76, pigment + outwards * 8));
+        const Points route = energyRoute(pigment, pair);
+        for (std::size_t hop = 1; hop < route.size(); ++hop) {
+            const std::pair step{route[hop - 1], route[hop]};
+            if (std::ranges::find(hops, step) == hops.end()) hops.push_back(step);
+        }
+    }
+    for (const auto& [from, to] : hops) {
+        const Vector along = (to - from).norm();
+        const double clearance = to == pair ? 15 : 7;
+        drawArrow(canvas, {from + along * 7, to - along * clearance}, palette::sun.darker(0.2), 2.2);
     }
     canvas.text("Energy", pair + c(-42, -12), {.size = 9, .halo = WHITE});
 

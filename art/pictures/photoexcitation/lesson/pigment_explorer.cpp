@@ -33,8 +33,7 @@ void drawOverview(Canvas& canvas) {
     constexpr double HEIGHT = 212;
     constexpr double NAMES_Y = 122;
     for (const auto& [kind, x] : {std::pair{Chlorophyll::a, -92.0}, {Chlorophyll::b, 2.0}}) {
-        canvas.text(kind == Chlorophyll::a ? "Chlorophyll <i>a</i>" : "Chlorophyll <i>b</i>", {x, NAMES_Y},
-                    {.size = 11});
+        canvas.text(kind == Chlorophyll::a ? "Chlorophyll a" : "Chlorophyll b", {x, NAMES_Y}, {.size = 11});
         drawAt(canvas, {x, 5}, 1, uprightChlorophyll(kind, HEIGHT, false));
     }
     constexpr double CAROTENE_X = 93;

@@ -12,12 +12,12 @@ namespace {
 constexpr double BOND = 13;
 
 // Where the lesson shows the two chlorophylls side by side.
-constexpr Vector PLACE_OF_A{140, 165};
-constexpr Vector PLACE_OF_B{340, 165};
+constexpr Vector PLACE_OF_A{pigments::CHLOROPHYLL_LEFT, pigments::CHLOROPHYLL_Y};
+constexpr Vector PLACE_OF_B{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y};
 
 // From the centre of each picture. The lesson lays the excited ring lower over chlorophyll b by as much as they differ.
-constexpr Vector MAGNESIUM_OF_A{-0.7, -17.5};
-constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
+using pigments::MAGNESIUM_OF_A;
+using pigments::MAGNESIUM_OF_B;
 constexpr Vector MAGNESIUM_OF_EXCITED_RING{0, -8.3};
 
 Drawing head(Chlorophyll kind, Vector magnesium) {
@@ -75,8 +75,8 @@ Pictures pigmentMoleculePictures() {
         // The simulation shows this one as well.
         {PHOTOEXCITATION_SIMULATION + "50/chlorophylla.png", {119, 140}, head(Chlorophyll::a, MAGNESIUM_OF_A)},
         {folder + "18/chlorophyllb.png", {119, 154}, head(Chlorophyll::b, MAGNESIUM_OF_B)},
-        {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll <i>a</i>")},
-        {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll <i>b</i>")},
+        {folder + "18/chlorophyllaLabel.png", NAME, name("Chlorophyll a")},
+        {folder + "18/chlorophyllbLabel.png", NAME, name("Chlorophyll b")},
         pictureAt(folder + "18/highlight1.png", Box::around({169.5, 101}, {22, 22}),
                   sideGroupHighlight(PLACE_OF_A + MAGNESIUM_OF_A, 20.7)),
         pictureAt(folder + "18/highlight2.png", Box::around({363.5, 98}, {39, 39}),

@@ -138,7 +138,9 @@ void drawMagnifier(Canvas& canvas) {
     canvas.stroke(circle(LENS, RIM),
                   Paint::linear(LENS - c(RIM, RIM), LENS + c(RIM, RIM), {{0, WHITE}, {1, palette::steel.darker(0.25)}}),
                   5);
-    canvas.stroke(Path().arc(LENS, {43, 43}, 205, 250), WHITE.withAlpha(0.45), 2.5);
+    // The glint stands where the photons run along the rim, not where they come in: a photon's head that has just
+    // come in beside it would read as the head of a curved arrow.
+    canvas.stroke(Path().arc(LENS, {43, 43}, 292, 330), WHITE.withAlpha(0.45), 2.5);
     canvas.text("Photons", LENS - c(0, RIM + 11), {.size = 11, .colour = WHITE});
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "art/kit/energy_chart.h"
@@ -46,6 +48,27 @@ void drawTargetMarks(Canvas& canvas) {
     }
 }
 
+/// The live wave's crests move as it is drawn, so one wavelength is marked on a small wave of its own, above the
+/// window's right end: from one crest to the next.
+void drawWavelengthKey(Canvas& canvas, Vector start) {
+    constexpr double PERIOD = 22;
+    constexpr double AMPLITUDE = 3.5;
+    constexpr int SAMPLES = 48;
+    Points wave;
+    for (int i = 0; i <= SAMPLES; ++i) {
+        const double x = 2.25 * PERIOD * i / SAMPLES;
+        wave.push_back(start + c(x, -AMPLITUDE * std::sin(2 * std::numbers::pi * x / PERIOD)));
+    }
+    canvas.stroke(spline(wave), palette::mutedInk, 1.3);
+    const double top = start.y - AMPLITUDE - 3;
+    const double firstCrest = start.x + PERIOD / 4;
+    const double nextCrest = firstCrest + PERIOD;
+    canvas.stroke(polyline({{firstCrest, top + 2}, {firstCrest, top}, {nextCrest, top}, {nextCrest, top + 2}}),
+                  palette::ink, 0.8);
+    canvas.text("λ", {(firstCrest + nextCrest) / 2, top - 5}, {.size = 9});
+    canvas.text("One wavelength, λ:", {start.x - 4, start.y - 1}, {.size = 8, .align = Align::right});
+}
+
 void drawSliderChart(Canvas& canvas) {
     const Box& band = SLIDER_SCALE.box;
     const Vector foot{VISIBLE_LIGHT.centre().x, STRIP_BOTTOM};
@@ -70,6 +93,7 @@ void drawSliderChart(Canvas& canvas) {
     const double axis = WAVE_WINDOW.centre().y;
     canvas.stroke(line({WAVE_WINDOW.left + 6, axis}, {WAVE_WINDOW.right - 6, axis}), palette::mutedInk.withAlpha(0.45),
                   0.6, {3, 3});
+    drawWavelengthKey(canvas, {350, 170});
     constexpr double NOTES_Y = 246;
     drawArrow(canvas, {{46, NOTES_Y}, {30, NOTES_Y}}, NOTE.colour, 1.2);
     canvas.text("Shorter waves, more energy", {115, NOTES_Y}, NOTE);

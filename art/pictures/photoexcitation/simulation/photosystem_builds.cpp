@@ -54,16 +54,20 @@ void drawPsTwoWithOec(Canvas& canvas) {
 }
 
 /// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
-/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma.
+/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma. The
+/// bilayer reaches out beyond both antennae, so that it reads as a membrane: on the left up to the menu button, on the
+/// right up to the loose pieces, which wait beside it in the white.
 void drawPsOneMembrane(Canvas& canvas) {
     constexpr double MEMBRANE_SCALE = 1.15;
     constexpr double PHOTOSYSTEM_SCALE = 0.8;
     constexpr double THICKNESS =
         (landmarks::STRIP_LUMEN_FACE - landmarks::STRIP_STROMAL_FACE) * MEMBRANE_SCALE / PHOTOSYSTEM_SCALE;
+    constexpr double LEFT_END = -166;
+    constexpr double RIGHT_END = 148;
     const Box frame = canvas.frame();
     constexpr double STROMAL_FACE = landmarks::PS_ONE_STROMAL_FACE;
-    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, STROMAL_FACE + THICKNESS},
-                         .fade = 30,
+    drawBilayer(canvas, {.box = {LEFT_END, STROMAL_FACE, RIGHT_END, STROMAL_FACE + THICKNESS},
+                         .fade = 10,
                          .lumenDepth = frame.bottom - STROMAL_FACE - THICKNESS});
 }
 
@@ -123,9 +127,11 @@ Pictures psTwoPieces() {
 
 Pictures photosystemBuildPictures() {
     constexpr Size CLUSTER{42.25, 28.75};
+    // Wider than the protein, for the membrane either side of it.
+    constexpr Size PS_ONE_BASE{340, 241.25};
     const std::string folder = PHOTOEXCITATION_SIMULATION + "46/PSIcomponents/";
     const Pictures rows{
-        {folder + "base.png", {267.25, 241.25}, drawEmptyPsOne},
+        {folder + "base.png", PS_ONE_BASE, drawEmptyPsOne},
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
         {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
