@@ -124,14 +124,14 @@ void drawSynthaseMembrane(Canvas& canvas) {
                          .fade = 12,
                          .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
-    drawAt(canvas, {-196, level - 2}, 0.32, psTwo(NAMED));
+    // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
+    drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
-    drawAt(canvas, {-86, level}, 0.28, drawCytochromeB6f);
+    drawAt(canvas, {-86, foot.top + (121 * 0.28)}, 0.28, drawCytochromeB6f);
     // Photosystem I keeps its two mobile carriers, as the pictures before show them: plastocyanin docked below it and
     // ferredoxin above.
-    constexpr Vector PS_ONE_HERE{8, -3};
     constexpr double PS_ONE_SCALE = 0.33;
-    const Vector psOneAt = PS_ONE_HERE + c(0, level);
+    const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.2, drawPlastocyanin);
     drawAt(canvas, psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE, 0.13, drawFerredoxin);
