@@ -6,27 +6,31 @@
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
+#include "shell/landmarks.h"
 
 namespace zuve::art {
 namespace {
 
-constexpr Vector PS_TWO{-205, 6};
+/// The photosystems and b6f are as thick as the membrane, and their stromal faces are its own.
+constexpr double STROMAL_FACE = -23;
+constexpr double PHOTOSYSTEM_SCALE = 0.36;
+constexpr Vector PS_TWO{-205, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PHOTOSYSTEM_SCALE)};
 constexpr Vector PLASTOQUINONE{-135, -4};
-constexpr Vector B6F{-68, 4};
+constexpr Vector B6F{-68, 11};
 constexpr Vector PLASTOCYANIN{-6, 50};
-constexpr Vector PS_ONE{58, 0};
-constexpr Vector FERREDOXIN{70, -60};
+constexpr Vector PS_ONE{58, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PHOTOSYSTEM_SCALE)};
+constexpr Vector FERREDOXIN{70, -51};
 constexpr Vector FNR{138, -50};
 constexpr Vector SYNTHASE{232, -33};
 
 void drawElectronFlow(Canvas& canvas) {
     const std::vector<Points> legs{
-        {{-215, 42}, {-222, 20}, {-208, 3}},          {{-204, -10}, {-206, -30}, {-180, -34}, {-146, -13}},
+        {{-215, 50}, {-221, 30}, {-207, 14}},         {{-204, 2}, {-206, -22}, {-180, -28}, {-146, -13}},
         {{-121, -1}, {-85, 6}, {-45, 28}, {-19, 44}}, {{8, 51}, {36, 46}, {56, 28}},
-        {{52, 12}, {46, -10}, {60, -30}, {67, -48}},  {{87, -63}, {102, -64}, {119, -57}},
+        {{52, 12}, {46, -10}, {60, -26}, {67, -39}},  {{87, -54}, {102, -56}, {119, -52}},
     };
     for (const Points& leg : legs) drawCasedArrow(canvas, leg, palette::ink, 1.8);
-    for (const Vector place : {c(-172, -30), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
+    for (const Vector place : {c(-172, -25), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
 }
 
 void drawProtonFlow(Canvas& canvas) {
@@ -59,11 +63,12 @@ void drawInputsAndProducts(Canvas& canvas) {
 }  // namespace
 
 void drawChain(Canvas& canvas) {
-    drawBilayer(canvas,
-                {.box = {CHAIN_BOUNDS.left, -23, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = LUMEN_FLOOR - 23});
-    drawAt(canvas, PS_TWO, 0.45, psTwo());
-    drawAt(canvas, B6F, 0.34, drawCytochromeB6f);
-    drawAt(canvas, PS_ONE, 0.43, psOne());
+    drawBilayer(
+        canvas,
+        {.box = {CHAIN_BOUNDS.left, STROMAL_FACE, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = LUMEN_FLOOR - 23});
+    drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, psTwo());
+    drawAt(canvas, B6F, 0.28, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());
     drawAt(canvas, PLASTOQUINONE, 0.95, drawPlastoquinone);
     drawAt(canvas, PLASTOCYANIN, 0.42, drawPlastocyanin);
     drawAt(canvas, FERREDOXIN, 0.3, drawFerredoxin);
@@ -74,7 +79,7 @@ void drawChain(Canvas& canvas) {
     drawElectronFlow(canvas);
     drawInputsAndProducts(canvas);
 
-    canvas.text("PSII", {PS_TWO.x - 5, -60}, {.size = 13});
+    canvas.text("PSII", {PS_TWO.x - 5, STROMAL_FACE - 16}, {.size = 13});
     canvas.text("PSI", {PS_ONE.x + 14, 60}, {.size = 13});
     canvas.text("ATP\nsynthase", {SYNTHASE.x - 56, 42}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-56, -96});

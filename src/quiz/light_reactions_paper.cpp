@@ -98,8 +98,8 @@ const auto Question010b = ask<TwoPictureQuestion>({
 });
 
 const Figure CHAIN{lessonFile("22/22source"), FULL_SCREEN, {.at = centre()}};
-const Figure FERREDOXIN{lessonFile("21/ferredoxin"), {131.25, 80.25}, {.at = centre(91, -80), .scale = 0.4}};
-const Figure PLASTOCYANIN{lessonFile("15/PC"), {67, 66.25}, {.at = centre(88, 24), .scale = 0.4}};
+const Figure FERREDOXIN{lessonFile("21/ferredoxin"), {131.25, 80.25}, {.at = centre(91, -65), .scale = 0.4}};
+const Figure PLASTOCYANIN{lessonFile("15/PC"), {67, 66.25}, {.at = centre(88, 39), .scale = 0.4}};
 
 Figure oxygenAtom(double x) {
     return {lessonFile("11/O"), {25.5, 25.5}, {.at = centre(x, 84)}};

@@ -18,31 +18,45 @@ constexpr Size STRIP_SIZE{570, 232};
 constexpr Size WIDE_STRIP_SIZE{650, 232};
 constexpr double END_FADE = 20;
 
-/// The scenes lay the complexes over it. The lumen's blue takes what room is left below.
+/// The scenes lay the complexes over it. The lumen's blue takes what room is left below. As thick as the photosystems
+/// and cytochrome b6f that stand in it: their pigments and the b6f's helices lie between its faces. The tails are
+/// long, the heads the size of a thinner membrane's.
 void drawBareMembrane(Canvas& canvas) {
+    constexpr double THIN = 64;
     const Box frame = canvas.frame();
-    const Box box{frame.left, -26, frame.right, 38};
-    drawBilayer(canvas, {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom});
+    const Box box{frame.left, -26, frame.right, 60};
+    drawBilayer(
+        canvas,
+        {.box = box, .fade = END_FADE, .lumenDepth = frame.bottom - box.bottom, .headRadius = headRadiusFor(THIN)});
 }
 
 /// FNR sits on the membrane's stromal face. The lesson adds photosystem II and ferredoxin. The lumen's ground reaches
 /// far enough down that both rows of protons gathered in the summary stand in it, and stops short of the controls.
+/// The membrane is as thick as photosystem I's core, whose stromal face is its own, and b6f spans it; their
+/// pigments, acceptors and vitamin K lie within it, plastocyanin docks below it. The tails are long, the heads the
+/// size of a thinner membrane's.
 void drawWayToFnr(Canvas& canvas) {
     constexpr double ANCHOR = 0.723703;
-    constexpr double LUMEN_FOOT = 156;
+    constexpr double STROMAL_FACE = -20;
+    constexpr double LUMEN_FACE = 62;
+    constexpr double THIN = 52;
+    constexpr double LUMEN_FOOT = 178;
+    constexpr double PS_ONE_SCALE = 0.62;
+    constexpr Vector PS_ONE{6, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(
-        canvas,
-        {.box = {-width * ANCHOR, -20, width * (1 - ANCHOR), 32}, .fade = END_FADE, .lumenDepth = LUMEN_FOOT - 32});
-    drawAt(canvas, {-224, 6}, 0.95, drawPlastoquinone);
-    drawAt(canvas, {-148, 2}, 0.4, drawCytochromeB6f);
-    drawAt(canvas, {6, -13}, 0.62, psOne(NAMED));
-    drawAt(canvas, {6, 58}, 0.42, drawPlastocyanin);
+    drawBilayer(canvas, {.box = {-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE},
+                         .fade = END_FADE,
+                         .lumenDepth = LUMEN_FOOT - LUMEN_FACE,
+                         .headRadius = headRadiusFor(THIN)});
+    drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
+    drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
+    drawAt(canvas, PS_ONE + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.42, drawPlastocyanin);
     // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
     drawAt(canvas, {160, -57}, 0.3, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
-    drawRegionName(canvas, "Lumen", {160, 54}, 14);
+    drawRegionName(canvas, "Lumen", {160, 80}, 14);
 }
 
 /// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground ends
@@ -51,11 +65,16 @@ void drawWayToFnr(Canvas& canvas) {
 /// questions lay beneath this picture, so that the lumen's ground does not hide them.
 void drawChainToCount(Canvas& canvas) {
     constexpr double STROMAL_FACE = -30;
-    constexpr double LUMEN_FACE = 20;
+    constexpr double LUMEN_FACE = 26;
+    constexpr double THIN = 50;
+    constexpr double LUMEN_FLOOR_BESIDE = 76;
     // As thick as photosystem II's core needs: its quinones lie in the stromal row of heads, its special pair and
     // pheophytin within, and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.4;
     constexpr Vector PS_TWO{-166, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    // Photosystem I's stromal face is the membrane's too, and b6f spans it.
+    constexpr double PS_ONE_SCALE = 0.43;
+    constexpr Vector PS_ONE{86, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     constexpr double FNR_SCALE = 0.19;
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
@@ -77,12 +96,14 @@ void drawChainToCount(Canvas& canvas) {
                           {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
         fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
     }
-    drawBilayer(canvas,
-                {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE}, .fade = END_FADE, .lumenDepth = 56});
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .fade = END_FADE,
+                         .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
+                         .headRadius = headRadiusFor(THIN)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo(NAMED));
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
-    drawAt(canvas, {-22, -5}, 0.36, drawCytochromeB6f);
-    drawAt(canvas, {86, -16}, 0.43, psOne(NAMED));
+    drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     // Resting on the stromal face, beside the proton that one question lays beneath this picture.
     drawAt(canvas, {168, STROMAL_FACE + 1.5 - (118.5 * FNR_SCALE)}, FNR_SCALE, drawFnr);
     const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
@@ -90,7 +111,7 @@ void drawChainToCount(Canvas& canvas) {
     for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
     canvas.text("O₂", {-147, 66}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -68});
-    drawRegionName(canvas, "Lumen", {-22, 52});
+    drawRegionName(canvas, "Lumen", {-22, 58});
 }
 
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.
@@ -103,14 +124,14 @@ void drawSynthaseMembrane(Canvas& canvas) {
                          .fade = 12,
                          .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
-    drawAt(canvas, {-196, level - 2}, 0.32, psTwo(NAMED));
+    // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
+    drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
-    drawAt(canvas, {-86, level}, 0.28, drawCytochromeB6f);
+    drawAt(canvas, {-86, foot.top + (121 * 0.28)}, 0.28, drawCytochromeB6f);
     // Photosystem I keeps its two mobile carriers, as the pictures before show them: plastocyanin docked below it and
     // ferredoxin above.
-    constexpr Vector PS_ONE_HERE{8, -3};
     constexpr double PS_ONE_SCALE = 0.33;
-    const Vector psOneAt = PS_ONE_HERE + c(0, level);
+    const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.2, drawPlastocyanin);
     drawAt(canvas, psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE, 0.13, drawFerredoxin);

@@ -183,12 +183,14 @@ void LearnLightReactions::sinkPair(double delay) {
 }
 
 void LearnLightReactions::showCyclicFlow() {
-    membrane.at(centre()).scaled(MEMBRANE_SCALE).show().toBack();
-    bSixF.at(centre(-100, 0)).scaled(0.5).show().toFront();
+    // High enough for photosystem I's antenna to lie within it, and b6f low enough for its lumen domains to stand
+    // below it.
+    membrane.at(centre(0, -23)).scaled(MEMBRANE_SCALE).show().toBack();
+    bSixF.at(centre(-100, 12)).scaled(0.5).show().toFront();
     psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
     ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();
     pc.at(PC_HOME).scaled(0.7).show().toFront();
-    nameSides(centre(-205, -46), centre(-205, 60));
+    nameSides(centre(-205, -70), centre(-205, 60));
 }
 
 void LearnLightReactions::showPairUnderWay(Pair electronPlaces) {

@@ -183,7 +183,7 @@ void LearnLightReactions::showPsTwoAndB6f() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(centre(-100, 14)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
-    nameSides(centre(205, -84), centre(205, 22));
+    nameSides(centre(205, -84), centre(205, 46));
 }
 
 void LearnLightReactions::showMembraneView() {

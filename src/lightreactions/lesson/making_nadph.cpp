@@ -1,11 +1,14 @@
 // The end of the chain, where FNR makes NADPH, and what two passes along the whole chain add up to.
 
+#include <array>
+
 #include "lightreactions/lesson/learn_light_reactions.h"
 
 namespace zuve::lightreactions {
 namespace {
 
-constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -92);
+/// On photosystem I, whose stromal face is the membrane's.
+constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
 /// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
 constexpr Vector FNR = centre(160, -31);
 constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
@@ -22,15 +25,19 @@ constexpr double FIRST_SUMMARY_WIDTH = 0.78;
 constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
 /// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
 constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
-/// Also a little higher, clear of the back arrow while the view is at full size.
-constexpr Vector PROTONS_BESIDE_PS_TWO{65, -8};
-/// Where the gathered protons list the two that b6f has just moved into the lumen.
-constexpr std::size_t B6F_PAIR = 4;
+/// The protons gathered in the lumen, as the six of the first pass and then the six of the second. The first pass's
+/// row stands clear of the back arrow while the view is at full size, and below b6f's lumen domains where it passes
+/// beneath them; b6f's two (the fifth and sixth) stand side by side in it, beneath b6f. The second pass's row stands
+/// below it.
+constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
+    centre(-82, 98),   centre(-110, 98),  centre(-225, 82),  centre(-195, 98),  centre(-138, 98),  centre(-167, 98),
+    centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
+};
 
 }  // namespace
 
 void LearnLightReactions::ferryElectronsToFnr() {
-    showWayToFnr({centre(11, -93), centre(28, -60)});
+    showWayToFnr({FERREDOXIN_AT_PS_ONE + c(-1, -1), centre(28, -26)});
 
     movePair({ferredoxin, eOne}, bothAt(FNR), t(500), t(800));
     tween(eOne).to(PAIR_ON_FNR.first).after(t(2300)).over(t(500));
@@ -146,12 +153,7 @@ Group& LearnLightReactions::showSummary() {
 // it and of the screen's left edge; b6f's two stay beneath b6f. They stand so from FNR's first picture on, which the
 // summary widens.
 void LearnLightReactions::gatherProtonsBesidePsTwo() {
-    showGatheredProtons();
-    for (std::size_t i = 0; i < protons.size(); ++i) {
-        if (i == B6F_PAIR || i == B6F_PAIR + 1) continue;
-        DisplayObject& proton = protons[i];
-        proton.at(proton.position() + PROTONS_BESIDE_PS_TWO);
-    }
+    for (std::size_t i = 0; i < protons.size(); ++i) protons[i].get().at(PROTONS_BESIDE_PS_TWO.at(i)).scaled(1).show();
 }
 
 Objects LearnLightReactions::secondPassYield() const {

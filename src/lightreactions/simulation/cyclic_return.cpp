@@ -176,7 +176,7 @@ Group& InteractLightReactions::showCycle(Pair electronPlaces) {
     Group& shrunk = stepGroup(showCyclingPsOne());
     shrunk.place(SHRUNK);
     showMembrane(-20).scaled(0.9, 0.75);
-    nameSides(centre(-208, -57), centre(-208, 10));
+    nameSides(centre(-208, -57), centre(-208, 38));
     // Above the group, whose lumen would otherwise cover the lumen's name.
     for (DisplayObject& name : sideNames) name.toFront();
     shrunk.insert(1, bSixF.at(centre(-190, -20)).scaled(0.5).show());

@@ -120,7 +120,7 @@ void InteractLightReactions::sendNadphOff() {
 Group& InteractLightReactions::showChain(const Objects& pair) {
     showPsOne();
     showMembrane(-40).scaled(0.9, 0.75);
-    nameSides(centre(-95, -98), centre(195, 4));
+    nameSides(centre(-95, -98), centre(195, 20));
     psTwo.at(centre(-150, -17)).scaled(0.4).show().toFront();
     bSixF.at(centre(-40, -30)).scaled(0.4).show().toFront();
     fnr.at(centre(200, -90)).scaled(0.4).show().toFront();

@@ -36,7 +36,7 @@ inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -82));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
-inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -24}, .scale = 1.3};
+inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -33}, .scale = 0.97};
 inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -72);
 inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 
