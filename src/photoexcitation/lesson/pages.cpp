@@ -115,7 +115,7 @@ const std::vector<Page>& pages() {
         {"When an electron absorbs a photon with just the right amount of energy, it jumps to a higher energy level: "
          "the excited state.",
          &Excitation::liftElectron, &Excitation::dropElectron},
-        {"This is photoexcitation. In a photosystem's reaction centre, each photon's energy lifts one electron of "
+        {"This is photoexcitation. In a photosystem’s reaction centre, each photon's energy lifts one electron of "
          "chlorophyll a so high that it can leave the molecule.",
          &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
         {"An excited electron either falls back to its ground state or moves to a nearby molecule that attracts "
