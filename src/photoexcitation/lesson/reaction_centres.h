@@ -29,10 +29,14 @@ private:
     static constexpr Vector PS_TWO = reaction_centres::PS_TWO;
     static constexpr Vector PS_ONE = reaction_centres::PS_ONE;
     static constexpr Vector NAME = reaction_centres::NAME;
-    static constexpr Vector PHOTON_TO_PS_TWO = centre(-80, -120);
-    /// Photosystem I is the shorter of the two, and its core has no antenna above it: its photon comes down onto the
-    /// top of its right-hand antenna, as photosystem II's does.
-    static constexpr Vector PHOTON_TO_PS_ONE = centre(137, -105);
+    /// Where the tip of a photon's picture lies from its place.
+    static constexpr Vector PHOTON_TIP{0.98 * 30, 0.98 * 45};
+    /// Red light is taken in by chlorophyll a, not b: each photon comes down onto the topmost chlorophyll a of an
+    /// antenna, on the core's side, and crosses no other pigment on its way. Photosystem II's lands on its right-hand
+    /// antenna; photosystem I's on its left-hand one, since the iron–sulphur clusters stand above its core beside the
+    /// right-hand one.
+    static constexpr Vector PHOTON_TO_PS_TWO = centre(-77, -66) - PHOTON_TIP;
+    static constexpr Vector PHOTON_TO_PS_ONE = centre(69, -36) - PHOTON_TIP;
     /// From the photon's picture: to the right of where the photon comes in.
     static constexpr Vector WAVELENGTH{42, -8};
     /// Both wavelengths stand level, above the higher of the two photons.
