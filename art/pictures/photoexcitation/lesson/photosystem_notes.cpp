@@ -45,26 +45,41 @@ void drawCarrierNames(Canvas& canvas) {
     drawReactionCentreName(canvas);
 }
 
-/// The way that the energy of a pigment at `start` takes to the special pair: from pigment to neighbouring pigment of
-/// its antenna, each a little nearer the pair's height, to the pigment of that antenna nearest the pair, and from there
-/// into the reaction centre.
-Points energyRoute(Vector start, Vector pair) {
-    Points antenna;
-    for (const Vector landmark : PS_TWO.chlorophylls) antenna.push_back(onScreen(landmark));
-    for (const Vector landmark : PS_TWO.carotenoids) antenna.push_back(onScreen(landmark));
-    std::erase_if(antenna, [&](Vector pigment) { return (pigment.x < pair.x) != (start.x < pair.x); });
-    const Vector gate = *std::ranges::min_element(antenna, {}, [&](Vector pigment) { return pigment.distance(pair); });
-
-    const auto between = [&](Vector pigment) {
-        return std::min(start.y, gate.y) < pigment.y && pigment.y < std::max(start.y, gate.y);
+/// The way that the energy of a pigment at `start` takes to the special pair, always downhill in energy and from
+/// neighbour to neighbour: an accessory pigment hands it to the nearest chlorophyll a, and the chlorophyll a of the
+/// antenna's inner file, beside the core, pass it down their file to the one nearest the pair, and that one into the
+/// reaction centre. Nothing hands it back to a chlorophyll b, whose excited state lies higher.
+Points energyRoute(Vector start, Vector pair, const Points& chlorophyllsA) {
+    const auto onStartsSide = [&](Vector pigment) { return (pigment.x < pair.x) == (start.x < pair.x); };
+    Points side;
+    std::ranges::copy_if(chlorophyllsA, std::back_inserter(side), onStartsSide);
+    const auto nearest = [](const Points& among, Vector to) {
+        return *std::ranges::min_element(among, {}, [&](Vector pigment) { return pigment.distance(to); });
     };
+    // The inner file stands nearest the core, its chlorophylls a little to either side of one line.
+    constexpr double FILE_WIDTH = 4;
+    const double innermost = std::ranges::min(side, {}, [&](Vector pigment) { return std::abs(pigment.x - pair.x); }).x;
+    Points inner;
+    std::ranges::copy_if(side, std::back_inserter(inner),
+                         [&](Vector pigment) { return std::abs(pigment.x - innermost) < FILE_WIDTH; });
+    const Vector gate = nearest(inner, pair);
+
     Points route{start};
-    for (const Vector pigment : antenna) {
-        if (between(pigment)) route.push_back(pigment);
+    if (std::ranges::find(side, start) == side.end()) route.push_back(nearest(side, start));
+    // Into the file at the same height, between the chlorophyll b that stand in the way.
+    if (std::ranges::find(inner, route.back()) == inner.end()) {
+        const double height = route.back().y;
+        route.push_back(
+            *std::ranges::min_element(inner, {}, [&](Vector pigment) { return std::abs(pigment.y - height); }));
     }
-    std::sort(route.begin() + 1, route.end(),
-              [&](Vector one, Vector other) { return std::abs(one.y - start.y) < std::abs(other.y - start.y); });
-    if (gate != start) route.push_back(gate);
+    const Vector entry = route.back();
+    Points down;
+    std::ranges::copy_if(inner, std::back_inserter(down), [&](Vector pigment) {
+        return std::min(entry.y, gate.y) < pigment.y && pigment.y < std::max(entry.y, gate.y);
+    });
+    std::ranges::sort(down, {}, [&](Vector pigment) { return std::abs(pigment.y - entry.y); });
+    route.insert(route.end(), down.begin(), down.end());
+    if (gate != entry) route.push_back(gate);
     route.push_back(pair);
     return route;
 }
@@ -74,17 +89,20 @@ void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
         double nanometres;
         Vector pigment;
-        /// How far from the pigment's middle its energy sets out.
-        double setsOut = 13;
+        /// How far from the pigment's middle the photon's head stops: a carotenoid's chain is thin.
+        double reach = 8;
     };
+    Points chlorophyllsA;
+    for (const Vector place : antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids))
+        chlorophyllsA.push_back(onScreen(place));
     // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
     // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
     constexpr double ORANGE_RED_LIGHT = 640;
     // The lowest chlorophyll a on the outer side of the right-hand antenna, below the blue light's chlorophyll b.
     const Vector outerChlorophyllA = antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids).back();
     const std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
-                                   {VIOLET_LIGHT, PS_TWO.carotenoids[1]},
-                                   {RED_LIGHT, outerChlorophyllA, 9},
+                                   {VIOLET_LIGHT, PS_TWO.carotenoids[1], 2},
+                                   {RED_LIGHT, outerChlorophyllA, 6},
                                    {BLUE_LIGHT, PS_TWO.chlorophylls[6]}}};
     const Vector pair = onScreen(PS_TWO.specialPair);
     // Where two lights' energy takes the same way, it is drawn once.
@@ -93,8 +111,9 @@ void drawEnergyPaths(Canvas& canvas) {
         const Vector pigment = onScreen(ray.pigment);
         const Vector outwards = polar(1, pigment.x < pair.x ? 195 : -15);
         // The photon's head touches the pigment that absorbs it.
-        drawPhoton(canvas, photonOf(ray.nanometres, pigment + outwards * 76, pigment + outwards * 8));
-        const Points route = energyRoute(pigment, pair);
+        drawPhoton(canvas,
+                   photonOf(ray.nanometres, pigment + outwards * (68 + ray.reach), pigment + outwards * ray.reach));
+        const Points route = energyRoute(pigment, pair, chlorophyllsA);
         for (std::size_t hop = 1; hop < route.size(); ++hop) {
             const std::pair step{route[hop - 1], route[hop]};
             if (std::ranges::find(hops, step) == hops.end()) hops.push_back(step);
@@ -102,10 +121,10 @@ void drawEnergyPaths(Canvas& canvas) {
     }
     for (const auto& [from, to] : hops) {
         const Vector along = (to - from).norm();
-        const double clearance = to == pair ? 15 : 7;
-        drawArrow(canvas, {from + along * 7, to - along * clearance}, palette::sun.darker(0.2), 2.2);
+        const double clearance = to == pair ? 15 : 5;
+        drawArrow(canvas, {from + along * 5, to - along * clearance}, palette::sun.darker(0.2), 1.8);
     }
-    canvas.text("Energy", pair + c(-42, -12), {.size = 9, .halo = WHITE});
+    canvas.text("Energy", pair + c(-27, 15), {.size = 9, .halo = WHITE});
 
     drawName(canvas, "Antenna", -1, 202, onScreen(PS_TWO.chlorophylls[4] - c(16, 0)));
     drawName(canvas, "Antenna", 1, 199, onScreen(PS_TWO.chlorophylls[9] + c(14, 0)));
