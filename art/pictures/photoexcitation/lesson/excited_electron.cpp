@@ -12,10 +12,11 @@ namespace {
 
 using landmarks::PS_ONE;
 
-/// The lesson shows it as little as 15 across, so the disc fills most of the picture.
+/// The lesson shows it as little as 15 across, so the disc fills much of the picture; but no more than leaves an
+/// electron on either orbit of the atom clear of the excited state's name between them.
 void drawGlowingElectron(Canvas& canvas) {
     drawGlow(canvas, {}, canvas.frame().right);
-    drawAt(canvas, {}, 1.75, drawElectron);
+    drawAt(canvas, {}, 1.55, drawElectron);
 }
 
 Drawing atom(EnergyLevel occupied) {
