@@ -115,7 +115,7 @@ const std::vector<Page>& pages() {
         {"When an electron absorbs a photon with just the right amount of energy, it jumps to a higher energy level: "
          "the excited state.",
          &Excitation::liftElectron, &Excitation::dropElectron},
-        {"This is photoexcitation. In a photosystem’s reaction centre, each photon's energy lifts one electron of "
+        {"This is photoexcitation. In a photosystem’s reaction centre, each photon’s energy lifts one electron of "
          "chlorophyll a so high that it can leave the molecule.",
          &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
         {"An excited electron either falls back to its ground state or moves to a nearby molecule that attracts "
@@ -139,13 +139,11 @@ const std::vector<Page>& pages() {
         {"Chlorophyll b absorbs best near 450 nm (blue) and 640 nm (orange-red), where chlorophyll a absorbs little. "
          "It reflects green, yellow and some blue-green, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb violet to blue-green light, of about 400 to 500 nm, such as the first two photons here: "
-         "blue-green, then blue. Each one excites an electron (e⁻) of the carotenoid’s chain. They reflect the longer "
-         "waves: green, yellow, orange and red.",
+        {"Carotenoids absorb violet to blue-green light, of 400 to 500 nm, such as the first two photons here. Each "
+         "excites an electron (e⁻) of the carotenoid’s chain. Green, yellow, orange and red are reflected.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
-        {"We see the light that a pigment reflects. Each absorbed photon excites an electron (e⁻) of the chain; the "
-         "photons after them bounce off towards the eye. Green, yellow, orange and red together look yellow-orange, as "
-         "in carrots."},
+        {"We see the light that a pigment reflects. The photons after the first two bounce off towards the eye: "
+         "green, yellow, orange and red together look yellow-orange, as in carrots."},
         {"The antenna’s pigments keep their electrons. They pass only the energy they have absorbed inwards to the "
          "reaction centre. This is called resonance energy transfer.",
          &AccessoryPigments::passEnergyInwards, &AccessoryPigments::undoPassEnergyInwards},
