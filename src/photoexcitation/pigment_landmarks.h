@@ -25,6 +25,12 @@ inline constexpr std::array<PhotonLight, 6> PHOTON_LIGHTS{{{490, Colour::hex(0x1
                                                            {580, Colour::hex(0xFFDC1F)},
                                                            {635, Colour::hex(0xF36E1F)},
                                                            {670, Colour::hex(0xEE2D24)}}};
+/// Chlorophyll b's loop begins with this light in place of blue-green, which chlorophyll b partly takes in: the
+/// first photon that it sends the eye is of the yellow-green that it looks.
+inline constexpr PhotonLight YELLOW_GREEN_LIGHT{560, Colour::hex(0xA4C437)};
+inline constexpr const char* YELLOW_GREEN_PHOTON = "19/yellowGreenReflected.png";
+inline constexpr const char* BLUE_GREEN_PHOTON = "19/purpleReflected.png";
+
 /// The sky behind each pigment's photons, in the lesson's pictures: the way to the eye takes the colour that the
 /// pigment reflects, and its wavelength scale marks the bands that the pigment absorbs.
 inline constexpr const char* SKY_OVER_CHLOROPHYLL_A = "19/background18.png";

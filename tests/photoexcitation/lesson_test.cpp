@@ -165,7 +165,7 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
           "19/redAbsorbed"}},
         {43,
          {"19/skyOverChlorophyllB", "18/chlorophyllb", "18/chlorophyllbLabel", "19/excitedBlue", "19/excitedOrange",
-          "19/el1", "19/purpleReflected", "19/blueAbsorbed", "19/greenReflected", "19/yellowReflected",
+          "19/el1", "19/yellowGreenReflected", "19/blueAbsorbed", "19/greenReflected", "19/yellowReflected",
           "19/orangeReflected", "19/redAbsorbed"}},
         {45,
          {"19/skyOverCarotenoid", "11/bigCarotenoid2", "19/el1", "19/purpleReflected", "19/blueAbsorbed",
@@ -290,10 +290,15 @@ TEST_F(PhotoexcitationLesson, AnArrowPressedRightAfterAZoomButtonEndsTheZoom) {
 }
 
 TEST_F(PhotoexcitationLesson, EachPigmentMeetsOneChainOfPhotonsAndAbsorbsItsOwnTwoColours) {
-    const std::array<std::string, 6> photons{"purpleReflected", "blueAbsorbed",    "greenReflected",
-                                             "yellowReflected", "orangeReflected", "redAbsorbed"};
     const std::map<int, std::set<std::size_t>> absorbed{{33, {1, 5}}, {43, {1, 4}}, {44, {0, 1}}};
     for (const auto& [page, colours] : absorbed) {
+        // Chlorophyll b's first photon is of the yellow-green that it reflects.
+        const std::array<std::string, 6> photons{page == 43 ? "yellowGreenReflected" : "purpleReflected",
+                                                 "blueAbsorbed",
+                                                 "greenReflected",
+                                                 "yellowReflected",
+                                                 "orangeReflected",
+                                                 "redAbsorbed"};
         // Page 44 is entered with a photon of page 43 in flight.
         hurryTo(page);
         for (std::size_t turn = 0; turn < 7; ++turn) {

@@ -14,7 +14,9 @@ Vector onChain(Vector point) {
 constexpr PhotonLoop::Pigment CHLOROPHYLL_B{.absorbs = {Light::blue, Light::orangeRed},
                                             .ringY = CY + 1.6,
                                             .molecule = onRingOfB,
-                                            .sky = pigments::SKY_OVER_CHLOROPHYLL_B};
+                                            .sky = pigments::SKY_OVER_CHLOROPHYLL_B,
+                                            .firstLight = pigments::YELLOW_GREEN_LIGHT,
+                                            .firstPhoton = pigments::YELLOW_GREEN_PHOTON};
 constexpr PhotonLoop::Pigment CAROTENOID{
     .absorbs = {Light::blueGreen, Light::blue}, .molecule = onChain, .sky = pigments::SKY_OVER_CAROTENOID};
 

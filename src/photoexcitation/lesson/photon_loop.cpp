@@ -75,7 +75,10 @@ void PhotonLoop::start(const Pigment& pigment) {
     photonIndex_ = 0;
 
     // The sky takes this pigment's look while it is faded out: a loop starts as the last one's sky fades away.
-    running_.after(500, [this] { photonBackground_.showPicture(LESSON_ART + pigment_.sky); });
+    running_.after(500, [this] {
+        photonBackground_.showPicture(LESSON_ART + pigment_.sky);
+        photons_.front().picture.showPicture(LESSON_ART + pigment_.firstPhoton);
+    });
     fadeIn({photonBackground_});
     startAnim();
 }
@@ -96,7 +99,7 @@ void PhotonLoop::startAnim() {
 }
 
 void PhotonLoop::glowPhotonCircle(const Photon& photon) {
-    photonCircle_.fill = photon.colour;
+    photonCircle_.fill = photon.isFirst ? pigment_.firstLight.colour : photon.colour;
     running_.tween(photonCircle_).fadeIn().after(1000).over(250).then([this, &photon] {
         running_.tween(photonCircle_).fadeOut().over(250);
         running_.tween(photon.picture).fadeIn().after(100).over(250);

@@ -42,6 +42,9 @@ public:
         Molecule molecule = onRingOfA;
         /// The sky's look behind this pigment.
         const char* sky = pigments::SKY_OVER_CHLOROPHYLL_A;
+        /// The first photon's light and look.
+        pigments::PhotonLight firstLight = pigments::PHOTON_LIGHTS[0];
+        const char* firstPhoton = pigments::BLUE_GREEN_PHOTON;
     };
 
     explicit PhotonLoop(PageContext& context) : Chapter(context) {}
@@ -59,6 +62,8 @@ private:
         Image& picture;
         Colour colour;
         Image* excited = nullptr;
+        /// Takes the light and look that the pigment gives its first photon.
+        bool isFirst = false;
     };
 
     std::shared_ptr<Texture> skyLook(const char* path) const {
@@ -88,11 +93,12 @@ private:
     Image& excitedOrange_ = addExcited("excitedOrange");
     Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
     /// Loaded with the lesson, as every picture is, so that no page waits for one.
-    const std::array<std::shared_ptr<Texture>, 2> otherSkies_{skyLook(pigments::SKY_OVER_CHLOROPHYLL_B),
-                                                              skyLook(pigments::SKY_OVER_CAROTENOID)};
+    const std::array<std::shared_ptr<Texture>, 3> otherLooks_{skyLook(pigments::SKY_OVER_CHLOROPHYLL_B),
+                                                              skyLook(pigments::SKY_OVER_CAROTENOID),
+                                                              skyLook(pigments::YELLOW_GREEN_PHOTON)};
     Shape& photonCircle_ = addPhotonCircle();
     const std::array<Photon, 6> photons_{{
-        {Light::blueGreen, addPhoton("purpleReflected"), pigments::PHOTON_LIGHTS[0].colour},
+        {Light::blueGreen, addPhoton("purpleReflected"), pigments::PHOTON_LIGHTS[0].colour, nullptr, true},
         {Light::blue, addPhoton("blueAbsorbed"), pigments::PHOTON_LIGHTS[1].colour, &excitedBlue_},
         {Light::green, addPhoton("greenReflected"), pigments::PHOTON_LIGHTS[2].colour},
         {Light::yellow, addPhoton("yellowReflected"), pigments::PHOTON_LIGHTS[3].colour},
