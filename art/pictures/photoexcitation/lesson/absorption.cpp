@@ -57,7 +57,25 @@ void drawEye(Canvas& canvas) {
 struct Pigment {
     std::vector<std::pair<double, double>> absorbs;  ///< Nanometres, where it takes in a third of its best or more.
     Colour looks;
+    /// Two of the lights that it reflects, in nanometres, drawn on their way to the eye.
+    std::array<double, 2> reflects;
 };
+
+/// Side by side in the way to the eye, each pointing at the eye, so that the colours that the pigment sends there
+/// show even between the photons that fly.
+void drawReflectedRays(Canvas& canvas, Vector from, Vector eye, const Pigment& pigment) {
+    const Vector along = (eye - from).norm();
+    const Vector aside = along.perpCW();
+    for (std::size_t ray = 0; ray < pigment.reflects.size(); ++ray) {
+        const double side = ray == 0 ? -1 : 1;
+        const Vector tip = from + (eye - from) * (ray == 0 ? 0.36 : 0.5) + aside * side * 6;
+        Photon wave = photonOf(pigment.reflects[ray], tip - along * 34, tip);
+        wave.colour = wave.colour.darker(0.1);
+        wave.amplitude = 3.2;
+        wave.width = 1.5;
+        drawPhoton(canvas, wave);
+    }
+}
 
 /// Darkened on the scale, and bracketed above it as absorbed.
 void drawAbsorbedBands(Canvas& canvas, const WavelengthScale& scale, const Pigment& pigment) {
@@ -95,6 +113,7 @@ Drawing daylight(const Pigment& pigment) {
             Paint::linear(
                 PIGMENT, eye,
                 {{0, reflected.withAlpha(0)}, {0.35, reflected.withAlpha(0.35)}, {1, reflected.withAlpha(0.7)}}));
+        drawReflectedRays(canvas, PIGMENT, eye, pigment);
         drawGlare(canvas);
         drawEye(canvas);
         const WavelengthScale scale{{172, 222, 262, 230}};
@@ -123,9 +142,9 @@ void drawSpectra(Canvas& canvas) {
 Pictures absorptionPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
-    const Pigment chlorophyllA{{{400, 450}, {645, 680}}, Colour::hex(0x2BA38C)};
-    const Pigment chlorophyllB{{{430, 475}, {628, 655}}, Colour::hex(0xA4C437)};
-    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623)};
+    const Pigment chlorophyllA{{{400, 450}, {645, 680}}, Colour::hex(0x2BA38C), {495, 525}};
+    const Pigment chlorophyllB{{{430, 475}, {628, 655}}, Colour::hex(0xA4C437), {555, 575}};
+    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623), {580, 610}};
     return {pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_A, SKY, daylight(chlorophyllA)),
             pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_B, SKY, daylight(chlorophyllB)),
             pictureAt(folder + pigments::SKY_OVER_CAROTENOID, SKY, daylight(carotenoid)),
