@@ -11,12 +11,14 @@ std::string makePhotonOf(const std::string& wavelength) {
 }
 
 std::string zoomInto(const std::string& photosystem) {
-    return "Your photon has reached " + photosystem + ". Tap the photosystem to zoom in and follow the energy.";
+    return "Your photon is on its way to " + photosystem +
+           ", pictured in the corner. Tap the photosystem to zoom in "
+           "and follow the energy.";
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Chlorophyll a (dark green) absorbs red light, accessory pigments other colours. All pass energy to the reaction "
-    "centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
+    "Chlorophyll a absorbs blue-violet and red, accessory pigments other colours. All pass energy to the "
+    "reaction centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
 constexpr const char* TAP_CAROTENOIDS =
     "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
     "way. Tap each of the carotenoids (orange chains).";
@@ -40,7 +42,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
     static const Steps<Simulation> table{
         // 1: into the leaf
         {&Simulation::choosePlants,
-         "Three kingdoms, shown in green, include organisms that photosynthesise: plants, protists and bacteria. Tap "
+         "Three groups, shown in green, include organisms that photosynthesise: plants, protists and bacteria. Tap "
          "the card of the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
@@ -135,7 +137,9 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         // 40: the end
         {&Simulation::showWholeChain,
          "Well done! Light has excited electrons in both photosystems. Plastoquinone (PQ), cytochrome b₆f and "
-         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions."},
+         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions. Water refills "
+         "P680, "
+         "and plastocyanin P700."},
     };
     return table;
 }
