@@ -252,7 +252,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
                     layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
-        const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, layout.fX.y + 15};
+        const double capBottom = look.fXInCore ? std::max(layout.fA.y, layout.fB.y) + 13 : layout.fX.y + 15;
+        const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, capBottom};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});

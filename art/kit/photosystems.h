@@ -47,6 +47,8 @@ struct PhotosystemLook {
     bool vitaminKLettered = false;
     /// "P700" to the lower left of photosystem I's special pair, clear of its antenna and of the electron's way.
     bool specialPairNamed = false;
+    /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
+    bool fXInCore = false;
 };
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
