@@ -9,8 +9,9 @@ namespace zuve::photoexcitation {
 
 void InteractPhotoexcitation::findVisibleLight() {
     white.at({0, CY - 8}).show().toFront();
-    psTwo.at(centre(95, 15)).scaled(0.55).toFront();
-    psOne.at(centre(-100, 15)).scaled(0.55).toFront();
+    // In the membrane's order, as the learner met them: photosystem II on the left.
+    psTwo.at(centre(-100, 15)).scaled(0.55).toFront();
+    psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
 
     fadeIn({wavelengthGroup, psTwo, psOne});

@@ -114,7 +114,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
          "PSI’s special pair absorbs best at 700 nanometres (nm), PSII’s at 680 nm, though electrons pass through PSII "
-         "(right) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
+         "(left) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
