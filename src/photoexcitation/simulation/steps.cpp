@@ -19,9 +19,11 @@ std::string zoomInto(const std::string& photosystem) {
 constexpr const char* TAP_CHLOROPHYLLS =
     "Chlorophyll a absorbs blue-violet and red, accessory pigments other colours. All pass energy to the "
     "reaction centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
-constexpr const char* TAP_CAROTENOIDS =
-    "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
-    "way. Tap each of the carotenoids (orange chains).";
+std::string tapCarotenoids(const std::string& count) {
+    return "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the "
+           "same way. Tap each of the " +
+           count + " carotenoids (orange chains).";
+}
 constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
     "zoom in.";
@@ -118,7 +120,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
-        {&Simulation::excitePsTwoCarotenoids, TAP_CAROTENOIDS},
+        {&Simulation::excitePsTwoCarotenoids, tapCarotenoids("four")},
         {&Simulation::enterPsTwoCentre, TAP_REACTION_CENTRE},
         {&Simulation::zoomIntoAtom, TAP_RING},
         {&Simulation::raiseElectron, RAISE_ELECTRON},
@@ -128,7 +130,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::make700Photon, makePhotonOf("700 nm")},
         {&Simulation::zoomIntoPsOne, zoomInto("photosystem I")},
         {&Simulation::excitePsOneChlorophylls, TAP_CHLOROPHYLLS},
-        {&Simulation::excitePsOneCarotenoids, TAP_CAROTENOIDS},
+        {&Simulation::excitePsOneCarotenoids, tapCarotenoids("three")},
         {&Simulation::enterPsOneCentre, TAP_REACTION_CENTRE},
         {&Simulation::zoomIntoAtom, TAP_RING},
         {&Simulation::raiseElectron, RAISE_ELECTRON},

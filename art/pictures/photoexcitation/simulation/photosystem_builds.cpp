@@ -112,12 +112,12 @@ Pictures psTwoPieces() {
         {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
-        {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
-        {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
+        {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},
+        {folder + "ballRed.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QB_NAME))},
         {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(OEC_PIECE_SCALE, drawOec)},
     };
-    // The antenna's pigments are drawn as large as in the photosystem's picture, which is shown at that scale, so
-    // that once in place they neither outgrow the chlorophyll a beside them nor cover one another.
+    // The antenna's pigments and the quinones are drawn as large as in the photosystem's picture, which is shown at
+    // that scale, so that once in place they neither outgrow the chlorophyll a beside them nor crowd the names.
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i],
                          scaled(simulation::PS_TWO_SCALE, drawChlorophyllBIcon)});
