@@ -252,7 +252,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
                     layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
-        const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, layout.fX.y + 15};
+        const double capBottom = look.fXInCore ? std::max(layout.fA.y, layout.fB.y) + 13 : layout.fX.y + 15;
+        const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, capBottom};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
@@ -262,7 +263,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     // Its two rings, as in every other picture of it; where the parts are named, its name stands beside it.
-    sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, "", look));
+    sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, look.vitaminKLettered ? "K" : "", look));
     for (const Vector cluster : {layout.fX, layout.fA, layout.fB}) {
         sites.push_back({Cofactor::ironSulphur, cluster, circle({}, 11.5), drawIronSulphur});
     }
@@ -273,10 +274,15 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text("PSI", place, haloedLettering(look.nameSize));
     }
     if (look.labels == PhotosystemLabels::parts) {
-        canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
+        if (!look.specialPairNamed) {
+            canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
+        }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
         canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
+    }
+    if (look.specialPairNamed) {
+        canvas.text("P700", layout.specialPair + c(-27, 14), haloedLettering(11.5, Align::right));
     }
 }
 

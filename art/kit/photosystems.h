@@ -42,11 +42,21 @@ struct PhotosystemLook {
     bool quinonesNamed = false;
     /// The name low in the picture, on no part: in PSII's free corner beside the OEC, in PSI below the special pair.
     bool nameClearOfParts = false;
+    /// Photosystem I's vitamin K lettered "K", as the piece that the learner fits is: for a picture shown at 0.7 or
+    /// more.
+    bool vitaminKLettered = false;
+    /// "P700" to the lower left of photosystem I's special pair, clear of its antenna and of the electron's way.
+    bool specialPairNamed = false;
+    /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
+    bool fXInCore = false;
 };
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
 /// Shown large, where its quinones can bear their names.
 inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .quinonesNamed = true};
+/// Photosystem I shown large, with the names that the learner met in building it.
+inline const PhotosystemLook PS_ONE_LARGE{
+    .labels = PhotosystemLabels::name, .quinonesNamed = true, .vitaminKLettered = true, .specialPairNamed = true};
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 

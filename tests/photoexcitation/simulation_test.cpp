@@ -138,9 +138,11 @@ TEST_P(PhotoexcitationSimulationOnScreen, KeepsItsWidestPiecesOnScreen) {
 }
 
 TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndTheCaptionInView) {
+    std::set<double> scales;
     for (const auto& [step, photosystem] :
          {std::pair{24, &scene.psTwo}, {25, &scene.psTwo}, {32, &scene.psOne}, {33, &scene.psOne}}) {
         goTo(step);
+        scales.insert(photosystem->xScale);
         const Box drawn = photosystem->contentBounds();
         EXPECT_FALSE(drawn.overlaps(simulation::WAVE_PANEL)) << step;
         EXPECT_FALSE(drawn.overlaps(scene.textBox.contentBounds())) << step;
@@ -150,6 +152,8 @@ TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndT
         EXPECT_TRUE(photosystem->path().ends_with("besideChart.png")) << step;
         EXPECT_GE(photosystem->xScale * simulation::NAME_SIZE_BESIDE_CHART, 8) << step;
     }
+    // Both wait at one size, so that neither looks the larger complex for where it happens to fit.
+    EXPECT_EQ(scales.size(), 1U);
     learner.tap(scene.psOne.contentBounds().centre());
     learner.wait(3000);
     EXPECT_FALSE(scene.psOne.path().ends_with("besideChart.png"));

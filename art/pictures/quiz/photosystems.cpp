@@ -39,15 +39,16 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_ONE{88, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
-    drawBilayer(canvas, {.box = {-228, STROMAL_FACE, 228, LUMEN_FACE},
-                         .fade = 30,
-                         .lumenDepth = STROMAL_FACE + 122 - LUMEN_FACE,
+    // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
+    drawBilayer(canvas, {.box = {-229, STROMAL_FACE, 229, LUMEN_FACE},
+                         .fade = 6,
+                         .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on);
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
     });
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne());
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne({.fXInCore = true}));
 
     const Vector p680 = PS_TWO + (landmarks::PS_TWO.specialPair + c(-16, 10)) * PS_TWO_SCALE;
     const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(22, -4)) * PS_ONE_SCALE;
@@ -91,7 +92,8 @@ void drawPsTwoWithSpots(Canvas& canvas) {
 
     constexpr Lettering NAME = haloedLettering(9.2, Align::left);
     canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 4, 0), NAME);
-    canvas.text("P680", layout.specialPair + c(SPOT_RADIUS + 3, 0), NAME);
+    // On the left, where the core leaves room between the ring and the antenna.
+    canvas.text("P680", layout.specialPair - c(SPOT_RADIUS + 3, 0), haloedLettering(9.2, Align::right));
 }
 
 /// A ring that leaves the molecule in view, with the verdict on its shoulder.

@@ -76,6 +76,8 @@ void InteractPhotoexcitation::showOpenPsTwo() {
 void InteractPhotoexcitation::showOpenPsOne() {
     const Objects molecules = chlorophylls + Objects{chRed};
     showInMembrane(psOne);
+    // With the names that the learner met in building it: its special pair, and vitamin K.
+    showPhotosystemLarge(psOne);
     layOutOn(chlorophylls, OPEN_PS_ONE, OPEN_SCALE, landmarks::PS_ONE.chlorophylls);
     chRed.at(OPEN_PS_ONE + c(3, 36));
     showAll(molecules);

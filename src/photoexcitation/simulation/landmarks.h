@@ -14,7 +14,7 @@ inline constexpr landmarks::PsTwo PS_TWO = [] {
     landmarks::PsTwo sockets{
         .specialPair = {8, -13},
         .pheophytin = {-10, -45},
-        .pheophytinName = {-21, -29},
+        .pheophytinName = {18, -59},
         .qA = {-25, -75},
         .qB = {30, -75},
         .oec = {-19, 70},

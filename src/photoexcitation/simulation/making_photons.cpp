@@ -1,5 +1,7 @@
 // The spectrum chart: the learner finds visible light, and makes the photon that each photosystem absorbs best.
 
+#include <algorithm>
+
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
 
@@ -7,8 +9,9 @@ namespace zuve::photoexcitation {
 
 void InteractPhotoexcitation::findVisibleLight() {
     white.at({0, CY - 8}).show().toFront();
-    psTwo.at(centre(95, 15)).scaled(0.55).toFront();
-    psOne.at(centre(-100, 15)).scaled(0.55).toFront();
+    // In the membrane's order, as the learner met them: photosystem II on the left.
+    psTwo.at(centre(-100, 15)).scaled(0.55).toFront();
+    psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
 
     fadeIn({wavelengthGroup, psTwo, psOne});
@@ -47,17 +50,22 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     constexpr double SMALLEST_BESIDE = 0.32;
     constexpr double GAP = 6;
     const Box screen = app.stage.device.visibleArea.grown(-GAP);
+    // Both photosystems wait in the same place at the same scale, the one that the larger of them fits.
+    const Size two = psTwo.localBounds().size();
+    const Size one = psOne.localBounds().size();
+    const Size fitted{std::max(two.width, one.width), std::max(two.height, one.height)};
     const Size size = photosystem.localBounds().size();
     const auto rightAligned = [&](double scale, double y) {
         return Placement{.at = {screen.right - size.width * scale / 2, y}, .scale = scale};
     };
 
-    const double besideScale = std::min(LARGEST, (screen.right - simulation::WAVE_PANEL.right - GAP) / size.width);
+    const double besideScale = std::min(LARGEST, (screen.right - simulation::WAVE_PANEL.right - GAP) / fitted.width);
     if (besideScale >= SMALLEST_BESIDE) return rightAligned(besideScale, simulation::WAVE_PANEL.centre().y);
 
     const double left = textBox.contentBounds().right + GAP;
     const double top = simulation::WAVE_PANEL.bottom + GAP;
-    const double scale = std::min({LARGEST, (screen.right - left) / size.width, (screen.bottom - top) / size.height});
+    const double scale =
+        std::min({LARGEST, (screen.right - left) / fitted.width, (screen.bottom - top) / fitted.height});
     return rightAligned(scale, top + size.height * scale / 2);
 }
 

@@ -47,14 +47,16 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr std::string_view UPRIGHT = "upright carotenoid";
     constexpr std::string_view FLAT = "flat carotenoid";
     constexpr Vector SITE = centre(35, -10);
-    constexpr double OEC_AIR = 4;
+    constexpr double EDGE_AIR = 10;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
     membrane.at(centre(35, -38)).show();
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
-    // The loose complex keeps a little air between its rim and the screen's edge.
-    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds().grown(OEC_AIR);
+    // The loose complex and quinones keep some air between their rims and the screen's edge.
+    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds().grown(EDGE_AIR);
+    const Box qB = ballRed.at(centre(220, 60)).contentBounds().grown(EDGE_AIR);
+    const Vector quinonesShift = shiftOntoScreen(qB.left, qB.right);
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
                   {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},
@@ -67,8 +69,8 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
         pieces.push_back({chlorophylls[i], start, SITE + sockets.chlorophylls.at(i), "chlorophyll b"});
     }
     pieces.push_back({chBlue, centre(-120, 30), SITE + sockets.pheophytin});
-    pieces.push_back({ballRed, centre(220, 60), SITE + sockets.qB});
-    pieces.push_back({ballPurple, centre(190, 60), SITE + sockets.qA});
+    pieces.push_back({ballRed, centre(220, 60) + quinonesShift, SITE + sockets.qB});
+    pieces.push_back({ballPurple, centre(190, 60) + quinonesShift, SITE + sockets.qA});
 
     fadeIn(loose);
     assemble(pieces, loose, {.snapDistance = snapDistance});

@@ -11,15 +11,19 @@ std::string makePhotonOf(const std::string& wavelength) {
 }
 
 std::string zoomInto(const std::string& photosystem) {
-    return "Your photon has reached " + photosystem + ". Tap the photosystem to zoom in and follow the energy.";
+    return "Your photon is on its way to " + photosystem +
+           ", pictured in the corner. Tap the photosystem to zoom in "
+           "and follow the energy.";
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Chlorophyll a (dark green) absorbs red light, accessory pigments other colours. All pass energy to the reaction "
-    "centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
-constexpr const char* TAP_CAROTENOIDS =
-    "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the same "
-    "way. Tap each of the carotenoids (orange chains).";
+    "Chlorophyll a absorbs blue-violet and red, accessory pigments other colours. All pass energy to the "
+    "reaction centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
+std::string tapCarotenoids(const std::string& count) {
+    return "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the "
+           "same way. Tap each of the " +
+           count + " carotenoids (orange chains).";
+}
 constexpr const char* TAP_REACTION_CENTRE =
     "All the energy has reached the reaction centre. Tap its special pair of chlorophyll a molecules (dark green) to "
     "zoom in.";
@@ -40,7 +44,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
     static const Steps<Simulation> table{
         // 1: into the leaf
         {&Simulation::choosePlants,
-         "Three kingdoms, shown in green, include organisms that photosynthesise: plants, protists and bacteria. Tap "
+         "Three groups, shown in green, include organisms that photosynthesise: plants, protists and bacteria. Tap "
          "the card of the plants."},
         {&Simulation::zoomIntoLeaf, "A plant does most of its photosynthesis in its leaves. Tap the leaf to zoom in."},
         {&Simulation::findChloroplast,
@@ -112,11 +116,11 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
          "PSI’s special pair absorbs best at 700 nanometres (nm), PSII’s at 680 nm, though electrons pass through PSII "
-         "(right) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
+         "(left) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},
-        {&Simulation::excitePsTwoCarotenoids, TAP_CAROTENOIDS},
+        {&Simulation::excitePsTwoCarotenoids, tapCarotenoids("four")},
         {&Simulation::enterPsTwoCentre, TAP_REACTION_CENTRE},
         {&Simulation::zoomIntoAtom, TAP_RING},
         {&Simulation::raiseElectron, RAISE_ELECTRON},
@@ -126,7 +130,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         {&Simulation::make700Photon, makePhotonOf("700 nm")},
         {&Simulation::zoomIntoPsOne, zoomInto("photosystem I")},
         {&Simulation::excitePsOneChlorophylls, TAP_CHLOROPHYLLS},
-        {&Simulation::excitePsOneCarotenoids, TAP_CAROTENOIDS},
+        {&Simulation::excitePsOneCarotenoids, tapCarotenoids("three")},
         {&Simulation::enterPsOneCentre, TAP_REACTION_CENTRE},
         {&Simulation::zoomIntoAtom, TAP_RING},
         {&Simulation::raiseElectron, RAISE_ELECTRON},
@@ -135,7 +139,9 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
         // 40: the end
         {&Simulation::showWholeChain,
          "Well done! Light has excited electrons in both photosystems. Plastoquinone (PQ), cytochrome b₆f and "
-         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions."},
+         "plastocyanin (Pc) carry those of PSII on to PSI, driving the rest of the light reactions. Water refills "
+         "P680, "
+         "and plastocyanin P700."},
     };
     return table;
 }

@@ -70,7 +70,7 @@ Pictures electronJumpPictures() {
         {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
 
         {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwo(NAMED_LARGE), landmarks::PS_TWO.specialPair)},
-        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(NAMED_LARGE), landmarks::PS_ONE.specialPair)},
+        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(PS_ONE_LARGE), landmarks::PS_ONE.specialPair)},
 
         // The carriers that take the electrons on.
         {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},

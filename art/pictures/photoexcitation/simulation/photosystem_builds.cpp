@@ -76,10 +76,13 @@ void drawEmptyPsOne(Canvas& canvas) {
     const landmarks::PsOne& sockets = simulation::PS_ONE;
     drawPsOneMembrane(canvas);
     drawPsOne(canvas,
-              {.without = {acceptor, vitaminK, ironSulphur}, .sockets = true, .labels = PhotosystemLabels::parts},
+              {.without = {acceptor, vitaminK, ironSulphur},
+               .sockets = true,
+               .labels = PhotosystemLabels::parts,
+               .specialPairNamed = true},
               sockets);
     // In the strips that the protein leaves free above and below it, beside the ridge that stands out into the stroma.
-    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 9});
+    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 17});
     drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
@@ -109,16 +112,19 @@ Pictures psTwoPieces() {
         {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
-        {folder + "ballPurple.png", QUINONE, quinone(QA_NAME)},
-        {folder + "ballRed.png", QUINONE, quinone(QB_NAME)},
+        {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},
+        {folder + "ballRed.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QB_NAME))},
         {PHOTOEXCITATION_SIMULATION + "49/h2o.png", {73.8, 62.4}, scaled(OEC_PIECE_SCALE, drawOec)},
     };
+    // The antenna's pigments and the quinones are drawn as large as in the photosystem's picture, which is shown at
+    // that scale, so that once in place they neither outgrow the chlorophyll a beside them nor crowd the names.
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
-        table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i], drawChlorophyllBIcon});
+        table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i],
+                         scaled(simulation::PS_TWO_SCALE, drawChlorophyllBIcon)});
     }
     for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
         table.push_back({folder + "carot" + std::to_string(i + 1) + ".png", CAROTENOIDS[i],
-                         carotenoidIcon(CAROTENOID_ANGLES.at(i))});
+                         scaled(simulation::PS_TWO_SCALE, carotenoidIcon(CAROTENOID_ANGLES.at(i)))});
     }
     return table;
 }
@@ -140,7 +146,7 @@ Pictures photosystemBuildPictures() {
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
         // Each photosystem as it is shown large, where its quinones can bear their names.
         {PHOTOEXCITATION_SIMULATION + "44/PS2large.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
-        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(NAMED_LARGE)},
+        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(PS_ONE_LARGE)},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
          psTwo({.labels = PhotosystemLabels::name,
