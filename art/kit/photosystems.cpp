@@ -247,10 +247,10 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
 
     if (look.labels == PhotosystemLabels::name) {
         const Vector place = look.nameClearOfParts ? layout.oec + c(OEC_SIZE.width / 2 + 40, 11)
-                                                   : c(layout.specialPair.x + 21, layout.pheophytin.y);
+                                                   : c(layout.specialPair.x + 17, layout.pheophytin.y);
         // Within the membrane the name has the room between pheophytin and the right antenna.
         canvas.text("PSII", place,
-                    haloedLettering(look.nameClearOfParts ? look.nameSize : std::min(look.nameSize, 22.0)));
+                    haloedLettering(look.nameClearOfParts ? look.nameSize : std::min(look.nameSize, 19.0)));
     }
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
