@@ -219,10 +219,21 @@ PhotosystemLook highlightAlone(Cofactor cofactor) {
     return {.without = allCofactorsBut(cofactor), .highlighted = {cofactor}, .protein = false};
 }
 
+/// The extrinsic proteins that hold the oxygen-evolving complex: a narrower lobe of their own, which stands out into
+/// the lumen from the core's lumen face.
+void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout) {
+    constexpr double MARGIN = 6;
+    const Box lobe{layout.oec.x - OEC_SIZE.width / 2 - MARGIN, layout.lumenFace - 10,
+                   layout.oec.x + OEC_SIZE.width / 2 + MARGIN, layout.oec.y + OEC_SIZE.height / 2 + 7};
+    drawSubunit(canvas, subunitOutline(lobe, 11, 2.2), palette::psII.mixed(palette::oec, 0.45).darker(0.04));
+}
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     if (look.protein) {
+        drawOecLobe(canvas, layout);
+        // The core spans the membrane and ends at its lumen face.
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
-                    layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.oec.y - 12, palette::psII);
+                    layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.lumenFace + 4, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
         drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
     }
@@ -235,14 +246,17 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name) {
-        const Vector place =
-            look.nameClearOfParts ? layout.oec + c(OEC_SIZE.width / 2 + 40, 11) : layout.specialPair + c(-5, 48);
-        canvas.text("PSII", place, haloedLettering(look.nameSize));
+        const Vector place = look.nameClearOfParts ? layout.oec + c(OEC_SIZE.width / 2 + 40, 11)
+                                                   : c(layout.specialPair.x + 17, layout.pheophytin.y);
+        // Within the membrane the name has the room between pheophytin and the right antenna.
+        canvas.text("PSII", place,
+                    haloedLettering(look.nameClearOfParts ? look.nameSize : std::min(look.nameSize, 19.0)));
     }
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
-        canvas.text("P680", layout.specialPair + c(look.centreNameAside ? 18 : 0, 27), haloedLettering(11));
+        // Beside the special pair, within the membrane, clear of the electrons that light lifts from it.
+        canvas.text("P680", layout.specialPair + (look.centreNameAside ? c(-35, 5) : c(0, 27)), haloedLettering(11));
         canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     }
 }

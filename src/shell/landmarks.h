@@ -17,6 +17,8 @@ struct PsTwo {
     Vector oec;
     std::array<Vector, 10> chlorophylls;
     std::array<Vector, 4> carotenoids;
+    /// The membrane's lumen face. The core ends there; only the extrinsic proteins round the OEC stand out below it.
+    double lumenFace;
 };
 
 struct PsOne {
@@ -43,6 +45,7 @@ inline constexpr PsTwo PS_TWO{
     .chlorophylls = {c(-80, -98), c(-84, -73), c(-79, -48), c(-84, -23), c(-80, 2),  //
                      c(82, -99), c(78, -74), c(83, -49), c(78, -24), c(82, 1)},
     .carotenoids = {c(-100, -61), c(-100, -11), c(89, -61), c(89, -12)},
+    .lumenFace = 17,
 };
 
 /// Photosystem II in the long membrane, where the chlorophylls and the special pair are pictures of their own.
@@ -56,6 +59,7 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .chlorophylls = {c(-57, -77), c(-61, -51), c(-64, -25), c(-56, 1), c(-60, 27),  //
                      c(97, -77), c(93, -51), c(89, -25), c(97, 1), c(95, 27)},
     .carotenoids = {c(-78, -52), c(-78, 2), c(100, -38), c(100, 14)},
+    .lumenFace = 38,
 };
 
 /// The shared strip of membrane: from its middle, at scale 1, to the outer edges of its lipid heads.
@@ -68,7 +72,7 @@ inline constexpr double PS_TWO_STROMAL_FACE = -112;
 inline constexpr double PS_ONE_STROMAL_FACE = -67;
 /// And its lumen face: just below photosystem II's special pair, above the oxygen-evolving complex, and at the top of
 /// the plastocyanin that docks under photosystem I. Every antenna pigment lies between the two faces.
-inline constexpr double PS_TWO_LUMEN_FACE = 17;
+inline constexpr double PS_TWO_LUMEN_FACE = PS_TWO.lumenFace;
 inline constexpr double PS_ONE_LUMEN_FACE = 62;
 
 /// How far the lesson's close-up of photosystem I is held off centre, so that its membrane crosses a wide screen.

@@ -161,7 +161,7 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
         // The stromal face lies just above the quinones, so that they sit in its row of lipid heads.
-        drawNamedMembrane(canvas, -90, 38, origin + 170, 12, lumen);
+        drawNamedMembrane(canvas, -90, layout.lumenFace, origin + 170, 12, lumen);
         drawAt(canvas, {origin, 0}, 1,
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,

@@ -19,6 +19,8 @@ constexpr landmarks::PsTwo LAYOUT{
     .oec = quiz::parts::OEC / ENLARGED,
     .chlorophylls = quiz::parts::CHLOROPHYLL_B,
     .carotenoids = quiz::parts::CAROTENOIDS,
+    // Its antennae are drawn the whole height of the picture, so the membrane's lumen face lies at their foot.
+    .lumenFace = quiz::parts::OEC.y / ENLARGED - 16,
 };
 
 Drawing enlarged(const PhotosystemLook& look) {

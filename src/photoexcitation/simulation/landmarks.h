@@ -18,6 +18,7 @@ inline constexpr landmarks::PsTwo PS_TWO = [] {
         .qA = {-25, -75},
         .qB = {30, -75},
         .oec = {-19, 70},
+        .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
     };
     for (std::size_t i = 0; i < sockets.chlorophylls.size(); ++i) {
         sockets.chlorophylls.at(i) = landmarks::PS_TWO.chlorophylls.at(i) * PS_TWO_SCALE;

@@ -30,6 +30,7 @@ landmarks::PsTwo socketsOfPsTwo() {
     }
     std::ranges::for_each(sockets.chlorophylls, unscale);
     std::ranges::for_each(sockets.carotenoids, unscale);
+    sockets.lumenFace /= simulation::PS_TWO_SCALE;
     return sockets;
 }
 
