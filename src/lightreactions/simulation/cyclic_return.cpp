@@ -38,8 +38,8 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
 /// Out in the stroma on the stator's side, where they left F0: in a column just beyond the stator, above the
 /// membrane's heads.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -4), SYNTHASE + c(37, -17), SYNTHASE + c(37, -30),
-                                               SYNTHASE + c(37, -43)};
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -9), SYNTHASE + c(37, -22), SYNTHASE + c(37, -35),
+                                               SYNTHASE + c(37, -48)};
 
 }  // namespace
 
