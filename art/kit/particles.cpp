@@ -25,15 +25,12 @@ Path star(int points, double inner, double outer, double shortShare) {
     return polygon(corners);
 }
 
-void drawNucleotide(Canvas& canvas, std::string_view name, int phosphates, Colour colour) {
-    constexpr double ADENOSINE_WIDTH = 39;
-    constexpr double PITCH = 11.8;
-    const auto placed = canvas.at({-PITCH * phosphates / 2, 0});
-    const auto place = [](int i) { return c(ADENOSINE_WIDTH / 2 + PITCH * (i + 1) - PHOSPHATE_RADIUS, 0); };
-    canvas.stroke(line({}, place(phosphates - 1)), palette::ink, 1.6);
-    drawBody(canvas, roundedRectangle(Box::around({}, {ADENOSINE_WIDTH, TOKEN_HEIGHT}), 10), colour);
+/// ADP and ATP are named in letters alone, as a textbook's overview writes them: the phosphates they
+/// carry are in the name, so none is drawn beside it to be counted twice.
+void drawNucleotide(Canvas& canvas, std::string_view name, Colour colour) {
+    constexpr double WIDTH = 44;
+    drawBody(canvas, roundedRectangle(Box::around({}, {WIDTH, TOKEN_HEIGHT}), 10), colour);
     canvas.text(name, {}, {.size = 14});
-    for (int i = 0; i < phosphates; ++i) drawAt(canvas, place(i), 1, drawPhosphate);
 }
 
 void drawCoenzyme(Canvas& canvas, std::string_view name, Colour colour) {
@@ -143,15 +140,15 @@ void drawPhoton(Canvas& canvas, const Photon& photon) {
 
 void drawPhosphate(Canvas& canvas) {
     drawBody(canvas, circle({}, PHOSPHATE_RADIUS), palette::phosphate, 0.6);
-    canvas.text("P", {0.2, 0}, {.size = 8.2, .colour = WHITE});
+    canvas.text("P<sub>i</sub>", {0.1, 0.2}, {.size = 6.8, .colour = WHITE});
 }
 
 void drawAdp(Canvas& canvas) {
-    drawNucleotide(canvas, "ADP", 2, palette::atp.lighter(0.7));
+    drawNucleotide(canvas, "ADP", palette::atp.lighter(0.7));
 }
 
 void drawAtp(Canvas& canvas) {
-    drawNucleotide(canvas, "ATP", 3, palette::atp);
+    drawNucleotide(canvas, "ATP", palette::atp);
 }
 
 void drawNadp(Canvas& canvas) {

@@ -6,6 +6,7 @@
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
+#include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
 #include "shell/constants.h"
 #include "shell/landmarks.h"
@@ -100,7 +101,10 @@ void drawChainToCount(Canvas& canvas) {
                          .fade = END_FADE,
                          .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
                          .headRadius = headRadiusFor(THIN)});
-    drawAt(canvas, PS_TWO, PS_TWO_SCALE, psTwo(NAMED));
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
+        drawPsTwo(on, NAMED);
+        nameQuinones(on, PS_TWO_SCALE);
+    });
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));

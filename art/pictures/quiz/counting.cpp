@@ -38,7 +38,8 @@ void drawTwelveProtons(Canvas& canvas) {
             c(-196 + 12.6 * proton, proton % 2 == 0 ? 30 : 53) + c(wobble(proton), wobble(proton + 12)) * 1.2;
         drawAt(canvas, place, 0.9, drawProton);
     }
-    drawArrow(canvas, {{-42, 46}, {-14, 40}, {-3, 19}}, palette::proton, 2.2);
+    // Under the ring to the stator's side, where protons enter F0.
+    drawArrow(canvas, {{-42, 46}, {0, 45}, {15, 36}, {17, 19}}, palette::proton, 2.2);
 
     drawAt(canvas, {-106, -78}, 1, drawLetteredAdpAndPhosphate);
     drawArrow(canvas, {{-60, -78}, {-32, -78}}, palette::mutedInk, 1.8);
@@ -46,7 +47,8 @@ void drawTwelveProtons(Canvas& canvas) {
     canvas.text("?", {72, -78}, {.size = 18});
     drawAt(canvas, {106, -78}, 1, drawLetteredAtp);
 
-    canvas.text("ATP synthase", {30, 28}, {.size = 11, .align = Align::left});
+    // In the stroma beside the stalk, since the complex stands in the membrane and its head in the stroma.
+    canvas.text("ATP synthase", {36, -42}, {.size = 11, .align = Align::left});
     drawRegionName(canvas, "Stroma", {200, -48});
     drawRegionName(canvas, "Lumen", {200, 32});
 }

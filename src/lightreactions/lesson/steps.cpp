@@ -171,8 +171,9 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The more protons, the lower the pH: each pH unit is a tenfold step. The stroma is at about pH 8. In bright "
          "light the lumen falls to about pH 5, or even pH 4: 1,000 to 10,000 times as many protons as in the stroma."},
         {&Lesson::bringAdpAndPhosphate,
-         "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
-         "head of ATP synthase. Joining them takes energy."},
+         "ATP is made from ADP, which has two phosphate groups, and a third, free phosphate (Pᵢ). Both bind to the "
+         "head "
+         "of ATP synthase. Joining them takes energy."},
         {&Lesson::leadProtonToRotor, "A proton from the lumen enters F₀ through the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
          "The proton crosses F₀ and leaves into the stroma beside the stalk, turning the rotor and its stalk on the "

@@ -36,10 +36,10 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Out in the stroma, two by two, between photosystem I's antenna and the synthase: above the membrane's heads and
-/// below ADP.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-35, -10), SYNTHASE + c(-51, -10), SYNTHASE + c(-35, -24),
-                                               SYNTHASE + c(-51, -24)};
+/// Out in the stroma on the stator's side, where they left F0: in a column just beyond the stator, above the
+/// membrane's heads.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -9), SYNTHASE + c(37, -22), SYNTHASE + c(37, -35),
+                                               SYNTHASE + c(37, -48)};
 
 }  // namespace
 

@@ -135,11 +135,11 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
 
         // 43: chemiosmosis
         {&Simulation::bringAdpAndPhosphate,
-         "The twelve protons will drive ATP synthase (Pc, Fd and FNR are left out here). Drag ADP to the left side of "
-         "its head, F₁, and the free phosphate (Pᵢ, the disc marked P) to the right side of the head."},
+         "The twelve protons will drive ATP synthase (FNR is left out here). Drag ADP to the left side of its head, "
+         "F₁, and the free phosphate (Pᵢ) to the right side of the head."},
         {&Simulation::leadProtonToRotor,
-         "Protons can leave the lumen only through ATP synthase. Drag the proton at the right-hand end of the row into "
-         "the bottom of F₀, the part in the membrane, on its right-hand side."},
+         "The membrane is almost impermeable to protons, so ATP synthase is their way out. Drag the proton at the "
+         "right-hand end of the row into the bottom of F₀, the part in the membrane, on its right-hand side."},
         {&Simulation::passFirstProton,
          "Drag the proton up F₀’s right side, between its ring and the fixed stator, into the stroma. It turns the "
          "ring and orange stalk, which make the head bind ADP and Pᵢ and press them together."},
