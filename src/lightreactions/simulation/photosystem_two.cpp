@@ -11,7 +11,7 @@ namespace {
 using namespace simulation;
 
 constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
-constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -81));
+constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
