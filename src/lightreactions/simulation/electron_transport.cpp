@@ -20,7 +20,8 @@ constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 constexpr Vector PC_AT_PS_ONE = centre(166, 50);
 constexpr Vector PC_AT_B6F = centre(74, 41);
 constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
-constexpr Pair PAIR_ON_PC{centre(89, 41), centre(60, 41)};
+/// At plastocyanin's lower corners, clear of its name.
+constexpr Pair PAIR_ON_PC{centre(88, 50), centre(60, 50)};
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 
