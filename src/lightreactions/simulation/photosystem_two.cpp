@@ -20,7 +20,8 @@ constexpr Pair BOUND_PROTONS{centre(-150, 86), centre(-130, 86)};
 constexpr Vector BOUND_OXYGEN = centre(-140, 100);
 constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
-constexpr Vector INTO_LUMEN{100, 0};
+/// Across and a little up, so that the lower proton keeps clear of the caption box.
+constexpr Vector INTO_LUMEN{100, -6};
 
 bool holds(const Objects& objects, const DisplayObject& object) {
     return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });
