@@ -289,7 +289,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     }
     if (look.labels == PhotosystemLabels::parts) {
         if (!look.specialPairNamed) {
-            canvas.text("P700", layout.specialPair + c(29, 12), haloedLettering(11.5, Align::left));
+            canvas.text("P700", layout.specialPair + c(16, 16), haloedLettering(11.5, Align::left));
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
         canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));

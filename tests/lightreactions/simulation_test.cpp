@@ -110,7 +110,7 @@ TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
     const std::map<int, Vector> landmarks{
         {7, centre(12, -60)},    {8, centre(-10, 77)},    {11, centre(28, -14)},   {12, centre(-3, -95)},
         {13, centre(46, -96)},   {14, centre(30, -30)},   {16, centre(85, -30)},   {19, centre(44, 31)},
-        {20, centre(0, 0)},      {21, centre(50, 39)},    {22, centre(74, 41)},    {23, centre(166, 55)},
+        {20, centre(0, 0)},      {21, centre(50, 39)},    {22, centre(74, 47)},    {23, centre(166, 55)},
         {29, centre(-13, -6)},   {30, centre(20, 15)},    {31, centre(4, -40)},    {32, centre(32, -72)},
         {35, centre(200, -100)}, {36, centre(200, -70)},  {37, centre(200, -118)}, {44, centre(176, 40)},
         {45, centre(177, 10)},   {46, centre(177, 10)},   {56, centre(-17, -9)},   {57, centre(0, -43)},

@@ -104,10 +104,11 @@ void drawTouchableSun(Canvas& canvas) {
     drawSun(canvas, {}, SUN_RADIUS);
 }
 
-/// The simulation lays photosystem I over this one, so its name must lie inside the protein.
+/// The simulation lays photosystem I over this one, so its name must lie inside the protein. The sides are named
+/// nearer the middle than in the other views, below the rays that fall towards the right.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 190, 12, {}, 120);
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 150, 12, {}, 120);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }

@@ -18,9 +18,11 @@ constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 
 // The view along the whole membrane
 constexpr Vector PC_AT_PS_ONE = centre(166, 50);
-constexpr Vector PC_AT_B6F = centre(74, 41);
+/// Low enough to stay in the lumen, below the membrane's row of lipid heads.
+constexpr Vector PC_AT_B6F = centre(74, 47);
 constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
-constexpr Pair PAIR_ON_PC{centre(89, 41), centre(60, 41)};
+/// At plastocyanin's lower corners, clear of its name.
+constexpr Pair PAIR_ON_PC{centre(88, 56), centre(60, 56)};
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 
@@ -107,7 +109,7 @@ void InteractLightReactions::carryPairToPsOne() {
     showMembraneView(PC_AT_B6F, PAIR_ON_PC, PUMPED_PROTONS);
     Group& carrier = stepGroup({pc, eOne, eOneA});
 
-    setMovables({{carrier, {95, 10}}}, moveOn());
+    setMovables({{carrier, {95, 4}}}, moveOn());
 }
 
 Group& InteractLightReactions::showPsTwoAndB6f() {

@@ -75,11 +75,12 @@ void InteractLightReactions::passPairToAcceptor() {
 void InteractLightReactions::refillP700() {
     showLitPsOne();
     showElectrons(PAIR_ON_ACCEPTOR);
-    plusPlus.at(centre(20, 15)).toFront();
+    // Beside P700 rather than on it, so that the pair it marks stays in sight.
+    plusPlus.at(centre(35, 9)).toFront();
     showPair(replacementElectrons, PAIR_ON_PC);
 
     emerge({plusPlus});
-    askForPair(replacementElectrons, bothAt(centre(22, 14)));
+    askForPair(replacementElectrons, bothAt(centre(35, 9)));
     fadeOut = {plusPlus, eOneB, eOneC};
 }
 

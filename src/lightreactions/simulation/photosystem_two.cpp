@@ -11,7 +11,7 @@ namespace {
 using namespace simulation;
 
 constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
-constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -81));
+constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
@@ -20,7 +20,8 @@ constexpr Pair BOUND_PROTONS{centre(-150, 86), centre(-130, 86)};
 constexpr Vector BOUND_OXYGEN = centre(-140, 100);
 constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
-constexpr Vector INTO_LUMEN{100, 0};
+/// Across and a little up, so that the lower proton keeps clear of the caption box.
+constexpr Vector INTO_LUMEN{100, -6};
 
 bool holds(const Objects& objects, const DisplayObject& object) {
     return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });

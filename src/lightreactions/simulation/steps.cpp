@@ -15,14 +15,14 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "P680, the reaction centre of photosystem II, is named for the wavelength that it absorbs best. Tap the "
          "680\u00a0nm ray to shine that light on PSII."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "Tap the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass their "
-         "energy to the reaction centre."},
+         "The antenna’s accessory pigments catch shorter wavelengths, which chlorophyll a absorbs poorly. Tap its "
+         "ten accessory chlorophyll b molecules (light green, five on each side) to pass their energy on."},
         {&Simulation::harvestPsTwoCarotenoids,
-         "Carotenoids are accessory pigments too. Tap each of the four carotenoids (orange chains, two on each side) "
-         "to pass on its energy."},
+         "Carotenoids are accessory pigments too: they catch blue light. Tap each of the four carotenoids (orange "
+         "chains, two on each side) to pass on its energy."},
         {&Simulation::exciteP680,
-         "The energy has reached P680, the pair of dark green chlorophyll a molecules in the middle. Tap it to excite "
-         "two of its electrons (e⁻), one for each photon."},
+         "Each photon’s energy has hopped from pigment to pigment to P680, the pair of dark green chlorophyll a "
+         "molecules in the middle. Tap it to excite two of its electrons (e⁻), one for each photon."},
         {&Simulation::reducePheophytin,
          "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
          "without its magnesium ion (Mg²⁺). It is reduced, and P680 is oxidised."},
@@ -83,14 +83,15 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "the "
          "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
-         "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass its energy "
-         "to the reaction centre."},
+         "PSI’s accessory pigments catch shorter wavelengths too. Tap each of the three carotenoids (orange chains, "
+         "two on the left and one on the right) to pass its energy on to the reaction centre."},
         {&Simulation::harvestPsOneChlorophylls,
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
          "energy too."},
         {&Simulation::exciteP700,
-         "Tap P700, the dark green pair, to excite two of its electrons, one for each photon. Below it wait the two "
-         "electrons that plastocyanin (Pc) brought from PSII."},
+         "Each photon’s energy has hopped from pigment to pigment to P700, the dark green pair. Tap it to excite two "
+         "of its electrons, one for each photon. Below it wait the two electrons that plastocyanin (Pc) brought from "
+         "cytochrome b₆f."},
         {&Simulation::passPairToAcceptor,
          "Drag each excited electron from P700 up and left to PSI’s primary acceptor, a chlorophyll a. It, vitamin K "
          "and the Fe–S clusters each hold one electron at a time, so two passes are shown as one."},
