@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
@@ -76,10 +78,10 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX`. A membrane thickened to hold an antenna
-/// keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
+/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). A
+/// membrane thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}, double lipidsOf = 0) {
+                       LumenGround lumen = {}, double lipidsOf = 0, std::optional<double> lumenNameX = {}) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
                          .fade = 16,
@@ -87,7 +89,7 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
                          .lumenFade = lumen.fade,
                          .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
-    drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
+    drawRegionName(canvas, "Lumen", {lumenNameX.value_or(namesX), bottom + nameSize * 1.2}, nameSize);
 }
 
 void drawSunshine(Canvas& canvas) {
@@ -108,7 +110,9 @@ void drawTouchableSun(Canvas& canvas) {
 /// nearer the middle than in the other views, below the rays that fall towards the right.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 150, 12, {}, 120);
+    // The lumen's name stands further out than the stroma's, clear of photosystem I, which cyclic flow lays over this.
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 150, 12, {}, 120,
+                      185);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
