@@ -124,7 +124,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -44), centre(160, -31)}},
         {41, ELECTRON, {}},
-        {41, NADPH, {centre(160, -100)}},
+        {41, NADPH, {centre(160, -96)}},
         {43, NADPH, {{442, 49.64}, {442, 25}}},
         {43, OXYGEN, {{56.68, 232.13}, {41.08, 232.13}}},
         {46, NADPH, {}},

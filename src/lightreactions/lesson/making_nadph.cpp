@@ -12,7 +12,7 @@ constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
 /// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
 constexpr Vector FNR = centre(160, -31);
 constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
-constexpr Vector NADP_ON_FNR = centre(160, -100);
+constexpr Vector NADP_ON_FNR = centre(160, -96);
 constexpr Vector PROTON_ON_FNR = centre(162, -67);
 /// Low enough for the second NADPH above it to stand clear of the screen's top edge.
 constexpr Vector NADPH_RELEASED = centre(160, -128);
@@ -30,7 +30,7 @@ constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
 /// beneath them; b6f's two (the fifth and sixth) stand side by side in it, beneath b6f. The second pass's row stands
 /// below it.
 constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
-    centre(-82, 98),   centre(-110, 98),  centre(-225, 82),  centre(-195, 98),  centre(-138, 98),  centre(-167, 98),
+    centre(-82, 94),   centre(-110, 94),  centre(-225, 82),  centre(-195, 94),  centre(-138, 94),  centre(-167, 94),
     centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
 };
 
