@@ -122,7 +122,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(2, 60), centre(50, 60)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
-        {39, ELECTRON, {centre(160, -44), centre(160, -31)}},
+        {39, ELECTRON, {centre(160, -40), centre(160, -28)}},
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -96)}},
         {43, NADPH, {{442, 49.64}, {442, 25}}},
