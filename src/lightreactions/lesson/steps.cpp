@@ -168,8 +168,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH: each pH unit is a tenfold step. The stroma is at about pH 8. In bright "
-         "light the lumen falls to about pH 5, or even pH 4: 1,000 to 10,000 times as many protons as in the stroma."},
+         "The more protons, the lower the pH; each pH unit is a tenfold step. In bright light the lumen falls from the "
+         "stroma’s pH 8 to about pH 5, or even 4: 1,000 to 10,000 times as many protons."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups (P), and a third, free phosphate (Pᵢ). Both bind to the "
          "head of ATP synthase. Joining them takes energy."},
