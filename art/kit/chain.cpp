@@ -25,20 +25,20 @@ constexpr Vector SYNTHASE{232, -33};
 
 void drawElectronFlow(Canvas& canvas) {
     const std::vector<Points> legs{
-        {{-215, 50}, {-221, 30}, {-207, 14}},         {{-204, 2}, {-206, -22}, {-180, -28}, {-146, -13}},
+        {{-215, 50}, {-221, 30}, {-207, 14}},         {{-204, 2}, {-205, -13}, {-180, -18}, {-146, -10}},
         {{-121, -1}, {-85, 6}, {-45, 28}, {-19, 44}}, {{8, 51}, {36, 46}, {56, 28}},
         {{52, 12}, {46, -10}, {60, -26}, {67, -39}},  {{87, -54}, {102, -56}, {119, -52}},
     };
     for (const Points& leg : legs) drawCasedArrow(canvas, leg, palette::ink, 1.8);
-    for (const Vector place : {c(-172, -25), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
+    for (const Vector place : {c(-172, -16), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
 }
 
 void drawProtonFlow(Canvas& canvas) {
-    drawArrow(canvas, {{-104, -62}, {-100, 0}, {-104, 62}}, palette::proton, 1.8);
+    // Through b6f, never through bare lipid.
+    drawArrow(canvas, {{-90, -62}, {-87, 0}, {-90, 62}}, palette::proton, 1.8);
     drawArrow(canvas, {{190, 72}, {220, 60}, {229, 32}}, palette::proton, 1.8);
     drawArrow(canvas, {{246, -14}, {262, -32}, {268, -50}}, palette::proton, 1.8);
-    for (const Vector place :
-         {c(-105, -73), c(-105, 74), c(-76, 84), c(-46, 76), c(142, 82), c(177, 74), c(269, -62)}) {
+    for (const Vector place : {c(-91, -73), c(-91, 74), c(-70, 88), c(-46, 76), c(142, 82), c(177, 74), c(269, -62)}) {
         drawAt(canvas, place, 0.85, drawProton);
     }
 }

@@ -19,6 +19,9 @@ inline constexpr Vector SEAM_FROM_LUMEN{STATOR_SEAM, 44};
 inline constexpr Vector SEAM_AT_STROMA_FACE{STATOR_SEAM, 15};
 /// Where a proton that has crossed F0 comes out into the stroma.
 inline constexpr Vector STROMA_FACE_EXIT = ROTOR + SEAM_AT_STROMA_FACE;
+/// Just out of the membrane, in the stroma between the stalk and the stator arm, below the head: where a proton that
+/// has crossed is seen before it mixes with the stroma.
+inline constexpr Vector BESIDE_STALK = ROTOR + Vector{12, -2};
 /// Below the seam, in the lumen, where a proton waits to cross.
 inline constexpr Vector SEAM_FOOT = ROTOR + Vector{STATOR_SEAM, 60};
 inline constexpr std::size_t PROTONS_PER_ATP = 4;

@@ -122,9 +122,9 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(2, 60), centre(50, 60)}},
         {29, ELECTRON, {{277.2, 247}, {332.2, 247}}},
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
-        {39, ELECTRON, {centre(160, -44), centre(160, -31)}},
+        {39, ELECTRON, {centre(160, -40), centre(160, -28)}},
         {41, ELECTRON, {}},
-        {41, NADPH, {centre(160, -100)}},
+        {41, NADPH, {centre(160, -96)}},
         {43, NADPH, {{442, 49.64}, {442, 25}}},
         {43, OXYGEN, {{56.68, 232.13}, {41.08, 232.13}}},
         {46, NADPH, {}},
@@ -150,8 +150,8 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
 }
 
 TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
-    // Those that have passed ATP synthase wait in the stroma where they came out of the membrane; they are not counted.
-    const Vector passed = centre(-380, -220) + synthase::STROMA_FACE_EXIT * 1.2;
+    // Those that have passed ATP synthase wait in the stroma beside the stalk; they are not counted.
+    const Vector passed = centre(-380, -220) + synthase::BESIDE_STALK * 1.2;
     const std::map<int, std::size_t> protonsAfter{{27, 6}, {42, 6}, {43, 12}, {47, 12}, {56, 11}, {58, 8}, {60, 0}};
     for (const auto& [step, protons] : protonsAfter) {
         watch(step);

@@ -55,7 +55,7 @@ void drawWayToFnr(Canvas& canvas) {
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, PS_ONE + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.42, drawPlastocyanin);
     // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
-    drawAt(canvas, {160, -57}, 0.3, drawFnr);
+    drawAt(canvas, {160, -53}, 0.3, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
     drawRegionName(canvas, "Lumen", {160, 80}, 14);
 }

@@ -203,7 +203,7 @@ Pictures photosystemPictures() {
          {1127.75, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
         {folder + "15/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",

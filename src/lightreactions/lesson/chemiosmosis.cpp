@@ -71,8 +71,9 @@ void LearnLightReactions::passFirstProton() {
     atpaseOne.setSequence("rotate");
 
     tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
+    tween(hPlus).to(BESIDE_STALK).after(t(1500)).over(t(400));
     // Out in the stroma, it is one proton among many.
-    tween(hPlus).fadeOut().after(t(1700)).over(t(600));
+    tween(hPlus).fadeOut().after(t(2200)).over(t(600));
     turnRotor(t(750));
     tween(p).toX(PHOSPHATE_AFTER_ONE).after(t(3000)).over(t(200));
     unlock(t(4000));
@@ -80,14 +81,14 @@ void LearnLightReactions::passFirstProton() {
 
 void LearnLightReactions::pauseAfterFirstProton() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(STROMA_EXIT).hide();
+    hPlus.at(BESIDE_STALK).hide();
 
     unlock(t(1));
 }
 
 void LearnLightReactions::passThreeMoreProtons() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(STROMA_EXIT).hide();
+    hPlus.at(BESIDE_STALK).hide();
     atpaseOne.setSequence("rotate");
 
     passProton(hPlusTwo, t(500), t(200));
@@ -210,8 +211,9 @@ Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
 void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
+    tween(proton).to(BESIDE_STALK).after(delay + t(2000)).over(t(400));
     // Once out, it mixes with the stroma, where one proton more is lost among many.
-    tween(proton).fadeOut().after(delay + t(2000)).over(t(600));
+    tween(proton).fadeOut().after(delay + t(2700)).over(t(600));
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

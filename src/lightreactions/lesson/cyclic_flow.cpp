@@ -24,12 +24,13 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
-constexpr Pair PAIR_ON_B6F = pairAt(-90, -66);         ///< Below ferredoxin's name while it is docked.
+/// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -43);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 constexpr Pair PAIR_ON_PC = pairAt(100, 60);
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
-constexpr Pair BESIDE_B6F_NAME{centre(-50, -56), centre(-150, -56)};
-constexpr double DEPTH_OF_B6F_NAME = 40;
+constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
+constexpr double DEPTH_OF_B6F_NAME = 27;
 
 /// Far enough apart that plastocyanin docks between them and that, crossing b6f, they pass either side of its name.
 constexpr Pair protonsAtB6f(double down) {
@@ -154,8 +155,9 @@ void LearnLightReactions::makeAtpFromCycle() {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
+        tween(protons[i]).to(synthase::BESIDE_STALK).after(start + t(2500)).over(t(400));
         // Out in the stroma, it is one proton among many.
-        tween(protons[i]).fadeOut().after(start + t(2500)).over(t(600));
+        tween(protons[i]).fadeOut().after(start + t(3000)).over(t(500));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }

@@ -97,19 +97,24 @@ void LearnLightReactions::carryPairToB6f() {
 }
 
 void LearnLightReactions::passPairIntoB6f() {
-    showLoadedPlastoquinol(PAIR_ON_PQH2).at(WAY_TO_B6F);
+    Group& carrier = showLoadedPlastoquinol(PAIR_ON_PQH2);
+    carrier.at(WAY_TO_B6F);
+    // Without its electrons the carrier is plastoquinone again, drawn under the two protons that it lets go of next.
+    carrier.insert(1, pq.at(PQ_SITE).hide());
 
     movePair(electrons, PAIR_IN_B6F, 0, t(1000));
+    tween(pq).fadeIn().after(t(1000)).over(t(300));
+    tween(pqhTwo).fadeOut().after(t(1000)).over(t(300));
     unlock(t(1500));
 }
 
 void LearnLightReactions::releaseCarriedProtons() {
-    showLoadedPlastoquinol(PAIR_IN_B6F).at(WAY_TO_B6F);
-    pq.at(PQ_AT_B6F).toFront();
+    Group& carrier = showLoadedPlastoquinol(PAIR_IN_B6F);
+    carrier.at(WAY_TO_B6F);
+    pqhTwo.hide();
+    carrier.insert(1, pq.at(PQ_SITE).show());
 
     movePair(firstProtons, PROTONS_RELEASED, 0, t(1000));
-    tween(pq).fadeIn().after(t(1000)).over(t(300));
-    tween(pqhTwo).fadeOut().after(t(1000)).over(t(300));
     unlock(t(1300));
 }
 
@@ -175,7 +180,8 @@ void LearnLightReactions::harvestLightInPsOne() {
                 [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
     vibratePigments(Swing::narrow);
     fadeOut = {antennaPigments, chain};
-    unlock(t(9000));
+    // As in photosystem II's antenna, the arrows come while the first bursts rest on P700.
+    unlock(t(6200));
 }
 
 void LearnLightReactions::showPsTwoAndB6f() {

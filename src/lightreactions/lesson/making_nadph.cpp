@@ -11,8 +11,9 @@ namespace {
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
 /// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
 constexpr Vector FNR = centre(160, -31);
-constexpr Pair PAIR_ON_FNR{centre(160, -44), FNR};
-constexpr Vector NADP_ON_FNR = centre(160, -100);
+/// Low in that domain, clear of FNR's name above them.
+constexpr Pair PAIR_ON_FNR{centre(160, -40), centre(160, -28)};
+constexpr Vector NADP_ON_FNR = centre(160, -96);
 constexpr Vector PROTON_ON_FNR = centre(162, -67);
 /// Low enough for the second NADPH above it to stand clear of the screen's top edge.
 constexpr Vector NADPH_RELEASED = centre(160, -128);
@@ -30,7 +31,7 @@ constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
 /// beneath them; b6f's two (the fifth and sixth) stand side by side in it, beneath b6f. The second pass's row stands
 /// below it.
 constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
-    centre(-82, 98),   centre(-110, 98),  centre(-225, 82),  centre(-195, 98),  centre(-138, 98),  centre(-167, 98),
+    centre(-82, 94),   centre(-110, 94),  centre(-225, 82),  centre(-195, 94),  centre(-138, 94),  centre(-167, 94),
     centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
 };
 
@@ -44,6 +45,7 @@ void LearnLightReactions::ferryElectronsToFnr() {
     tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(3000)).over(t(800));
     tween(eTwo).to(FERREDOXIN_AT_PS_ONE).after(t(3500)).over(t(300));
     movePair({ferredoxin, eTwo}, bothAt(FNR), t(4300), t(800));
+    tween(eTwo).to(PAIR_ON_FNR.second).after(t(5800)).over(t(300));
     tween(ferredoxin).to(FERREDOXIN_AT_PS_ONE).after(t(6800)).over(t(800));
     unlock(t(8000));
 }
@@ -104,7 +106,9 @@ void LearnLightReactions::sendNadphOff() {
     showSummary();
     hideAll({o, oA});
 
-    movePair({nadph, nadph2}, bothAt(centre(-200, -400)), 0, t(1500));
+    // Across the stroma first, where they are seen going, and then off the screen.
+    movePair({nadph, nadph2}, {centre(-40, -128), centre(-40, -160)}, 0, t(1000));
+    movePair({nadph, nadph2}, bothAt(centre(-200, -400)), t(1000), t(500));
     unlock(t(1500));
 }
 

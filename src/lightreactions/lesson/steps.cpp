@@ -77,11 +77,11 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "PQH₂ carries its two electrons and two protons within the membrane to the next protein complex, "
          "cytochrome b₆f."},
         {&Lesson::passPairIntoB6f,
-         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does, so the two electrons pass into it. In the "
-         "cell PQH₂ lets go of its protons at the same moment; here they are shown leaving next."},
+         "Cytochrome b₆f attracts electrons more strongly than PQH₂ does, so the two electrons pass into it, and PQH₂ "
+         "becomes PQ again. In the cell its two protons leave at the same moment; here they are shown leaving next."},
         {&Lesson::releaseCarriedProtons,
-         "PQH₂ releases its two protons into the lumen, below the membrane, and becomes PQ again. With the two "
-         "protons from water, that makes four in the lumen."},
+         "The two protons that PQH₂ carried are released into the lumen, below the membrane. With the two protons from "
+         "water, that makes four in the lumen."},
         {&Lesson::passPairToPlastocyanin,
          "Cytochrome b₆f hands the electrons to plastocyanin (Pc), a small mobile protein in the lumen. It "
          "carries one electron at a time, so its two trips are shown as one."},
@@ -168,8 +168,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH: each pH unit is a tenfold step. The stroma is at about pH 8. In bright "
-         "light the lumen falls to about pH 5, or even pH 4: 1,000 to 10,000 times as many protons as in the stroma."},
+         "The more protons, the lower the pH; each pH unit is a tenfold step. In bright light the lumen falls from the "
+         "stroma’s pH 8 to about pH 5, or even 4: 1,000 to 10,000 times as many protons."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups, and a third, free phosphate (Pᵢ). Both bind to the "
          "head "
@@ -199,8 +199,9 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADP⁺. This "
          "is non-cyclic electron flow."},
         {&Lesson::askForMoreAtp,
-         "Non-cyclic flow makes ATP and NADPH in a fixed ratio. But a chloroplast often needs extra ATP, and for "
-         "that the electrons take another route."},
+         "Non-cyclic flow makes ATP and NADPH in a fixed ratio, which can fall short of ATP: the Calvin cycle uses 3 "
+         "ATP for every 2 NADPH, and other work in the chloroplast uses ATP too. For more, the electrons take another "
+         "route."},
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
