@@ -199,9 +199,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADP⁺. This "
          "is non-cyclic electron flow."},
         {&Lesson::askForMoreAtp,
-         "Non-cyclic flow makes ATP and NADPH in a fixed ratio, which can fall short of ATP: the Calvin cycle uses 3 "
-         "ATP for every 2 NADPH, and other work in the chloroplast uses ATP too. For more, the electrons take another "
-         "route."},
+         "Non-cyclic flow gives 3 ATP for every 2 NADPH, just what the Calvin cycle uses. Other work in the "
+         "chloroplast needs more ATP, so the electrons can also take another route."},
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
