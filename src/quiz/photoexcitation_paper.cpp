@@ -15,7 +15,8 @@ using Pigment = PigmentQuestion::Pigment;
 using Spot = HotSpotQuestion::Spot;
 
 const auto Question001a = ask<KingdomQuestion>({
-    .stem = "1. Which kingdoms include organisms that photosynthesise?\nTap each of those kingdoms.",
+    .stem =
+        "1. Which of these groups of living things include organisms that photosynthesise?\nTap each of those groups.",
 });
 
 const std::string PICK_PART = std::string("\nTap its name.") + WATCH_THE_ARROW;
