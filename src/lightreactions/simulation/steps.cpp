@@ -164,8 +164,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::choose700ForCycle,
          "Tap the 700 nm ray, the wavelength that P700 absorbs best, to excite photosystem I’s reaction centre."},
         {&Simulation::harvestCycleChlorophylls,
-         "Tap each of the antenna’s ten accessory chlorophyll b molecules (light green, five on each side) to pass "
-         "its energy to the reaction centre."},
+         "As before, the accessory pigments catch shorter wavelengths. Tap each of the antenna’s ten accessory "
+         "chlorophyll b molecules (light green, five on each side) to pass its energy to the reaction centre."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
          "energy too."},
@@ -211,7 +211,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "lumen, enough for two ATP; the four shown make one. Tap the right arrow to go on."},
         {&Simulation::loadSynthase,
          "Drag ADP to the left side of the head, F₁, of ATP synthase (the enzyme at the far right), and the free "
-         "phosphate (Pᵢ, marked P) to the right side of the head."},
+         "phosphate (Pᵢ) to the right side of the head."},
         {&Simulation::makeAtpFromCycle,
          "Tap ATP synthase once to let the four protons flow back through F₀, its part in the membrane, into the "
          "stroma. They turn the rotor, and ADP and Pᵢ join to form ATP in its head, F₁."},

@@ -89,8 +89,9 @@ Pictures antennaPictures() {
         {PHOTOEXCITATION_SIMULATION + "44/membraneNamed.png", {650, 250}, drawNamedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED)},
         {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
-        // Shown at 0.7 and more, where the quinones can bear their names.
-        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
+        // Shown at 0.7 and more, where the quinones can bear their names. Photosystem II goes unnamed: its pages
+        // name it in their titles and captions, and lay their own labels where the name would stand.
+        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.quinonesNamed = true})},
         {folder + "20/PSI.png", PS_ONE_SIZE, psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
