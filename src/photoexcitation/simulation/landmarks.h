@@ -9,25 +9,26 @@ namespace zuve::simulation {
 
 /// In screen units from the middle of the protein, which is shown at this scale.
 inline constexpr double PS_TWO_SCALE = 0.8;
+/// Each of the places, `scale` times as far from the middle.
+template <std::size_t N>
+constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, double scale) {
+    std::array<Vector, N> scaled{};
+    for (std::size_t i = 0; i < N; ++i) scaled.at(i) = places.at(i) * scale;
+    return scaled;
+}
+
 /// Its antenna pigments lie where the photosystem's picture has them.
-inline constexpr landmarks::PsTwo PS_TWO = [] {
-    landmarks::PsTwo sockets{
-        .specialPair = {8, -13},
-        .pheophytin = {-10, -45},
-        .pheophytinName = {18, -59},
-        .qA = {-25, -75},
-        .qB = {30, -75},
-        .oec = {-19, 70},
-        .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
-    };
-    for (std::size_t i = 0; i < sockets.chlorophylls.size(); ++i) {
-        sockets.chlorophylls.at(i) = landmarks::PS_TWO.chlorophylls.at(i) * PS_TWO_SCALE;
-    }
-    for (std::size_t i = 0; i < sockets.carotenoids.size(); ++i) {
-        sockets.carotenoids.at(i) = landmarks::PS_TWO.carotenoids.at(i) * PS_TWO_SCALE;
-    }
-    return sockets;
-}();
+inline constexpr landmarks::PsTwo PS_TWO{
+    .specialPair = {8, -13},
+    .pheophytin = {-10, -45},
+    .pheophytinName = {18, -59},
+    .qA = {-25, -75},
+    .qB = {30, -75},
+    .oec = {-19, 70},
+    .chlorophylls = scaledBy(landmarks::PS_TWO.chlorophylls, PS_TWO_SCALE),
+    .carotenoids = scaledBy(landmarks::PS_TWO.carotenoids, PS_TWO_SCALE),
+    .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
+};
 
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;
