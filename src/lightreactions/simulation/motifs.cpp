@@ -3,16 +3,23 @@
 #include "engine/console.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
 #include "lightreactions/simulation/places.h"
+#include "shell/landmarks.h"
 
 namespace zuve::lightreactions {
 namespace {
 
 using namespace simulation;
 
+/// Where photosystem II's close-up, in the middle of the screen, draws them.
+template <std::size_t N>
+constexpr std::array<Vector, N> onCloseUp(const std::array<Vector, N>& offsets) {
+    std::array<Vector, N> places{};
+    for (std::size_t i = 0; i < N; ++i) places.at(i) = centre() + offsets.at(i);
+    return places;
+}
 /// Down the left column, then down the right.
-constexpr std::array PIGMENTS{centre(-57, -77), centre(-61, -51), centre(-64, -25), centre(-56, 1), centre(-60, 27),
-                              centre(97, -77),  centre(93, -51),  centre(89, -25),  centre(97, 1),  centre(95, 27)};
-constexpr std::array CAROTENOIDS{centre(-78, -52), centre(-78, 2), centre(100, -38), centre(100, 14)};
+constexpr auto PIGMENTS = onCloseUp(landmarks::PS_TWO_CLOSE_UP.chlorophylls);
+constexpr auto CAROTENOIDS = onCloseUp(landmarks::PS_TWO_CLOSE_UP.carotenoids);
 
 }  // namespace
 
