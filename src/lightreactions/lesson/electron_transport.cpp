@@ -12,8 +12,8 @@ using namespace lesson;
 
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 94);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-// The two electrons of a pair stand far enough apart for neither to hide the other.
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-77, -77), centre(-63, -66)};
+// The two electrons of a pair stand far enough apart for neither to hide the other, and on Q_B above its name.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-80, -77), centre(-64, -77)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
