@@ -117,6 +117,9 @@ const auto Question012a = ask<HotSpotQuestion>({
         "12. Electrons move from chlorophyll a to pheophytin. Which part of photosystem II is oxidised?" + PICK_SPOT,
     .right = Spot::specialPair,
     .scaleAnswers = 0.82,
+    .figures = {{"img/Dorovadoz Uzavu/Test/p680Spot.png",
+                 {36, 36},
+                 {.at = spots::SPECIAL_PAIR, .scale = spots::SCALE}}},
 });
 
 const auto Question013a = ask<HotSpotQuestion>({

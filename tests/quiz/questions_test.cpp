@@ -117,6 +117,19 @@ TEST(Questions, EachAntennaPigmentAnswersOnItsOwnMoleculesAndNowhereElse) {
     }
 }
 
+TEST(Questions, TheSpecialPairIsRingedOnlyWhereItMayBeTheAnswer) {
+    const std::string ring = "img/Dorovadoz Uzavu/Test/p680Spot.png";
+    Sitting acceptors(PHOTO_TEST, 13);
+    EXPECT_FALSE(acceptors.sees(ring));
+
+    // The ring lies over the photosystem, and a tap on it still answers.
+    Sitting oxidised(PHOTO_TEST, 12);
+    ASSERT_TRUE(oxidised.sees(ring));
+    oxidised.tap(placeOf(oxidised.image(ring)));
+    EXPECT_TRUE(oxidised.player.isAnswered());
+    EXPECT_EQ(oxidised.question().score, 1);
+}
+
 TEST(Questions, AWrongCountRestoresEvenAProtonThatIsStillFading) {
     Sitting sitting(LIGHT_TEST, 8);
     sitting.tap(PROTON);

@@ -22,6 +22,8 @@ namespace spots = quiz::spots;
 constexpr Size LABEL{48, 42};
 constexpr double SPOT_RADIUS = 17;
 /// The marks are shown smaller than the photosystem, and their rings must fall on its own.
+/// The special pair's ring, with room for its dashes.
+constexpr double SPECIAL_PAIR_SPOT = 2 * SPOT_RADIUS + 2;
 constexpr double MARK_RADIUS = SPOT_RADIUS * spots::SCALE / 0.83;
 
 Vector inPicture(Vector slot) {
@@ -70,7 +72,16 @@ Picture label(const std::string& file, std::string_view text) {
             }};
 }
 
-/// A tap that misses costs a try, so a ring shows each place that answers.
+void drawSpot(Canvas& canvas, Vector middle, double scale, const Drawing& molecule) {
+    canvas.fill(circle(middle, SPOT_RADIUS), WHITE);
+    canvas.stroke(circle(middle, SPOT_RADIUS), palette::mutedInk, 1, {3, 2.8});
+    drawAt(canvas, middle, scale, molecule);
+}
+
+constexpr double SPECIAL_PAIR_SCALE = 0.7;
+
+/// A tap that misses costs a try, so a ring shows each place that answers. The three acceptors are ringed in both
+/// questions; the special pair is ringed only where it may be the answer, by a ring of its own laid over it.
 void drawPsTwoWithSpots(Canvas& canvas) {
     const auto place = [](Vector spot) { return (spot - spots::PICTURE) / spots::SCALE; };
     landmarks::PsTwo layout = landmarks::PS_TWO;
@@ -80,20 +91,29 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     layout.qB = place(spots::QB);
 
     drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB}}, layout);
-    const auto ring = [&](Vector middle, double scale, const Drawing& molecule) {
-        canvas.fill(circle(middle, SPOT_RADIUS), WHITE);
-        canvas.stroke(circle(middle, SPOT_RADIUS), palette::mutedInk, 1, {3, 2.8});
-        drawAt(canvas, middle, scale, molecule);
-    };
-    ring(layout.specialPair, 0.7, drawSpecialPair);
-    ring(layout.pheophytin, 0.95, drawPheophytin);
-    ring(layout.qA, 0.95, quinone(QA_NAME));
-    ring(layout.qB, 0.95, quinone(QB_NAME));
+    drawAt(canvas, layout.specialPair, SPECIAL_PAIR_SCALE, drawSpecialPair);
+    drawSpot(canvas, layout.pheophytin, 0.95, drawPheophytin);
+    drawSpot(canvas, layout.qA, 0.95, quinone(QA_NAME));
+    drawSpot(canvas, layout.qB, 0.95, quinone(QB_NAME));
 
+    // The core has no room beside the ring between the antennae, so the name stands in the clear below the right
+    // antenna, and its leader climbs between the special pair's ring and that antenna.
     constexpr Lettering NAME = haloedLettering(9.2, Align::left);
-    canvas.text("Pheophytin", layout.pheophytin + c(SPOT_RADIUS + 4, 0), NAME);
+    const Vector name = layout.specialPair + c(SPOT_RADIUS + 5, 56);
+    const Vector bend = {name.x + 4, layout.pheophytin.y + 6};
+    const Vector onPheophytin = layout.pheophytin + c(9, 4);
+    const Path leader = polyline({name + c(4, -6), bend, onPheophytin});
+    canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
+    canvas.stroke(leader, palette::ink, 0.8);
+    canvas.fill(circle(onPheophytin, 1.6), palette::ink);
+    canvas.text("Pheophytin", name, NAME);
     // On the left, where the core leaves room between the ring and the antenna.
     canvas.text("P680", layout.specialPair - c(SPOT_RADIUS + 3, 0), haloedLettering(9.2, Align::right));
+}
+
+/// The special pair's ring, for the question in which it may be the answer.
+void drawSpecialPairSpot(Canvas& canvas) {
+    drawSpot(canvas, {}, SPECIAL_PAIR_SCALE, drawSpecialPair);
 }
 
 /// A ring that leaves the molecule in view, with the verdict on its shoulder.
@@ -140,6 +160,7 @@ Pictures photosystemQuestionPictures() {
         label("p680", "P680"),
         label("p700", "P700"),
         {PHOTOEXCITATION_LESSON + "20/PS2Twenty.png", PS_TWO_SIZE, drawPsTwoWithSpots},
+        {PHOTOEXCITATION_TEST + "p680Spot.png", {SPECIAL_PAIR_SPOT, SPECIAL_PAIR_SPOT}, drawSpecialPairSpot},
         wavelengthButton(680),
         wavelengthButton(700),
         {LIGHT_REACTIONS_TEST + "Q3/PSII.png",

@@ -29,6 +29,7 @@ HotSpotQuestion::HotSpotQuestion(Stage& stage, Scope& hostWork, const Content& c
     Image& psTwo =
         addImage("img/Dorovadoz Uzavu/20/PS2Twenty.png", {224, 248}, {.at = spots::PICTURE, .scale = spots::SCALE});
     onTap(psTwo, [this](Vector point) { onPSTwoToggle(point); });
+    for (const Figure& figure : content.figures) figure.addTo(*this);
 
     for (const SpotRow& row : SPOTS) {
         const bool isRight = row.spot == content.right;

@@ -12,6 +12,8 @@ public:
         std::string stem;
         Spot right{};
         double scaleAnswers = 1;
+        /// Laid over the photosystem, beneath the marks; they take no touches.
+        std::vector<Figure> figures;
     };
 
     HotSpotQuestion(Stage& stage, Scope& hostWork, const Content& content);
