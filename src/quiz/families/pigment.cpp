@@ -5,8 +5,8 @@ namespace {
 
 using Pigment = PigmentQuestion::Pigment;
 
-/// Any larger, and "Carotenoids" runs under the Next arrow on a 4:3 screen; its name stands a little left of its
-/// picture to leave a gap there.
+/// Any larger, and "Carotenoids" runs under the Next arrow on a 4:3 screen; its name stands left of its picture, as
+/// far from the arrow as from the name beside it.
 constexpr double NAME_SIZE = 16;
 
 /// Places are from the middle of the screen.
@@ -20,7 +20,7 @@ struct Column {
 };
 
 constexpr std::array<Column, 3> COLUMNS{{
-    {Pigment::carotenoid, "img/Dorovadoz Uzavu/11/bigCarotenoid.png", "Carotenoids", 135, 127, 85},
+    {Pigment::carotenoid, "img/Dorovadoz Uzavu/11/bigCarotenoid.png", "Carotenoids", 135, 119, 85},
     {Pigment::chlorophyllA, "img/Dorovadoz Uzavu/11/cha.png", "Chlorophyll-a", -150, -155, -200},
     {Pigment::chlorophyllB, "img/Dorovadoz Uzavu/11/chb.png", "Chlorophyll-b", 10, -5, -50},
 }};
