@@ -41,10 +41,12 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     drawAt(canvas, {16, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE}, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     drawAt(canvas, FERREDOXIN + c(0, -22), 1, drawElectron);
-    for (const double side : {-1, 1}) {
-        const Points way{FERREDOXIN + c(28 * side, -4), FERREDOXIN + c(58 * side, -6), FERREDOXIN + c(86 * side, 8)};
+    // The way to the cytochrome comes down onto its top, outside the golden ground that marks it once chosen.
+    const Points toB6f{FERREDOXIN + c(-28, -4), FERREDOXIN + c(-74, -20), FERREDOXIN + c(-94, -7.5)};
+    const Points toFnr{FERREDOXIN + c(28, -4), FERREDOXIN + c(58, -6), FERREDOXIN + c(86, 8)};
+    for (const Points& way : {toB6f, toFnr}) {
         drawArrow(canvas, way, palette::mutedInk, 1.6);
-        canvas.text("?", FERREDOXIN + c(58 * side, -18), {.size = 14, .colour = palette::mutedInk});
+        canvas.text("?", way[1] + c(0, -12), {.size = 14, .colour = palette::mutedInk});
     }
     drawRegionName(canvas, "Stroma", {-202, -8});
     drawRegionName(canvas, "Lumen", {-202, 68});
