@@ -21,9 +21,9 @@ namespace spots = quiz::spots;
 
 constexpr Size LABEL{48, 42};
 constexpr double SPOT_RADIUS = 17;
-/// The marks are shown smaller than the photosystem, and their rings must fall on its own.
 /// The special pair's ring, with room for its dashes.
 constexpr double SPECIAL_PAIR_SPOT = 2 * SPOT_RADIUS + 2;
+/// The marks are shown smaller than the photosystem, and their rings must fall on its own.
 constexpr double MARK_RADIUS = SPOT_RADIUS * spots::SCALE / 0.83;
 
 Vector inPicture(Vector slot) {
@@ -72,6 +72,7 @@ Picture label(const std::string& file, std::string_view text) {
             }};
 }
 
+/// A place that answers: the molecule on a white disc in a dashed ring.
 void drawSpot(Canvas& canvas, Vector middle, double scale, const Drawing& molecule) {
     canvas.fill(circle(middle, SPOT_RADIUS), WHITE);
     canvas.stroke(circle(middle, SPOT_RADIUS), palette::mutedInk, 1, {3, 2.8});
