@@ -126,7 +126,8 @@ public:
     void showOxidised(Image& photosystem) {
         photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2oxidised.png" : "44/PSIoxidised.png"));
     }
-    /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex, which it then shows in place.
+    /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex and its chlorophyll b, which it
+    /// then shows in place, under the pieces.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
     /// Close up, the membrane names the stroma above it and the lumen below.
     void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }

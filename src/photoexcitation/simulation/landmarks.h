@@ -21,7 +21,7 @@ constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, do
 inline constexpr landmarks::PsTwo PS_TWO{
     .specialPair = {8, -13},
     .pheophytin = {-10, -45},
-    .pheophytinName = {18, -59},
+    .pheophytinName = {14, -61},
     .qA = {-25, -75},
     .qB = {30, -75},
     .oec = {-19, 70},

@@ -23,10 +23,12 @@ void InteractPhotoexcitation::placeChlorophylls() {
 
 void InteractPhotoexcitation::placePheophytin() {
     buildPsTwo({chBlue});
+    showPsTwoFrameWithOec();
 }
 
 void InteractPhotoexcitation::placeQuinones() {
     buildPsTwo({ballRed, ballPurple});
+    showPsTwoFrameWithOec();
     fadeOut = psTwoMolecules + Objects{waterSplittingComplex, ps, membrane};
 }
 

@@ -45,10 +45,11 @@ void drawEmptyPsTwo(Canvas& canvas) {
 }
 
 /// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
-void drawPsTwoWithOec(Canvas& canvas) {
+void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
-    drawPsTwo(canvas, {.without = allCofactorsBut(Cofactor::oec), .sockets = true, .labels = PhotosystemLabels::parts},
-              sockets);
+    Cofactors missing = allCofactorsBut(Cofactor::oec);
+    for (const Cofactor cofactor : fitted) missing.erase(cofactor);
+    drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
@@ -110,7 +111,11 @@ Pictures psTwoPieces() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
-        {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
+        // The antenna's chlorophyll b, once fitted, lies in the protein as it does in every other picture of the
+        // photosystem, with no pocket left glowing round it to make it look larger than the chlorophyll a beside it.
+        {folder + "PSwithOec.png",
+         {228.25, 249},
+         [](Canvas& canvas) { drawPsTwoWithOec(canvas, {Cofactor::chlorophylls}); }},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},
