@@ -129,6 +129,8 @@ public:
     /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex and its chlorophyll b, which it
     /// then shows in place, under the pieces.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
+    /// Where photosystem II is built, the membrane is a piece that leaves the loose molecules in the white.
+    void showMembraneOfBuild() { membrane.showPicture(art("44/membraneOfBuild.png")); }
     /// Close up, the membrane names the stroma above it and the lumen below.
     void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }
     void showPhotosystemsAsThemselves() {

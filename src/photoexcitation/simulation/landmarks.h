@@ -30,6 +30,10 @@ inline constexpr landmarks::PsTwo PS_TWO{
     .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
 };
 
+/// Photosystem II is built in a piece of membrane that ends this far either side of the protein's middle, just beyond
+/// its antennae: the molecules that wait for the learner lie in the white beyond it, and none in its lumen.
+inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;
+
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;
     sockets.specialPair = {9, 45};

@@ -55,6 +55,21 @@ void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
+/// Photosystem II is built in a piece of its membrane, as photosystem I is: the stroma above, the lumen below, which
+/// holds the oxygen-evolving complex. The loose pieces wait in the white either side of it, off the membrane.
+void drawPsTwoMembrane(Canvas& canvas) {
+    constexpr double THINNER = 92;
+    constexpr double REACH = simulation::PS_TWO_BUILD_MEMBRANE_REACH;
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {-REACH, landmarks::STRIP_STROMAL_FACE, REACH, landmarks::STRIP_LUMEN_FACE},
+                         .fade = 4,
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                         .headRadius = headRadiusFor(THINNER)});
+    // Above the protein, and in the lumen right of the oxygen-evolving complex.
+    drawRegionName(canvas, "Stroma", {0, -82});
+    drawRegionName(canvas, "Lumen", {62, 85});
+}
+
 /// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
 /// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma. The
 /// bilayer reaches out beyond both antennae, so that it reads as a membrane: on the left up to the menu button, on the
@@ -144,6 +159,7 @@ Pictures photosystemBuildPictures() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "46/PSIcomponents/";
     const Pictures rows{
         {folder + "base.png", PS_ONE_BASE, drawEmptyPsOne},
+        {PHOTOEXCITATION_SIMULATION + "44/membraneOfBuild.png", {650, 250}, drawPsTwoMembrane},
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
         {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
