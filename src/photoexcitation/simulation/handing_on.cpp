@@ -16,7 +16,8 @@ void InteractPhotoexcitation::handToPsOneAcceptor() {
 void InteractPhotoexcitation::showWholeChain() {
     // Photosystem II stands lower than photosystem I: its quinones lie just inside the membrane's stromal face, above
     // which photosystem I holds its last two iron-sulphur clusters.
-    membrane.at(centre(0, 2)).scaled(0.74).show();
+    membrane.at(centre(0, 2)).show();
+    showMembraneWide(0.74);
     psTwo.at(centre(-150, 7)).scaled(0.45).show();
     pq.at(centre(-70, -10)).scaled(0.3).show();
     bSixF.at(centre()).scaled(0.45).show();

@@ -50,6 +50,7 @@ void InteractPhotoexcitation::zoomIntoThylakoid() {
     one.at(centre(10, 0));
     two.at(centre(10, 0));
     closeup.at(centre());
+    showCloseUpWide();
 
     fadeIn({chloroplast});
     setTouchables({chloroplast}, [this] {
@@ -65,6 +66,7 @@ void InteractPhotoexcitation::zoomIntoThylakoid() {
 
 void InteractPhotoexcitation::zoomIntoMembrane() {
     closeup.at(centre()).show();
+    showCloseUpWide();
 
     setTouchables({closeup}, moveOn());
     fadeOut = {closeup};

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/geometry.h"
 #include "shell/landmarks.h"
 
 /// The sockets of the two photosystems that the simulation builds, and the orbits of its atom.
@@ -33,6 +34,10 @@ inline constexpr landmarks::PsTwo PS_TWO{
 /// Photosystem II is built in a piece of membrane that ends this far either side of the protein's middle, just beyond
 /// its antennae: the molecules that wait for the learner lie in the white beyond it, and none in its lumen.
 inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;
+
+/// Where the whole membrane is shown, its picture is drawn this much narrower than it is shown, so that its bilayer
+/// runs out to the edges of the widest screens while all on it keeps its shape.
+inline constexpr double MEMBRANE_WIDENED = 1.6;
 
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;
