@@ -142,6 +142,11 @@ public:
         membrane.showPicture(art("44/membraneWide.png"));
         membrane.scaled(scale * simulation::MEMBRANE_WIDENED, scale);
     }
+    /// Beside photosystem I, photosystem II is as wide as it, to one scale.
+    void showPsTwoWide(double scale) {
+        psTwo.showPicture(art("44/PS2wide.png"));
+        psTwo.scaled(scale * simulation::PS_TWO_WIDENED, scale);
+    }
     /// Close up, the membrane names the stroma above it and the lumen below.
     void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }
     void showPhotosystemsAsThemselves() {

@@ -18,7 +18,9 @@ void InteractPhotoexcitation::showWholeChain() {
     // which photosystem I holds its last two iron-sulphur clusters.
     membrane.at(centre(0, 2)).show();
     showMembraneWide(0.74);
-    psTwo.at(centre(-150, 7)).scaled(0.45).show();
+    // To one scale with photosystem I, and a little further left, to leave plastoquinone room.
+    psTwo.at(centre(-155, 13)).show();
+    showPsTwoWide(0.5);
     pq.at(centre(-70, -10)).scaled(0.3).show();
     bSixF.at(centre()).scaled(0.45).show();
     pc.at(centre(148, 45)).scaled(0.4).show();

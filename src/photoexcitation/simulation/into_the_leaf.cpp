@@ -77,12 +77,13 @@ void InteractPhotoexcitation::choosePsTwo() {
     // which photosystem I holds its last two iron-sulphur clusters.
     membrane.at(centre(0, -1)).scaled(0.88);
     psOne.at(centre(120, -12)).scaled(0.6);
-    psTwo.at(centre(-120, 12)).scaled(0.6);
+    psTwo.at(centre(-120, 12));
+    showPsTwoWide(0.6);
 
     fadeIn({membrane, psOne, psTwo});
     setTouchables({psTwo}, [this] {
         transitions.tween(psOne).fadeOut().over(t(300));
-        transitions.tween(psTwo).to(centre(35, 0)).toScale(0.8).over(t(2000));
+        transitions.tween(psTwo).to(centre(35, 0)).toScale(0.8 * simulation::PS_TWO_WIDENED, 0.8).over(t(2000));
         transitions.tween(membrane).to(centre(35, -28)).toScale(1).over(t(2000));
         doStepFadeAfter(t(2500));
     });

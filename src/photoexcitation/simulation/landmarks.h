@@ -39,6 +39,11 @@ inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;
 /// runs out to the edges of the widest screens while all on it keeps its shape.
 inline constexpr double MEMBRANE_WIDENED = 1.6;
 
+/// Where photosystem II stands beside photosystem I, it is shown this much wider, its antennae set further out, so that
+/// at one scale it is as large as photosystem I; its picture is drawn as much narrower, so that nothing on it changes
+/// shape.
+inline constexpr double PS_TWO_WIDENED = 1.18;
+
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;
     sockets.specialPair = {9, 45};
