@@ -5,12 +5,13 @@
 namespace zuve::photoexcitation {
 
 void InteractPhotoexcitation::handToPsTwoAcceptor() {
-    // Lower than photosystem I, so that its membrane too leaves a band of stroma above it.
-    handToAcceptor(psTwo, centre(0, 0), centre(10, -15), centre(-8, -51));
+    // Lower than photosystem I, so that its membrane too leaves a band of stroma above it, and a little smaller, so
+    // that the foot of its oxygen-evolving complex stays clear of the caption's box.
+    handToAcceptor(psTwo, {centre(0, -1), 0.87}, centre(9, -15), centre(-8, -50));
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
-    handToAcceptor(psOne, centre(0, -20), centre(3, 23), centre(-28, -13));
+    handToAcceptor(psOne, {centre(0, -20), 0.9}, centre(3, 23), centre(-28, -13));
 }
 
 void InteractPhotoexcitation::showWholeChain() {
@@ -30,12 +31,12 @@ void InteractPhotoexcitation::showWholeChain() {
     showEnd(t(1000));
 }
 
-void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector at, Vector specialPair, Vector acceptor) {
-    constexpr double SCALE = 0.9;
-    constexpr double MEMBRANE_SCALE = 1.28;
-    photosystem.at(at).scaled(SCALE).show();
+void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptor) {
+    // As thick, for the photosystem's size, as wherever the photosystems are shown large.
+    const double membraneScale = 1.28 / 0.9 * place.scale;
+    photosystem.at(place.at).scaled(place.scale).show();
     showPhotosystemLarge(photosystem);
-    membrane.at(at + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    membrane.at(place.at + inMembrane(photosystem, place.scale, membraneScale)).scaled(membraneScale).show();
     showMembraneWithSidesNamed();
     elOne.at(specialPair).show().toFront();
 
