@@ -37,7 +37,7 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr double PS_ONE_SCALE = 0.62;
     constexpr Vector PS_TWO{-92, 50};
     constexpr double STROMAL_FACE = PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE;
-    constexpr Vector PS_ONE{92, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
+    constexpr Vector PS_ONE{89, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
     // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
@@ -57,7 +57,8 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     drawLeader(canvas, inPicture(slots::P700), p700);
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE}) {
         const auto placed = canvas.at(inPicture(slot));
-        const Path bracket = polyline({{-78, 42}, {-78, 35}, {78, 35}, {78, 42}}).add(line({}, {0, 35}));
+        // As wide as either photosystem.
+        const Path bracket = polyline({{-82, 42}, {-82, 35}, {82, 35}, {82, 42}}).add(line({}, {0, 35}));
         canvas.stroke(bracket, palette::ink, 0.9);
     }
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE, slots::P680, slots::P700}) {
