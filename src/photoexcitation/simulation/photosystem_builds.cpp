@@ -51,7 +51,7 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr Vector SITE = centre(35, -10);
     constexpr double EDGE_AIR = 10;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
-    membrane.at(centre(35, -38)).show();
+    membrane.at(centre(35, -38)).scaled(1).show();
     showMembraneOfBuild();
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
