@@ -167,6 +167,14 @@ void drawElectronPath(Canvas& canvas, const Points& carriers) {
 
 }  // namespace
 
+landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by) {
+    landmarks::PsTwo widened = layout;
+    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
+    std::ranges::for_each(widened.chlorophylls, outwards);
+    std::ranges::for_each(widened.carotenoids, outwards);
+    return widened;
+}
+
 Cofactors allCofactors() {
     using enum Cofactor;
     return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};

@@ -60,6 +60,11 @@ inline const PhotosystemLook PS_ONE_LARGE{
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 
+/// Photosystem II with its antennae set further out, by this much on either side, and its core as much wider: as
+/// wide as photosystem I, for pictures that show the two side by side at one scale.
+landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by);
+inline constexpr double PS_TWO_WIDENING = 20;
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
 Drawing psTwo(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);

@@ -129,7 +129,11 @@ void drawThylakoidCloseUp(Canvas& canvas) {
 }
 
 void drawMembraneCloseUp(Canvas& canvas) {
-    const Box membrane = Box::around({0, MIDLINE}, {MEMBRANE_CLOSE_UP_SIZE.width, THICKNESS});
+    drawMembraneCloseUpOfWidth(canvas, MEMBRANE_CLOSE_UP_SIZE.width);
+}
+
+void drawMembraneCloseUpOfWidth(Canvas& canvas, double membraneWidth) {
+    const Box membrane = Box::around({0, MIDLINE}, {membraneWidth, THICKNESS});
     drawBilayer(canvas, {.box = membrane,
                          .fade = 45,
                          .lumenDepth = canvas.frame().bottom - membrane.bottom,

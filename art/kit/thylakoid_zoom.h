@@ -14,6 +14,8 @@ void drawGranumCloseUp(Canvas& canvas);
 void drawThylakoidCloseUp(Canvas& canvas);
 /// A stretch of the membrane with its four great protein complexes, named.
 void drawMembraneCloseUp(Canvas& canvas);
+/// The same, with its bilayer and lumen running this wide about the middle.
+void drawMembraneCloseUpOfWidth(Canvas& canvas, double membraneWidth);
 /// In the membrane's close-up, a chlorophyll of photosystem II's antenna, for a name to point at.
 Vector closeUpPigment();
 

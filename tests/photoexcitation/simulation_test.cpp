@@ -159,6 +159,33 @@ TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndT
     EXPECT_FALSE(scene.psOne.path().ends_with("besideChart.png"));
 }
 
+TEST_P(PhotoexcitationSimulationOnScreen, TheMoleculesOfPhotosystemTwoWaitOutsideTheLumen) {
+    const std::vector<std::pair<int, Objects>> loose{{14, {scene.chRed}},
+                                                     {16, scene.carotenoids},
+                                                     {17, scene.chlorophylls},
+                                                     {18, {scene.chBlue}},
+                                                     {19, {scene.ballRed, scene.ballPurple}}};
+    for (const auto& [step, molecules] : loose) {
+        goTo(step);
+        const DisplayObject& membrane = scene.membrane;
+        const double reach = simulation::PS_TWO_BUILD_MEMBRANE_REACH * membrane.xScale;
+        const Box lumen{membrane.position().x - reach,
+                        membrane.position().y + landmarks::STRIP_LUMEN_FACE * membrane.yScale,
+                        membrane.position().x + reach, membrane.contentBounds().bottom};
+        for (const DisplayObject& molecule : molecules) {
+            EXPECT_FALSE(molecule.contentBounds().overlaps(lumen)) << step << " " << molecule.position();
+        }
+    }
+}
+
+TEST_F(PhotoexcitationSimulation, ShowsPhotosystemTwoNoSmallerThanPhotosystemOneBesideIt) {
+    for (const int step : {13, 23, 40}) {
+        goTo(step);
+        EXPECT_DOUBLE_EQ(scene.psTwo.yScale, scene.psOne.yScale) << step;
+        EXPECT_GE(scene.psTwo.contentBounds().width(), scene.psOne.contentBounds().width()) << step;
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, IgnoresTapsOnTheWrongThing) {
     const std::vector<std::pair<int, Vector>> misses{
         {1, centre(66, 55)},    // bacteria

@@ -34,11 +34,12 @@ Vector inPicture(Vector slot) {
 void drawPhotosystemsToLabel(Canvas& canvas) {
     // One membrane, as thick as the photosystems' cores: photosystem II stands lower, so that its quinones lie just
     // inside the stromal face, above which photosystem I holds its last two iron-sulphur clusters.
-    constexpr double PS_TWO_SCALE = 0.66;
+    // Both to one scale, and photosystem II, its antennae included, as wide as photosystem I.
+    constexpr double PS_TWO_SCALE = 0.62;
     constexpr double PS_ONE_SCALE = 0.62;
-    constexpr Vector PS_TWO{-88, 50};
+    constexpr Vector PS_TWO{-92, 50};
     constexpr double STROMAL_FACE = PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE;
-    constexpr Vector PS_ONE{88, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
+    constexpr Vector PS_ONE{89, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
     // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
@@ -47,7 +48,7 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
                          .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
-        drawPsTwo(on);
+        drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
     });
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne({.fXInCore = true}));
@@ -58,7 +59,8 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     drawLeader(canvas, inPicture(slots::P700), p700);
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE}) {
         const auto placed = canvas.at(inPicture(slot));
-        const Path bracket = polyline({{-78, 42}, {-78, 35}, {78, 35}, {78, 42}}).add(line({}, {0, 35}));
+        // As wide as either photosystem.
+        const Path bracket = polyline({{-82, 42}, {-82, 35}, {82, 35}, {82, 42}}).add(line({}, {0, 35}));
         canvas.stroke(bracket, palette::ink, 0.9);
     }
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE, slots::P680, slots::P700}) {

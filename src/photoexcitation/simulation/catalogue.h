@@ -1,5 +1,6 @@
 #pragma once
 
+#include "photoexcitation/simulation/landmarks.h"
 #include "photoexcitation/spectrum_landmarks.h"
 #include "photoexcitation/wavelength_slider.h"
 #include "shell/catalogue_base.h"
@@ -126,8 +127,26 @@ public:
     void showOxidised(Image& photosystem) {
         photosystem.showPicture(art(&photosystem == &psTwo ? "44/PS2oxidised.png" : "44/PSIoxidised.png"));
     }
-    /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex, which it then shows in place.
+    /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex and its chlorophyll b, which it
+    /// then shows in place, under the pieces.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
+    /// Where photosystem II is built, the membrane is a piece that leaves the loose molecules in the white.
+    void showMembraneOfBuild() { membrane.showPicture(art("44/membraneOfBuild.png")); }
+    /// Each membrane whose picture is drawn narrower, so that it can be shown wider than it is, out to the screen's
+    /// edges, at the horizontal scale that gives all on it its own shape again.
+    void showCloseUpWide() {
+        closeup.showPicture(art("43/closeupWide.png"));
+        closeup.scaled(simulation::MEMBRANE_WIDENED, 1);
+    }
+    void showMembraneWide(double scale) {
+        membrane.showPicture(art("44/membraneWide.png"));
+        membrane.scaled(scale * simulation::MEMBRANE_WIDENED, scale);
+    }
+    /// Beside photosystem I, photosystem II is as wide as it, to one scale.
+    void showPsTwoWide(double scale) {
+        psTwo.showPicture(art("44/PS2wide.png"));
+        psTwo.scaled(scale * simulation::PS_TWO_WIDENED, scale);
+    }
     /// Close up, the membrane names the stroma above it and the lumen below.
     void showMembraneWithSidesNamed() { membrane.showPicture(art("44/membraneNamed.png")); }
     void showPhotosystemsAsThemselves() {

@@ -5,19 +5,23 @@
 namespace zuve::photoexcitation {
 
 void InteractPhotoexcitation::handToPsTwoAcceptor() {
-    // Lower than photosystem I, so that its membrane too leaves a band of stroma above it.
-    handToAcceptor(psTwo, centre(0, 0), centre(10, -15), centre(-8, -51));
+    // Lower than photosystem I, so that its membrane too leaves a band of stroma above it, and a little smaller, so
+    // that the foot of its oxygen-evolving complex stays clear of the caption's box.
+    handToAcceptor(psTwo, {centre(0, -1), 0.87}, centre(9, -15), centre(-8, -50));
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
-    handToAcceptor(psOne, centre(0, -20), centre(3, 23), centre(-28, -13));
+    handToAcceptor(psOne, {centre(0, -20), 0.9}, centre(3, 23), centre(-28, -13));
 }
 
 void InteractPhotoexcitation::showWholeChain() {
     // Photosystem II stands lower than photosystem I: its quinones lie just inside the membrane's stromal face, above
     // which photosystem I holds its last two iron-sulphur clusters.
-    membrane.at(centre(0, 2)).scaled(0.74).show();
-    psTwo.at(centre(-150, 7)).scaled(0.45).show();
+    membrane.at(centre(0, 2)).show();
+    showMembraneWide(0.74);
+    // To one scale with photosystem I, and a little further left, to leave plastoquinone room.
+    psTwo.at(centre(-155, 13)).show();
+    showPsTwoWide(0.5);
     pq.at(centre(-70, -10)).scaled(0.3).show();
     bSixF.at(centre()).scaled(0.45).show();
     pc.at(centre(148, 45)).scaled(0.4).show();
@@ -27,12 +31,12 @@ void InteractPhotoexcitation::showWholeChain() {
     showEnd(t(1000));
 }
 
-void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Vector at, Vector specialPair, Vector acceptor) {
-    constexpr double SCALE = 0.9;
-    constexpr double MEMBRANE_SCALE = 1.28;
-    photosystem.at(at).scaled(SCALE).show();
+void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptor) {
+    // As thick, for the photosystem's size, as wherever the photosystems are shown large.
+    const double membraneScale = 1.28 / 0.9 * place.scale;
+    photosystem.at(place.at).scaled(place.scale).show();
     showPhotosystemLarge(photosystem);
-    membrane.at(at + inMembrane(photosystem, SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
+    membrane.at(place.at + inMembrane(photosystem, place.scale, membraneScale)).scaled(membraneScale).show();
     showMembraneWithSidesNamed();
     elOne.at(specialPair).show().toFront();
 

@@ -111,7 +111,7 @@ private:
     void handToPsTwoAcceptor();
     void handToPsOneAcceptor();
     void showWholeChain();
-    void handToAcceptor(Image& photosystem, Vector at, Vector specialPair, Vector acceptor);
+    void handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptor);
 
     /// Where the middle of the membrane goes from that of photosystem I or of either picture of photosystem II, for
     /// both at these scales.

@@ -50,6 +50,7 @@ void InteractPhotoexcitation::zoomIntoThylakoid() {
     one.at(centre(10, 0));
     two.at(centre(10, 0));
     closeup.at(centre());
+    showCloseUpWide();
 
     fadeIn({chloroplast});
     setTouchables({chloroplast}, [this] {
@@ -65,6 +66,7 @@ void InteractPhotoexcitation::zoomIntoThylakoid() {
 
 void InteractPhotoexcitation::zoomIntoMembrane() {
     closeup.at(centre()).show();
+    showCloseUpWide();
 
     setTouchables({closeup}, moveOn());
     fadeOut = {closeup};
@@ -73,15 +75,17 @@ void InteractPhotoexcitation::zoomIntoMembrane() {
 void InteractPhotoexcitation::choosePsTwo() {
     // Photosystem II stands lower than photosystem I: its quinones lie just inside the membrane's stromal face, above
     // which photosystem I holds its last two iron-sulphur clusters.
-    membrane.at(centre(0, -1)).scaled(0.88);
+    membrane.at(centre(0, -1));
+    showMembraneWide(0.88);
     psOne.at(centre(120, -12)).scaled(0.6);
-    psTwo.at(centre(-120, 12)).scaled(0.6);
+    psTwo.at(centre(-120, 12));
+    showPsTwoWide(0.6);
 
     fadeIn({membrane, psOne, psTwo});
     setTouchables({psTwo}, [this] {
         transitions.tween(psOne).fadeOut().over(t(300));
-        transitions.tween(psTwo).to(centre(35, 0)).toScale(0.8).over(t(2000));
-        transitions.tween(membrane).to(centre(35, -28)).toScale(1).over(t(2000));
+        transitions.tween(psTwo).to(centre(35, 0)).toScale(0.8 * simulation::PS_TWO_WIDENED, 0.8).over(t(2000));
+        transitions.tween(membrane).to(centre(35, -28)).toScale(simulation::MEMBRANE_WIDENED, 1).over(t(2000));
         doStepFadeAfter(t(2500));
     });
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/geometry.h"
 #include "shell/landmarks.h"
 
 /// The sockets of the two photosystems that the simulation builds, and the orbits of its atom.
@@ -21,7 +22,7 @@ constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, do
 inline constexpr landmarks::PsTwo PS_TWO{
     .specialPair = {8, -13},
     .pheophytin = {-10, -45},
-    .pheophytinName = {18, -59},
+    .pheophytinName = {14, -61},
     .qA = {-25, -75},
     .qB = {30, -75},
     .oec = {-19, 70},
@@ -29,6 +30,19 @@ inline constexpr landmarks::PsTwo PS_TWO{
     .carotenoids = scaledBy(landmarks::PS_TWO.carotenoids, PS_TWO_SCALE),
     .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
 };
+
+/// Photosystem II is built in a piece of membrane that ends this far either side of the protein's middle, just beyond
+/// its antennae: the molecules that wait for the learner lie in the white beyond it, and none in its lumen.
+inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;
+
+/// Where the whole membrane is shown, its picture is drawn this much narrower than it is shown, so that its bilayer
+/// runs out to the edges of the widest screens while all on it keeps its shape.
+inline constexpr double MEMBRANE_WIDENED = 1.6;
+
+/// Where photosystem II stands beside photosystem I, it is shown this much wider, its antennae set further out, so that
+/// at one scale it is as large as photosystem I; its picture is drawn as much narrower, so that nothing on it changes
+/// shape.
+inline constexpr double PS_TWO_WIDENED = 1.18;
 
 inline constexpr landmarks::PsOne PS_ONE = [] {
     landmarks::PsOne sockets = landmarks::PS_ONE;

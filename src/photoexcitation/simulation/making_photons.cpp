@@ -10,7 +10,8 @@ namespace zuve::photoexcitation {
 void InteractPhotoexcitation::findVisibleLight() {
     white.at({0, CY - 8}).show().toFront();
     // In the membrane's order, as the learner met them: photosystem II on the left.
-    psTwo.at(centre(-100, 15)).scaled(0.55).toFront();
+    psTwo.at(centre(-100, 15)).toFront();
+    showPsTwoWide(0.55);
     psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
 
@@ -18,9 +19,15 @@ void InteractPhotoexcitation::findVisibleLight() {
     setTouchables({visibleTouchable}, [this] {
         const Placement aside = besideChart(psTwo);
         transitions.tween(psOne).fadeOut().over(t(300));
-        transitions.tween(psTwo).to(aside.at).toScale(aside.scale).after(t(500)).over(t(1000)).then([this] {
-            showPhotosystemBesideChart(psTwo);
-        });
+        transitions.tween(psTwo)
+            .to(aside.at)
+            .toScale(aside.scale * simulation::PS_TWO_WIDENED, aside.scale)
+            .after(t(500))
+            .over(t(1000))
+            .then([this, aside] {
+                psTwo.scaled(aside.scale);
+                showPhotosystemBesideChart(psTwo);
+            });
         doStepFadeAfter(t(2000));
     });
     fadeOut = {white};

@@ -23,10 +23,12 @@ void InteractPhotoexcitation::placeChlorophylls() {
 
 void InteractPhotoexcitation::placePheophytin() {
     buildPsTwo({chBlue});
+    showPsTwoFrameWithOec();
 }
 
 void InteractPhotoexcitation::placeQuinones() {
     buildPsTwo({ballRed, ballPurple});
+    showPsTwoFrameWithOec();
     fadeOut = psTwoMolecules + Objects{waterSplittingComplex, ps, membrane};
 }
 
@@ -49,7 +51,8 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr Vector SITE = centre(35, -10);
     constexpr double EDGE_AIR = 10;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
-    membrane.at(centre(35, -38)).show();
+    membrane.at(centre(35, -38)).scaled(1).show();
+    showMembraneOfBuild();
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
@@ -61,8 +64,9 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
                   {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},
                   {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1], UPRIGHT},
-                  {carotThree, centre(130, 80), SITE + sockets.carotenoids[2], FLAT},
-                  {carotFour, centre(80, 80), SITE + sockets.carotenoids[3], FLAT}};
+                  // Off the membrane, above the upright ones: further left they would lie in the lumen.
+                  {carotThree, centre(160, 35), SITE + sockets.carotenoids[2], FLAT},
+                  {carotFour, centre(205, 35), SITE + sockets.carotenoids[3], FLAT}};
     for (int i = 0; i < std::ssize(chlorophylls); ++i) {
         // Five wait beside each antenna.
         const Vector start = centre(i < 5 ? -80 : 150, -90 + 30 * (i % 5));

@@ -1,9 +1,11 @@
 #include "art/kit/atom.h"
+#include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
+#include "art/kit/thylakoid_zoom.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 #include "photoexcitation/simulation/landmarks.h"
@@ -56,6 +58,34 @@ void drawNarrowB6f(Canvas& canvas) {
     canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
 }
 
+using simulation::MEMBRANE_WIDENED;
+
+/// Drawn this much narrower than it is, to be shown widened again: all in it keeps its shape.
+Drawing narrowed(double by, const Drawing& drawing) {
+    return [=](Canvas& canvas) {
+        const auto narrower = canvas.transformed(Transform::placing({}, {1 / by, 1}));
+        drawing(canvas);
+    };
+}
+
+/// Photosystem II as wide as photosystem I, where the two stand side by side.
+Drawing widePsTwo() {
+    constexpr double WIDENING = (simulation::PS_TWO_WIDENED - 1) * PS_TWO_SIZE.width / 2;
+    return narrowed(simulation::PS_TWO_WIDENED, psTwo(NAMED_LARGE, widenedPsTwo(landmarks::PS_TWO, WIDENING)));
+}
+
+/// The membrane of the whole chain, as the shared one but wider: its lipids' heads are those of the thinner membranes
+/// elsewhere, and its lumen reaches the foot of the picture.
+void drawWideMembrane(Canvas& canvas) {
+    constexpr double THINNER = 92;
+    const Box frame = canvas.frame();
+    const double halfWidth = frame.width() * MEMBRANE_WIDENED / 2;
+    drawBilayer(canvas, {.box = {-halfWidth, landmarks::STRIP_STROMAL_FACE, halfWidth, landmarks::STRIP_LUMEN_FACE},
+                         .fade = 80,
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                         .headRadius = headRadiusFor(THINNER)});
+}
+
 }  // namespace
 
 Pictures electronJumpPictures() {
@@ -71,6 +101,16 @@ Pictures electronJumpPictures() {
 
         {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwo(NAMED_LARGE), landmarks::PS_TWO.specialPair)},
         {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(PS_ONE_LARGE), landmarks::PS_ONE.specialPair)},
+
+        // Membranes that run out to the screen's edges, on which the photosystems are chosen and the chain is shown.
+        {folder + "43/closeupWide.png", MEMBRANE_CLOSE_UP_SIZE,
+         narrowed(MEMBRANE_WIDENED,
+                  [](Canvas& canvas) {
+                      drawMembraneCloseUpOfWidth(canvas, MEMBRANE_CLOSE_UP_SIZE.width * MEMBRANE_WIDENED);
+                  }),
+         MEMBRANE_WIDENED},
+        {folder + "44/membraneWide.png", {650, 250}, narrowed(MEMBRANE_WIDENED, drawWideMembrane), MEMBRANE_WIDENED},
+        {folder + "44/PS2wide.png", PS_TWO_SIZE, widePsTwo(), simulation::PS_TWO_WIDENED},
 
         // The carriers that take the electrons on.
         {folder + "58/PQ.png", {103.5, 103.5}, scaled(3.5, drawPlastoquinone), 0.5},

@@ -45,13 +45,29 @@ void drawEmptyPsTwo(Canvas& canvas) {
 }
 
 /// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
-void drawPsTwoWithOec(Canvas& canvas) {
+void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
-    drawPsTwo(canvas, {.without = allCofactorsBut(Cofactor::oec), .sockets = true, .labels = PhotosystemLabels::parts},
-              sockets);
+    Cofactors missing = allCofactorsBut(Cofactor::oec);
+    for (const Cofactor cofactor : fitted) missing.erase(cofactor);
+    drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
+}
+
+/// Photosystem II is built in a piece of its membrane, as photosystem I is: the stroma above, the lumen below, which
+/// holds the oxygen-evolving complex. The loose pieces wait in the white either side of it, off the membrane.
+void drawPsTwoMembrane(Canvas& canvas) {
+    constexpr double THINNER = 92;
+    constexpr double REACH = simulation::PS_TWO_BUILD_MEMBRANE_REACH;
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {-REACH, landmarks::STRIP_STROMAL_FACE, REACH, landmarks::STRIP_LUMEN_FACE},
+                         .fade = 4,
+                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                         .headRadius = headRadiusFor(THINNER)});
+    // Above the protein, and in the lumen right of the oxygen-evolving complex.
+    drawRegionName(canvas, "Stroma", {0, -82});
+    drawRegionName(canvas, "Lumen", {62, 85});
 }
 
 /// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
@@ -110,7 +126,11 @@ Pictures psTwoPieces() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
-        {folder + "PSwithOec.png", {228.25, 249}, drawPsTwoWithOec},
+        // The antenna's chlorophyll b, once fitted, lies in the protein as it does in every other picture of the
+        // photosystem, with no pocket left glowing round it to make it look larger than the chlorophyll a beside it.
+        {folder + "PSwithOec.png",
+         {228.25, 249},
+         [](Canvas& canvas) { drawPsTwoWithOec(canvas, {Cofactor::chlorophylls}); }},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},
@@ -139,6 +159,7 @@ Pictures photosystemBuildPictures() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "46/PSIcomponents/";
     const Pictures rows{
         {folder + "base.png", PS_ONE_BASE, drawEmptyPsOne},
+        {PHOTOEXCITATION_SIMULATION + "44/membraneOfBuild.png", {650, 250}, drawPsTwoMembrane},
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
         {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
