@@ -27,8 +27,10 @@ constexpr Vector FIRST_ATP = centre(0, -100);
 /// In plain milliseconds, like the rotor's turn that it waits for.
 constexpr double AFTER_LAST_TURN = 2000;
 
+/// From below F0's seam leftwards, in a row that ends clear of the oxygen-evolving complex and of the screen's edge,
+/// low enough to pass under cytochrome b6f's lobes.
 constexpr Vector inLumenRow(std::size_t index) {
-    return centre(100 - 30 * static_cast<double>(index), 80);
+    return centre(100 - 25 * static_cast<double>(index), 86);
 }
 
 /// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four on the upper
