@@ -20,8 +20,10 @@ inline constexpr double ENLARGED = 1.3;
 /// The antennae's accessory pigments, from the photosystem's middle: ten chlorophyll b, five in each antenna, then four
 /// carotenoids, the first two standing in the left antenna and the others lying in the right one.
 inline constexpr std::array<Vector, 10> CHLOROPHYLL_B{
-    {{-80, -84}, {-81, -44}, {-81, 0}, {-81, 44}, {-80, 82}, {88, -84}, {101, -54}, {77, -54}, {98, 62}, {80, 84}}};
-inline constexpr std::array<Vector, 4> CAROTENOIDS{{{-107, -35}, {-107, 35}, {87, -14}, {87, 24}}};
+    {{-80, -84}, {-81, -44}, {-81, 0}, {-81, 44}, {-80, 82}, {88, -86}, {88, -61}, {88, 14}, {88, 44}, {88, 76}}};
+/// The right antenna's two lie high in it, the lower one level with the carotenoid's tick, and the chlorophyll b below
+/// them begin level with the other tick, so that each tick stands beside a molecule of its kind.
+inline constexpr std::array<Vector, 4> CAROTENOIDS{{{-107, -35}, {-107, 35}, {97, -39}, {97, -17}}};
 /// What each of them covers as it is drawn, in the same units: a chlorophyll's ring, and each carotenoid's chain turned
 /// as it lies.
 inline constexpr Size CHLOROPHYLL_B_BOX{21, 21};

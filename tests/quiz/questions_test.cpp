@@ -96,9 +96,9 @@ TEST(Questions, EachAntennaPigmentAnswersOnItsOwnMoleculesAndNowhereElse) {
     // Each of these lies where a tap once counted for a pigment, or for the oxygen-evolving complex.
     const std::vector<std::pair<const char*, Vector>> elsewhere{
         {"a chlorophyll a showing above a chlorophyll b", {167, 92}},
-        {"the chlorophyll a standing alone low in the right antenna", {307, 225}},
+        {"a chlorophyll a in a notch low in the right antenna", onPhotosystem({104, 60})},
         {"the antenna's protein between two chlorophyll b", {168, 122}},
-        {"the protein between the two lying carotenoids", {313, 182}},
+        {"the protein between two of the right antenna's chlorophyll b", onPhotosystem({88, 29})},
         {"the protein above the oxygen-evolving complex", {218, 249}},
     };
     for (const int question : {4, 6}) {

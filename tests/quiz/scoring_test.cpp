@@ -55,7 +55,7 @@ TEST(Scoring, MistakesInThePhotoexcitationTest) {
 }
 
 TEST(Scoring, MistakesInTheLightReactionsTest) {
-    const Vector qA{218, 110}, qB{271, 110}, carotenoid{314, 165}, chlorophyll{305, 131};
+    const Vector qA{218, 110}, qB{271, 110}, carotenoid{314, 165}, chlorophyll{314, 190};
     const Vector confirm{444, 277};
     expectScores(
         LIGHT_TEST,

@@ -35,8 +35,16 @@ void drawRotorSheet(Canvas& canvas) {
     }
 }
 
+/// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: to its left, clear
+/// of the protons that leave F0 on the stator's side, at the height of the head and of the part in the membrane.
+void drawSynthaseNames(Canvas& canvas) {
+    canvas.text("F<sub>1</sub>", {-37, -27}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>0</sub>", {-37, 33}, {.size = 12, .halo = WHITE});
+}
+
 Pictures rotors() {
-    Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4}};
+    Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4},
+                   {LIGHT_REACTIONS_SIMULATION + "70/synthaseNames.png", {100, 100}, drawSynthaseNames}};
     for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
         table.push_back({LIGHT_REACTIONS_LESSON + "23-26/atpase" + std::to_string(frame + 1) + ".png", SYNTHASE_SIZE,
                          atpSynthase(frame)});

@@ -12,9 +12,12 @@ constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
 constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
 constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
-/// Out of the seam a proton passes the foot of the stalk, low between the membrane and the head, before it rises into
-/// the open stroma: it never enters the head.
-constexpr Vector PAST_THE_STALK = ROTOR + c(-30, -2);
+/// Out of the seam a proton is seen beside the stalk, on the stator's side; it slips out past the foot of the stator
+/// arm, low between the membrane and the head, and rises into the open stroma beyond the synthase, below and then
+/// beside the name of F1: it never enters the head.
+constexpr Vector PAST_THE_STATOR = ROTOR + c(26, -4);
+constexpr Vector BEYOND_THE_SYNTHASE = ROTOR + c(62, -32);
+constexpr Vector ABOVE_THE_HEAD = ROTOR + c(62, -85);
 constexpr std::array<Vector, PROTONS_PER_ATP> UPPER_ROW{centre(-95, -146), centre(-65, -146), centre(-45, -146),
                                                         centre(-25, -146)};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
@@ -24,8 +27,10 @@ constexpr Vector FIRST_ATP = centre(0, -100);
 /// In plain milliseconds, like the rotor's turn that it waits for.
 constexpr double AFTER_LAST_TURN = 2000;
 
+/// From below F0's seam leftwards, in a row that ends clear of the oxygen-evolving complex and of the screen's edge,
+/// low enough to pass under cytochrome b6f's lobes.
 constexpr Vector inLumenRow(std::size_t index) {
-    return centre(100 - 30 * static_cast<double>(index), 80);
+    return centre(100 - 25 * static_cast<double>(index), 86);
 }
 
 /// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four on the upper
@@ -113,9 +118,12 @@ void InteractLightReactions::introduceCyclicFlow() {
 }
 
 void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
-    const double low = duration / 4;
-    tween(proton).to(PAST_THE_STALK).after(delay).over(low);
-    tween(proton).to(rest).after(delay + low).over(duration - low);
+    const double leg = duration / 6;
+    tween(proton).to(BESIDE_STALK).after(delay).over(leg);
+    tween(proton).to(PAST_THE_STATOR).after(delay + leg).over(leg);
+    tween(proton).to(BEYOND_THE_SYNTHASE).after(delay + 2 * leg).over(leg);
+    tween(proton).to(ABOVE_THE_HEAD).after(delay + 3 * leg).over(leg);
+    tween(proton).to(rest).after(delay + 4 * leg).over(duration - 4 * leg);
 }
 
 void InteractLightReactions::showEquation() {

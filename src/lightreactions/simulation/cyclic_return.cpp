@@ -16,9 +16,10 @@ constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
 /// Where the electrons come down to from ferredoxin, in the coordinates of ferredoxin's group.
 constexpr Pair PAIR_BELOW_B6F_NAME{centre(-16.5, -58.5), centre(12.5, -54.5)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
-constexpr Vector PC_AT_B6F = centre(-110, 25);
-/// On the lower rim of plastocyanin, either side of its middle, clear of its name.
-constexpr Pair PAIR_ON_PC{centre(-101, 41), centre(-121, 41)};
+/// Below the membrane's lipid heads, against b6f's lumen lobe: plastocyanin is soluble in the lumen.
+constexpr Vector PC_AT_B6F = centre(-110, 47);
+/// On plastocyanin's upper corners, either side of its name, as when it docks at photosystem I.
+constexpr Pair PAIR_ON_PC{centre(-96, 39), centre(-124, 39)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -37,9 +38,9 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
 /// Out in the stroma on the stator's side, where they left F0: in a column just beyond the stator, above the
-/// membrane's heads.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -9), SYNTHASE + c(37, -22), SYNTHASE + c(37, -35),
-                                               SYNTHASE + c(37, -48)};
+/// membrane's heads, a proton's width apart. The first goes to the top, so that none passes over one at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -57), SYNTHASE + c(37, -41), SYNTHASE + c(37, -25),
+                                               SYNTHASE + c(37, -9)};
 
 }  // namespace
 
@@ -109,7 +110,7 @@ void InteractLightReactions::returnPairToPsOne() {
     showPumpedCycle(PAIR_ON_PC);
     pc.at(PC_AT_B6F);
     Group& carrier = stepGroup({pc, eOne, eOneA});
-    carrier.place({.at = {90, 35}, .scale = 0.7});
+    carrier.place({.at = {93, 41}, .scale = 0.7});
 
     setMovables({{carrier, {150, 50}}}, moveOn(), LONG_REACH);
 }
@@ -197,6 +198,7 @@ Group& InteractLightReactions::showPumpedCycle(Pair electronPlaces) {
 
 void InteractLightReactions::showClosedCycle() {
     showRotor(SYNTHASE).toFront();
+    synthaseNames.at(SYNTHASE).show().toFront();
     showPumpedCycle({}).toBack();
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.

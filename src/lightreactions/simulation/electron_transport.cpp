@@ -17,12 +17,13 @@ constexpr Pair PAIR_IN_B6F = sideBySide(centre(137, -39));
 constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 
 // The view along the whole membrane
-constexpr Vector PC_AT_PS_ONE = centre(166, 50);
-/// Low enough to stay in the lumen, below the membrane's row of lipid heads.
-constexpr Vector PC_AT_B6F = centre(74, 47);
+/// Against photosystem I's lumen face, below the membrane's row of lipid heads: plastocyanin is soluble in the lumen.
+constexpr Vector PC_AT_PS_ONE = centre(166, 54);
+/// Beside cytochrome b6f's lumen lobe, low enough to stay in the lumen, below the lipid heads.
+constexpr Vector PC_AT_B6F = centre(74, 54);
 constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
-/// At plastocyanin's lower corners, clear of its name.
-constexpr Pair PAIR_ON_PC{centre(88, 56), centre(60, 56)};
+/// On plastocyanin's upper corners, either side of its name.
+constexpr Pair PAIR_ON_PC{centre(85, 47.5), centre(63, 47.5)};
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 
@@ -109,7 +110,7 @@ void InteractLightReactions::carryPairToPsOne() {
     showMembraneView(PC_AT_B6F, PAIR_ON_PC, PUMPED_PROTONS);
     Group& carrier = stepGroup({pc, eOne, eOneA});
 
-    setMovables({{carrier, {95, 4}}}, moveOn());
+    setMovables({{carrier, PC_AT_PS_ONE - PC_AT_B6F}}, moveOn());
 }
 
 Group& InteractLightReactions::showPsTwoAndB6f() {

@@ -161,6 +161,9 @@ private:
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
     static Moves movesOf(const Objects& pair, Pair to);
 
+    /// F1 and F0, beside the rotor where the picture behind it has no names.
+    Image& synthaseNames = into_.addImage("lightreactions/interact/70/synthaseNames.png", {100, 100});
+
     const Objects electrons{eOne, eOneA};
     const Objects replacementElectrons{eOneB, eOneC};
 };

@@ -16,7 +16,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "680\u00a0nm ray to shine that light on PSII."},
         {&Simulation::harvestPsTwoChlorophylls,
          "The antenna’s accessory pigments catch shorter wavelengths, which chlorophyll a absorbs poorly. Tap its "
-         "ten accessory chlorophyll b molecules (light green, five on each side) to pass their energy on."},
+         "ten accessory chlorophyll b molecules (light green, five a side) to pass energy on."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids are accessory pigments too: they catch blue light. Tap each of the four carotenoids (orange "
          "chains, two on each side) to pass on its energy."},
@@ -89,9 +89,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
          "energy too."},
         {&Simulation::exciteP700,
-         "Each photon’s energy has hopped from pigment to pigment to P700, the dark green pair. Tap it to excite two "
-         "of its electrons, one for each photon. Below it wait the two electrons that plastocyanin (Pc) brought from "
-         "cytochrome b₆f."},
+         "Energy has hopped from pigment to pigment to P700, the dark green pair. Tap it to excite two of its "
+         "electrons, one per photon. Below it wait two that plastocyanin brought from cytochrome b₆f."},
         {&Simulation::passPairToAcceptor,
          "Drag each excited electron from P700 up and left to PSI’s primary acceptor, a chlorophyll a. It, vitamin K "
          "and the Fe–S clusters each hold one electron at a time, so two passes are shown as one."},
@@ -139,8 +138,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "The twelve protons will drive ATP synthase (FNR is left out here). Drag ADP to the left side of its head, "
          "F₁, and the free phosphate (Pᵢ) to the right side of the head."},
         {&Simulation::leadProtonToRotor,
-         "The membrane is almost impermeable to protons, so ATP synthase is their way out. Drag the proton at the "
-         "right-hand end of the row into the bottom of F₀, the part in the membrane, on its right-hand side."},
+         "Protons can hardly cross the membrane, so ATP synthase is their way out. Drag the proton at the right-hand "
+         "end of the row into the bottom of F₀, the part in the membrane, on its right side."},
         {&Simulation::passFirstProton,
          "Drag the proton up F₀’s right side, between its ring and the fixed stator, into the stroma. It turns the "
          "ring and orange stalk, which make the head bind ADP and Pᵢ and press them together."},
