@@ -409,7 +409,12 @@ TEST_F(PhotoexcitationLesson, AChlorophyllsDelocalisedElectronsKeepToItsRing) {
         for (const Image* electron : electrons) {
             const Vector at = electron->position();
             const Vector magnesium = at.x < CX ? magnesiumOfA : magnesiumOfB;
-            EXPECT_NEAR(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS, 3) << look;
+            EXPECT_GT(at.distance(magnesium), pigments::PAST_RING_D - 1) << look;
+            EXPECT_LT(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS + 1) << look;
+            // Ring D's outer carbons are saturated: no delocalised electron stands on them.
+            for (const Vector carbon : pigments::RING_D_OUTER_CARBONS) {
+                EXPECT_GT(at.distance(magnesium + carbon), 10) << look;
+            }
         }
     }
 }
