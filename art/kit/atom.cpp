@@ -85,7 +85,10 @@ void drawExcitedLevel(Canvas& canvas, const AtomModel& options) {
     // beside the name rather than over it.
     const Lettering lettering{.size = options.excitedNameSize > 0 ? options.excitedNameSize : size,
                               .colour = EXCITED.darker(0.12)};
-    textRoundFoot(canvas, "Excited state", (options.groundRadius + options.excitedRadius) / 2, lettering);
+    const double awayFromElectron = options.occupied == EnergyLevel::excited ? -1 : 1;
+    textRoundFoot(canvas, "Excited state",
+                  (options.groundRadius + options.excitedRadius) / 2 + awayFromElectron * options.excitedNameShift,
+                  lettering);
 }
 
 }  // namespace zuve::art

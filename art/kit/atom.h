@@ -20,6 +20,9 @@ struct AtomModel {
     /// Where the orbits lie close for the electron drawn on them, the excited state's name is smaller than the others
     /// so as to leave room on both sides of it. Nothing means the same size.
     double excitedNameSize = 0;
+    /// How far the excited state's name is moved from midway between the orbits, away from the one the electron is
+    /// on (`occupied`), so that the electron passes it with room to spare.
+    double excitedNameShift = 0;
 };
 
 /// A carbon nucleus at the origin and the two orbits of an outer electron, named. The electron is not drawn.

@@ -12,7 +12,8 @@ namespace {
 
 using namespace spectrum;
 
-// Only height has a scale, a linear one of energy. The curve is the handle's track, with wavelengths marked along it.
+// Height has a linear scale of energy. The curve is the handle's track, so the wavelengths beneath it fall where its
+// points stand, which spreads them more and more towards red.
 constexpr double VIOLET_Y = 22;
 constexpr double RED_Y = 229;
 constexpr double ENERGY_AXIS_X = 270;
@@ -61,6 +62,20 @@ void drawEnergyAxis(Canvas& canvas) {
     canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
 }
 
+/// Each marked wavelength's point on the curve is dropped onto the axis beneath it.
+void drawWavelengthAxis(Canvas& canvas) {
+    canvas.stroke(line({ENERGY_AXIS_X, FLOOR_Y}, {ENERGY_CURVE.at(0).x + 4, FLOOR_Y}), palette::ink, 1);
+    for (int nanometres = 400; nanometres <= 700; nanometres += 50) {
+        const Vector point = onCurve(nanometres);
+        canvas.stroke(line(point, {point.x, FLOOR_Y}), palette::mutedInk.withAlpha(0.55), 0.7, {2, 2});
+        canvas.stroke(line({point.x, FLOOR_Y}, {point.x, FLOOR_Y + 3.5}), palette::ink, 0.8);
+        drawBall(canvas, point, 3, WHITE);
+        if (nanometres % 100 == 0) canvas.text(std::to_string(nanometres), {point.x, FLOOR_Y + 8}, {.size = 8.5});
+    }
+    canvas.text("Wavelength (nm), on an uneven scale", {(ENERGY_AXIS_X + ENERGY_CURVE.at(0).x) / 2, FLOOR_Y + 16},
+                {.size = 8.5});
+}
+
 }  // namespace
 
 void drawEnergyChart(Canvas& canvas) {
@@ -82,15 +97,7 @@ void drawEnergyChart(Canvas& canvas) {
     canvas.stroke(polyline(curve), palette::ink, 5.6);
     canvas.stroke(polyline(curve), colours, 4.2);
 
-    for (int nanometres = 400; nanometres <= 700; nanometres += 50) {
-        const Vector point = onCurve(nanometres);
-        drawBall(canvas, point, 3, WHITE);
-        // Inside the bend, and clear of the handle as it passes.
-        const Vector inwards = (onCurve(nanometres + 5) - onCurve(nanometres - 5)).perpCCW().norm();
-        const Vector label = point + c(inwards.x * 34, inwards.y * 21) + c(nanometres == 700 ? 11 : 0, 0);
-        canvas.text(std::to_string(nanometres) + " nm", label, {.size = 9});
-    }
-    canvas.text("Wavelengths\nare marked\non the curve", {420, 218}, noteLettering(9));
+    drawWavelengthAxis(canvas);
 }
 
 }  // namespace zuve::art

@@ -49,6 +49,13 @@ inline constexpr double CHLOROPHYLL_Y = 165;
 inline constexpr Vector MAGNESIUM_OF_A{-0.7, -17.5};
 inline constexpr Vector MAGNESIUM_OF_B{-0.7, -11.7};
 inline constexpr double DELOCALISED_RING_RADIUS = 31.85;
+/// Ring D, below and left of the magnesium, has saturated outer carbons, which take no part in the alternating bonds:
+/// there the electrons' way bends in, past the ring's nitrogen, to this least distance from the magnesium.
+inline constexpr double RING_D_DIRECTION = 135;
+inline constexpr double RING_D_HALF_WIDTH = 24;
+inline constexpr double PAST_RING_D = 26;
+/// The saturated carbons of ring D, from the magnesium.
+inline constexpr std::array<Vector, 2> RING_D_OUTER_CARBONS{{{-23.2, 32.6}, {-32.6, 23.2}}};
 
 inline constexpr Box CAROTENOID_PICTURE = Box::around({350, 133}, {115.65, 225});
 inline constexpr Vector CAROTENOID_MIDDLE{347, 135};

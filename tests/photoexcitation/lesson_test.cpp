@@ -155,7 +155,11 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {29, {"16/content", "16/zoomInButton"}},
         {34, {"20/PS2", "10/reactionCenter", "20/pheophytin"}},
         {37, {"56/excited", "19/el1"}},
-        // The reaction centre stays oxidised: nothing here gives it an electron back.
+        // The reaction centre is oxidised from the moment its electron leaves, and stays so: nothing here gives it
+        // an electron back.
+        {38, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
+        {39, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
+        {40, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
         {41, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
         {42, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
         // Each pigment's sky shows the colour it reflects and the bands it absorbs.
@@ -405,7 +409,12 @@ TEST_F(PhotoexcitationLesson, AChlorophyllsDelocalisedElectronsKeepToItsRing) {
         for (const Image* electron : electrons) {
             const Vector at = electron->position();
             const Vector magnesium = at.x < CX ? magnesiumOfA : magnesiumOfB;
-            EXPECT_NEAR(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS, 3) << look;
+            EXPECT_GT(at.distance(magnesium), pigments::PAST_RING_D - 1) << look;
+            EXPECT_LT(at.distance(magnesium), pigments::DELOCALISED_RING_RADIUS + 1) << look;
+            // Ring D's outer carbons are saturated: no delocalised electron stands on them.
+            for (const Vector carbon : pigments::RING_D_OUTER_CARBONS) {
+                EXPECT_GT(at.distance(magnesium + carbon), 10) << look;
+            }
         }
     }
 }

@@ -45,7 +45,7 @@ private:
         addPicture(LESSON_ART + "18/chlorophyllb.png", {119, 154}, {.at = {RIGHT, MOLECULE_Y}});
     Image& chlorophyllbLabel_ = addPicture(LESSON_ART + "18/chlorophyllbLabel.png", {67, 19}, {.at = {RIGHT, LABEL_Y}});
     PhotonLoop photonLoop_{page};
-    Image& elTwo_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    Image& elTwo_ = addPicture(ELECTRON_PICTURE, ELECTRON_ON_A_MOLECULE, {});
 };
 
 }  // namespace zuve::photoexcitation

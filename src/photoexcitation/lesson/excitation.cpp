@@ -117,7 +117,10 @@ void Excitation::handElectronOver() {
     tween(waveTwentyTwo_).to(SPECIAL_PAIR + FLIGHT).after(500).over(5000);
     absorb(waveTwentyTwo_, 3000);
     fadeIn({elTwentyTwo_}, 3000);
+    // The special pair is oxidised from the moment its electron leaves it.
+    reactionCenterHighlight_.hide();
     tween(elTwentyTwo_).to(PHEOPHYTIN).after(3500);
+    fadeIn({reactionCenterHighlight_}, 3500);
     unlock(4000);
 }
 
@@ -127,13 +130,10 @@ void Excitation::undoHandElectronOver() {
     after(1000, [this] { doElectronTurnTwo(); });
 }
 
+/// The mark came with the electron's leaving; this page names it.
 void Excitation::markOxidised() {
     fadeIn({reactionCenterHighlight_});
     unlock(1000);
-}
-
-void Excitation::undoMarkOxidised() {
-    fadeOut({reactionCenterHighlight_});
 }
 
 // The reaction centre stays oxidised: nothing in this lesson gives it an electron back.

@@ -20,7 +20,6 @@ public:
     void undoHandElectronOver();
     void hideElectron() { elTwentyTwo_.hide(); }
     void markOxidised();
-    void undoMarkOxidised();
     void markReduced();
     void undoMarkReduced();
     void passElectronAlong();

@@ -127,7 +127,8 @@ const std::vector<Page>& pages() {
          &Excitation::hideElectron},
         {"The chlorophyll a of the reaction centre has lost an electron, so it is oxidised. It is left with a positive "
          "charge.",
-         &Excitation::markOxidised, &Excitation::undoMarkOxidised},
+         &Excitation::markOxidised,
+         {}},
         {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced. The reaction centre "
          "stays oxidised until another electron replaces the one it lost.",
          &Excitation::markReduced, &Excitation::undoMarkReduced},

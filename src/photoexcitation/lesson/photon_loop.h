@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "photoexcitation/lesson/chapter.h"
 #include "photoexcitation/pigment_landmarks.h"
 #include "shell/scene_object.h"
@@ -7,6 +11,8 @@
 namespace zuve::photoexcitation {
 
 inline const std::string ELECTRON_PICTURE = LESSON_ART + "19/el1.png";
+/// An electron on a molecule: as large on a chlorophyll or a carotenoid as in the photosystem.
+inline constexpr Size ELECTRON_ON_A_MOLECULE{20, 20};
 
 inline constexpr double JIGGLE_TIME = 2200;
 
@@ -15,7 +21,12 @@ inline constexpr double JIGGLE_TIME = 2200;
 using Molecule = Vector (*)(Vector);
 /// A chlorophyll's delocalised electrons keep to its ring of alternating bonds, round its magnesium ion.
 inline Vector onRingAround(Vector magnesium, Vector point) {
-    return magnesium + (point - magnesium).norm() * pigments::DELOCALISED_RING_RADIUS;
+    using namespace pigments;
+    const Vector outwards = (point - magnesium).norm();
+    const double fromRingD =
+        std::abs(std::remainder(std::atan2(outwards.y, outwards.x) * 180 / std::numbers::pi - RING_D_DIRECTION, 360));
+    const double bend = std::max(0.0, 1 - fromRingD / RING_D_HALF_WIDTH);
+    return magnesium + outwards * std::lerp(DELOCALISED_RING_RADIUS, PAST_RING_D, bend);
 }
 inline Vector onRingOfA(Vector point) {
     return onRingAround(Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A, point);
@@ -91,7 +102,7 @@ private:
     Image& excitedBlue_ = addExcited("excitedBlue");
     Image& excitedRed_ = addExcited("excitedRed");
     Image& excitedOrange_ = addExcited("excitedOrange");
-    Image& electronOne_ = addPicture(ELECTRON_PICTURE, {15, 15}, {});
+    Image& electronOne_ = addPicture(ELECTRON_PICTURE, ELECTRON_ON_A_MOLECULE, {});
     /// Loaded with the lesson, as every picture is, so that no page waits for one.
     const std::array<std::shared_ptr<Texture>, 3> otherLooks_{skyLook(pigments::SKY_OVER_CHLOROPHYLL_B),
                                                               skyLook(pigments::SKY_OVER_CAROTENOID),

@@ -20,12 +20,14 @@ constexpr Box SKY = Box::around(centre(), FULL_SCREEN);
 constexpr Vector PIGMENT{340, 152};
 constexpr int GLARE_BEAMS = 18;
 
-/// A pale glare with no edge: a photon of any colour shows against it, and the menu button hides nothing of it.
+/// A pale glare with no edge: a photon of any colour shows against it. Its beams shine into the picture, none towards
+/// the menu button in the corner above and left of it.
 void drawGlare(Canvas& canvas) {
     const auto placed = canvas.at(SUN);
     const Colour beam = palette::sun.lighter(0.35);
     for (int i = 0; i < GLARE_BEAMS; ++i) {
         const double direction = 360.0 * i / GLARE_BEAMS + 2;
+        if (direction > 170 && direction < 275) continue;
         const double reach = SUN_RADIUS * (i % 2 == 0 ? 2.7 : 2.1);
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
@@ -57,8 +59,8 @@ void drawEye(Canvas& canvas) {
 struct Pigment {
     std::vector<std::pair<double, double>> absorbs;  ///< Nanometres, where it takes in a third of its best or more.
     Colour looks;
-    /// Two of the lights that it reflects, in nanometres, drawn on their way to the eye.
-    std::array<double, 2> reflects;
+    /// The lights that it reflects, in nanometres, drawn on their way to the eye.
+    std::vector<double> reflects;
 };
 
 /// Side by side in the way to the eye, each pointing at the eye, so that the colours that the pigment sends there
@@ -66,11 +68,13 @@ struct Pigment {
 void drawReflectedRays(Canvas& canvas, Vector from, Vector eye, const Pigment& pigment) {
     const Vector along = (eye - from).norm();
     const Vector aside = along.perpCW();
-    for (std::size_t ray = 0; ray < pigment.reflects.size(); ++ray) {
-        const double side = ray == 0 ? -1 : 1;
-        const Vector tip = from + (eye - from) * (ray == 0 ? 0.36 : 0.5) + aside * side * 6;
+    const std::size_t count = pigment.reflects.size();
+    for (std::size_t ray = 0; ray < count; ++ray) {
+        const double side = ray % 2 == 0 ? -1 : 1;
+        const double way = count == 2 ? 0.36 + 0.14 * static_cast<double>(ray) : 0.3 + 0.1 * static_cast<double>(ray);
+        const Vector tip = from + (eye - from) * way + aside * side * 6;
         Photon wave = photonOf(pigment.reflects[ray], tip - along * 34, tip);
-        wave.colour = wave.colour.darker(0.1);
+        wave.colour = wavelengthColour(pigment.reflects[ray]).darker(0.12);
         wave.amplitude = 3.2;
         wave.width = 1.5;
         drawPhoton(canvas, wave);
@@ -123,11 +127,16 @@ Drawing daylight(const Pigment& pigment) {
     };
 }
 
-/// It points along the x axis, drawn a shade deeper than its colour so that it shows on the pale sky.
+/// It points along the x axis, drawn a shade deeper than its colour and edged darker still, so that even a pale
+/// colour shows on the sky and on the sun's glare.
 Drawing photon(const pigments::PhotonLight& light) {
     return [light](Canvas& canvas) {
         Photon wave = photonOf(light.nanometres, {-27, 0}, {33.5, 0});
-        wave.colour = light.colour.darker(0.16);
+        Photon edge = wave;
+        edge.colour = light.colour.darker(0.5);
+        edge.width += 1.4;
+        drawPhoton(canvas, edge);
+        wave.colour = light.colour.darker(0.12);
         drawPhoton(canvas, wave);
     };
 }
@@ -144,7 +153,7 @@ Pictures absorptionPictures() {
     constexpr Size PHOTON{69, 42};
     const Pigment chlorophyllA{{{400, 450}, {645, 680}}, Colour::hex(0x2BA38C), {495, 525}};
     const Pigment chlorophyllB{{{430, 475}, {628, 655}}, Colour::hex(0xA4C437), {555, 575}};
-    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623), {580, 610}};
+    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623), {530, 582, 612, 665}};
     return {pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_A, SKY, daylight(chlorophyllA)),
             pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_B, SKY, daylight(chlorophyllB)),
             pictureAt(folder + pigments::SKY_OVER_CAROTENOID, SKY, daylight(carotenoid)),

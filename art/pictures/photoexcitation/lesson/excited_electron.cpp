@@ -12,7 +12,7 @@ namespace {
 
 using landmarks::PS_ONE;
 
-/// The lesson shows it as little as 15 across, so the disc fills much of the picture; but no more than leaves an
+/// The lesson shows it as little as 20 across, so the disc fills much of the picture; but no more than leaves an
 /// electron on either orbit of the atom clear of the excited state's name between them.
 void drawGlowingElectron(Canvas& canvas) {
     drawGlow(canvas, {}, canvas.frame().right);
@@ -22,7 +22,11 @@ void drawGlowingElectron(Canvas& canvas) {
 Drawing atom(EnergyLevel occupied) {
     constexpr double SHOWN = 0.9;
     return scaled(1 / SHOWN, [occupied](Canvas& canvas) {
-        drawAtomModel(canvas, {.occupied = occupied, .lettering = 9.5, .isNamedAbove = true, .excitedNameSize = 7.8});
+        drawAtomModel(canvas, {.occupied = occupied,
+                               .lettering = 9.5,
+                               .isNamedAbove = true,
+                               .excitedNameSize = 7.8,
+                               .excitedNameShift = 4});
     });
 }
 

@@ -84,6 +84,30 @@ Points energyRoute(Vector start, Vector pair, const Points& chlorophyllsA) {
     return route;
 }
 
+/// How near a photon that ends at `head` and comes in along `inwards` passes any other pigment: each chlorophyll as
+/// its middle, each carotenoid as its chain.
+double clearance(Vector head, Vector inwards, double length, Vector target, const Points& chlorophylls) {
+    constexpr double CHLOROPHYLL_REACH = 7;
+    double nearest = 1e9;
+    for (int step = 0; step <= 24; ++step) {
+        const Vector point = head - inwards * (length * step / 24);
+        for (const Vector chlorophyll : chlorophylls) {
+            if (chlorophyll.distance(target) < 1) continue;
+            nearest = std::min(nearest, point.distance(chlorophyll) - CHLOROPHYLL_REACH);
+        }
+        for (std::size_t i = 0; i < PS_TWO.carotenoids.size(); ++i) {
+            const Vector middle = PS_TWO.carotenoids[i];
+            if (onScreen(middle).distance(target) < 1) continue;
+            const Vector half = polar(CAROTENOID_SIZE.width / 2, CAROTENOID_ANGLES.at(i));
+            const Vector from = onScreen(middle - half);
+            const Vector to = onScreen(middle + half);
+            const double share = std::clamp((point - from).dot(to - from) / (to - from).dot(to - from), 0.0, 1.0);
+            nearest = std::min(nearest, point.distance(from + (to - from) * share) - 3);
+        }
+    }
+    return nearest;
+}
+
 /// Light of several colours falls on the two antennae, and its energy goes on to the special pair.
 void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
@@ -107,9 +131,36 @@ void drawEnergyPaths(Canvas& canvas) {
     const Vector pair = onScreen(PS_TWO.specialPair);
     // Where two lights' energy takes the same way, it is drawn once.
     std::vector<std::pair<Vector, Vector>> hops;
-    for (const Ray& ray : RAYS) {
+    Points pigments = chlorophyllsA;
+    for (const Vector place : PS_TWO.chlorophylls) pigments.push_back(onScreen(place));
+    for (Ray ray : RAYS) {
+        // From outside its antenna, and crossing no other pigment on its way in. Orange-red light may fall on any
+        // chlorophyll b of its antenna, and falls on the one that it reaches most freely.
+        const bool isOrange = ray.nanometres == ORANGE_RED_LIGHT;
+        const std::vector<Vector> candidates =
+            isOrange ? std::vector<Vector>(PS_TWO.chlorophylls.begin(), PS_TWO.chlorophylls.begin() + 5)
+                     : std::vector<Vector>{ray.pigment};
+        const double straight = onScreen(ray.pigment).x < pair.x ? 195 : -15;
+        double best = straight;
+        double widest = -1e9;
+        for (const Vector candidate : candidates) {
+            const Vector place = onScreen(candidate);
+            for (double turn = 0; turn <= 45; turn += 3) {
+                for (const double heading : {straight + turn, straight - turn}) {
+                    const Vector outwards = polar(1, heading);
+                    // Its tail keeps well below the top of the screen.
+                    if ((place + outwards * (68 + ray.reach)).y < 26) continue;
+                    const double room = clearance(place + outwards * ray.reach, -outwards, 68, place, pigments);
+                    if (room > widest + 2) {
+                        widest = room;
+                        best = heading;
+                        ray.pigment = candidate;
+                    }
+                }
+            }
+        }
         const Vector pigment = onScreen(ray.pigment);
-        const Vector outwards = polar(1, pigment.x < pair.x ? 195 : -15);
+        const Vector outwards = polar(1, best);
         // The photon's head touches the pigment that absorbs it.
         drawPhoton(canvas,
                    photonOf(ray.nanometres, pigment + outwards * (68 + ray.reach), pigment + outwards * ray.reach));

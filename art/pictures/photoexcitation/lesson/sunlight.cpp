@@ -144,9 +144,14 @@ void drawMagnifier(Canvas& canvas) {
     canvas.text("Photons", LENS - c(0, RIM + 11), {.size = 11, .colour = WHITE});
 }
 
+/// A wave's length in proportion to the light's, at the scale of the energy chart's waves.
+constexpr double photonPeriod(double nanometres) {
+    return nanometres / 30;
+}
+
 /// White light is a mixture: photons of every colour, on the diagonal that slides under the lens.
 void drawPhotonStream(Canvas& canvas) {
-    constexpr std::array WAVELENGTHS{660, 470, 580, 420, 530, 615, 460, 680, 540, 430, 590};
+    constexpr std::array WAVELENGTHS{660, 470, 580, 410, 530, 615, 460, 690, 540, 430, 590};
     const auto alongStream = canvas.at({-3, -5}, 1, 30);
     for (std::size_t i = 0; i < WAVELENGTHS.size(); ++i) {
         const double place = static_cast<double>(i) - 5;
@@ -155,8 +160,14 @@ void drawPhotonStream(Canvas& canvas) {
         drawPhoton(canvas, {.from = {-26, 0},
                             .to = {26, 0},
                             .colour = wavelengthColour(WAVELENGTHS[i]).lighter(0.2),
-                            .wavelength = WAVELENGTHS[i] / 45.0});
+                            .wavelength = photonPeriod(WAVELENGTHS[i])});
     }
+}
+
+/// The photons fade towards the rim, so that one coming in or going out shows no cut-off head or tail.
+void drawLensOpening(Canvas& canvas) {
+    canvas.fill(circle({}, LENS_RADIUS),
+                Paint::radial({}, LENS_RADIUS, {{0, WHITE}, {0.6, WHITE}, {0.95, WHITE.withAlpha(0)}}));
 }
 
 void drawSpot(Canvas& canvas) {
@@ -179,7 +190,7 @@ Pictures sunlightPictures() {
         pictureAt(folder + "13/magnify.png", Box::around({380, 110}, {169, 194}), drawMagnifier),
         {folder + "13/electronsStream.png", {338, 208}, drawPhotonStream},
         {folder + "13/dot.png", {31, 31}, drawSpot},
-        {folder + "13/magnifyMask.png", {104, 104}, mask(circle({}, LENS_RADIUS))},
+        {folder + "13/magnifyMask.png", {104, 104}, drawLensOpening},
         {folder + "13/largeMask.png",
          {360, 300},
          mask(polygon({{0, -150}, {180, -150}, {180, 150}, {-180, 150}, {-180, -60}}))},
