@@ -32,7 +32,7 @@ void drawSlidingRay(Canvas& canvas) {
 /// wavelength and ends far to the right, where the middle one, the 700 nm light, reaches photosystem I's right-hand
 /// antenna in the picture that begins cyclic flow.
 void drawRedRay(Canvas& canvas) {
-    drawPhoton(canvas, {.from = {-12, -21}, .to = {66, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
+    drawPhoton(canvas, {.from = {8, -22}, .to = {64, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
 }
 
 /// One photon for each antenna, with room for the wavelength between them.

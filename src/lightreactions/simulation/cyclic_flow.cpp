@@ -108,7 +108,7 @@ void InteractLightReactions::showSunlitCycle() {
 /// The rays move a little to the right, still under their wavelengths, so that the 700 nm ray ends on the right-hand
 /// antenna, the 680 nm ray on the core beside the clusters, and the 720 nm ray clear of both, in the stroma.
 void InteractLightReactions::shiftRaysForCycle() {
-    for (DisplayObject& ray : Objects{rayYellowOne, rayYellowTwo, rayYellowThree}) ray.at(ray.position() + c(26, 26));
+    shiftRays(c(26, 26));
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {
