@@ -110,12 +110,12 @@ void drawTouchableSun(Canvas& canvas) {
     drawSun(canvas, {}, SUN_RADIUS);
 }
 
-/// The simulation lays photosystem I over this one, so its name must lie inside the protein. The sides are named
-/// nearer the middle than in the other views, below the rays that fall towards the right.
+/// The simulation lays photosystem I over this one, so its name must lie inside the protein. The stroma is named
+/// nearer the middle than in the other views, left of the 720 nm ray that falls towards the right.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     // The lumen's name stands further out than the stroma's, clear of photosystem I, which cyclic flow lays over this.
-    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 150, 12, {}, 120,
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 125, 12, {}, 120,
                       185);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);

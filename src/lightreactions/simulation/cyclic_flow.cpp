@@ -105,10 +105,10 @@ void InteractLightReactions::showSunlitCycle() {
 }
 
 /// Photosystem I stands larger here than beside plastocyanin, its iron-sulphur clusters rising under the middle ray.
-/// The rays move a little to the right, still under their wavelengths, so that the 700 nm ray ends on the right-hand
-/// antenna, the 680 nm ray on the core beside the clusters, and the 720 nm ray clear of both, in the stroma.
+/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends inside the right-hand
+/// antenna, the 680 nm ray on the core left of the clusters, and the 720 nm ray clear of both, in the membrane.
 void InteractLightReactions::shiftRaysForCycle() {
-    shiftRays(c(26, 26));
+    shiftRays(c(30, 34));
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {
