@@ -22,9 +22,9 @@ constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
 constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
-/// The simulation shows the sunlit pictures narrower than a wide screen, so their membrane melts into the white over a
-/// long stretch at each end, rather than stopping short of the screen's edges.
-constexpr double SUNLIT_MELT = 64;
+/// The simulation shows photosystem II's sunlit picture a little wider than a 3:2 or 4:3 screen, so its membrane melts
+/// away only beyond their edges; on a wider screen it melts over the same short stretch.
+constexpr double SUNLIT_MELT = 18;
 
 /// Where the lesson's electrons and energy bursts stop in its close-up of photosystem I.
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
