@@ -2,6 +2,7 @@
 
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -150,8 +151,13 @@ void drawSunlitPsOne(Canvas& canvas) {
     constexpr double NAME_SIZE = 12 * SIMULATION_SCALE;
     drawRegionName(canvas, "Stroma", {205, top - NAME_SIZE * 1.2}, NAME_SIZE);
     drawRegionName(canvas, "Lumen", {205, bottom + NAME_SIZE * 1.2}, NAME_SIZE);
-    drawAt(canvas, PS_ONE_AT.at, PS_ONE_AT.scale,
-           psOne({.labels = PhotosystemLabels::name, .specialPairNamed = true}, layout));
+    drawAt(canvas, PS_ONE_AT.at, PS_ONE_AT.scale, psOne(NAMED, layout));
+    // P700 is named in the lumen, beside plastocyanin and its electrons rather than next to them, with a leader up to
+    // the special pair, clear of the rays above.
+    const Vector pair = PS_ONE_AT.at + layout.specialPair * PS_ONE_AT.scale;
+    constexpr Vector P700_NAME{44, 26};
+    drawLeader(canvas, P700_NAME + c(-1, -6), pair + c(6, 2));
+    canvas.text("P700", P700_NAME, haloedLettering(NAME_SIZE, Align::left));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {
