@@ -29,10 +29,10 @@ void drawSlidingRay(Canvas& canvas) {
 }
 
 /// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its
-/// wavelength and ends far to the right, where the middle one, the 700 nm light, reaches photosystem I's right-hand
-/// antenna in the picture that begins cyclic flow.
+/// wavelength and falls steeply to the right, so that the scenes can end the middle one, the 700 nm light, on
+/// photosystem I's right-hand antenna beyond the iron–sulphur cap, rather than across it.
 void drawRedRay(Canvas& canvas) {
-    drawPhoton(canvas, {.from = {-12, -21}, .to = {66, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
+    drawPhoton(canvas, {.from = {8, -22}, .to = {64, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
 }
 
 /// One photon for each antenna, with room for the wavelength between them.

@@ -2,6 +2,7 @@
 
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -22,9 +23,9 @@ constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
 constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
-/// The simulation shows the sunlit pictures narrower than a wide screen, so their membrane melts into the white over a
-/// long stretch at each end, rather than stopping short of the screen's edges.
-constexpr double SUNLIT_MELT = 64;
+/// The simulation shows photosystem II's sunlit picture a little wider than a 3:2 or 4:3 screen, so its membrane melts
+/// away only beyond their edges; on a wider screen it melts over the same short stretch.
+constexpr double SUNLIT_MELT = 18;
 
 /// Where the lesson's electrons and energy bursts stop in its close-up of photosystem I.
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
@@ -92,40 +93,71 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
     drawRegionName(canvas, "Lumen", {lumenNameX.value_or(namesX), bottom + nameSize * 1.2}, nameSize);
 }
 
-void drawSunshine(Canvas& canvas) {
+/// Photosystem I's picture stands higher, with its membrane's stromal face near the sun's lower rim, so there the sun
+/// shines from the top of its touch area, clear of the menu button to its left.
+constexpr Vector SUN_OVER_PS_ONE = SUN_TOUCH_AREA + c(15, -9);
+
+void drawSunshine(Canvas& canvas, Vector sun = SUN) {
     const Colour glow = palette::sun.lighter(0.35);
-    canvas.fill(polygon({SUN + c(0, -17), {110, -128}, {-10, -60}, {-105, -50}, SUN + c(-12, 12)}),
-                Paint::radial(SUN, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
-    drawSun(canvas, SUN, SUN_RADIUS);
+    canvas.fill(polygon({sun + c(0, -17), {110, -128}, {-10, -60}, {-105, -50}, sun + c(-12, 12)}),
+                Paint::radial(sun, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
+    drawSun(canvas, sun, SUN_RADIUS);
 }
 
-/// The disc alone: its rays would not fit, and the picture beneath has them.
+/// The disc alone: its rays would not fit, and the picture beneath has them. Only photosystem I's photon step shows it.
 void drawTouchableSun(Canvas& canvas) {
-    const auto placed = canvas.at((SUN - SUN_TOUCH_AREA) * SIMULATION_SCALE, SIMULATION_SCALE);
+    const auto placed = canvas.at((SUN_OVER_PS_ONE - SUN_TOUCH_AREA) * SIMULATION_SCALE, SIMULATION_SCALE);
     const auto disc = canvas.clippedTo(circle({}, SUN_RADIUS * 0.55));
     drawSun(canvas, {}, SUN_RADIUS);
 }
 
-/// The simulation lays photosystem I over this one, so its name must lie inside the protein. The sides are named
-/// nearer the middle than in the other views, below the rays that fall towards the right.
+/// The simulation lays photosystem I over this one, so its name must lie inside the protein. The stroma is named
+/// nearer the middle than in the other views, left of the 720 nm ray that falls towards the right.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     // The lumen's name stands further out than the stroma's, clear of photosystem I, which cyclic flow lays over this.
-    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 150, 12, {}, 120,
+    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 125, 12, {}, 120,
                       185);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
     fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
 
-/// High enough for the plastocyanin that the simulation docks beneath it to clear the caption box.
+/// Photosystem I's sunlit picture is shown a little larger than photosystem II's, so that its membrane and lumen reach
+/// both edges of a wide screen. It draws in the content area's own units, from its middle, so the sun and its glow
+/// keep the places that the simulation's touch area gives them.
+constexpr double SUNLIT_PS_ONE_SHOWN_SCALE = lightreactions::simulation::SUNLIT_PS_ONE_SCALE;
+constexpr Vector SUNLIT_SHOWN_AT = lightreactions::simulation::SUNLIT_SHOWN_AT;
+
+/// Drawn as in the close-up that follows: the membrane's faces meet its own, with the antenna pigments, the acceptor
+/// and vitamin K between them and the iron–sulphur cap above, and its core ends at the lumen face, where plastocyanin
+/// docks. It stands high enough for the 700 nm ray to end on its right-hand antenna.
 void drawSunlitPsOne(Canvas& canvas) {
-    drawSunshine(canvas);
-    constexpr Vector SHOWN_AT{0, -23};
-    constexpr double SCALE = 0.85;
-    drawNamedMembrane(canvas, SHOWN_AT.y + landmarks::PS_ONE_STROMAL_FACE * SCALE,
-                      SHOWN_AT.y + landmarks::PS_ONE_LUMEN_FACE * SCALE, 190, 12, {}, 88);
-    drawAt(canvas, SHOWN_AT, SCALE, psOne(NAMED));
-    fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
+    const auto content = canvas.at(SUNLIT_SHOWN_AT / -SUNLIT_PS_ONE_SHOWN_SCALE, 1 / SUNLIT_PS_ONE_SHOWN_SCALE);
+    {
+        const auto asPsTwo = canvas.at(SUNLIT_SHOWN_AT, SIMULATION_SCALE);
+        drawSunshine(canvas, SUN_OVER_PS_ONE);
+    }
+    const Box frame = canvas.frame();
+    const double left = frame.left * SUNLIT_PS_ONE_SHOWN_SCALE;
+    const double right = frame.right * SUNLIT_PS_ONE_SHOWN_SCALE;
+    constexpr Placement PS_ONE_AT = lightreactions::simulation::SUNLIT_PS_ONE;
+    const landmarks::PsOne layout = roomyPsOne();
+    const double top = PS_ONE_AT.at.y + landmarks::PS_ONE_STROMAL_FACE * PS_ONE_AT.scale;
+    const double bottom = PS_ONE_AT.at.y + landmarks::PS_ONE_LUMEN_FACE * PS_ONE_AT.scale;
+    constexpr double LUMEN_BOTTOM = SUNLIT_SHOWN_AT.y + LUMEN_FLOOR * SIMULATION_SCALE;
+    drawBilayer(
+        canvas,
+        {.box = {left, top, right, bottom}, .lumenDepth = LUMEN_BOTTOM - bottom, .lumenFade = 16 * SIMULATION_SCALE});
+    constexpr double NAME_SIZE = 12 * SIMULATION_SCALE;
+    drawRegionName(canvas, "Stroma", {205, top - NAME_SIZE * 1.2}, NAME_SIZE);
+    drawRegionName(canvas, "Lumen", {205, bottom + NAME_SIZE * 1.2}, NAME_SIZE);
+    drawAt(canvas, PS_ONE_AT.at, PS_ONE_AT.scale, psOne(NAMED, layout));
+    // P700 is named in the lumen, beside plastocyanin and its electrons rather than next to them, with a leader up to
+    // the special pair, clear of the rays above.
+    const Vector pair = PS_ONE_AT.at + layout.specialPair * PS_ONE_AT.scale;
+    constexpr Vector P700_NAME{44, 26};
+    drawLeader(canvas, P700_NAME + c(-1, -6), pair + c(6, 2));
+    canvas.text("P700", P700_NAME, haloedLettering(NAME_SIZE, Align::left));
 }
 
 void drawAntennaHighlight(Canvas& canvas) {
@@ -188,7 +220,7 @@ Pictures photosystemPictures() {
     const std::string& folder = LIGHT_REACTIONS_LESSON;
     return {
         {folder + "7/bkg.png", SUNLIT_SIZE, drawSunlitPsTwo},
-        {folder + "7/bkgps1.png", SUNLIT_SIZE, drawSunlitPsOne, 0.8},
+        {folder + "7/bkgps1.png", SUNLIT_SIZE, drawSunlitPsOne, SUNLIT_PS_ONE_SHOWN_SCALE},
         {LIGHT_REACTIONS_SIMULATION + "35/sun.png", {96, 77.5}, drawTouchableSun},
         {folder + "8/Bkg.png", FULL_SCREEN, scaled(0.88, drawSunlitPsTwo), 0.5},
         {folder + "8/antenna.png", {244.5, 194.25}, drawAntennaHighlight},

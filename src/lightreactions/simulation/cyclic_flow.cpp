@@ -99,16 +99,18 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
 }
 
+/// Photosystem I covers photosystem II and its oxygen-evolving complex, and stands as high as that allows, so that its
+/// special pair lies at the lumen face of the membrane drawn for photosystem II rather than below it.
 void InteractLightReactions::showSunlitCycle() {
     showSunlit(bkg);
-    psOne.at(centre(10, 10)).scaled(0.86).show().toFront();
+    psOne.at(centre(10, 3)).scaled(0.86).show().toFront();
 }
 
 /// Photosystem I stands larger here than beside plastocyanin, its iron-sulphur clusters rising under the middle ray.
-/// The rays move a little to the right, still under their wavelengths, so that the 700 nm ray ends on the right-hand
-/// antenna, the 680 nm ray on the core beside the clusters, and the 720 nm ray clear of both, in the stroma.
+/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends inside the right-hand
+/// antenna, the 680 nm ray on the core left of the clusters, and the 720 nm ray clear of both, in the membrane.
 void InteractLightReactions::shiftRaysForCycle() {
-    for (DisplayObject& ray : Objects{rayYellowOne, rayYellowTwo, rayYellowThree}) ray.at(ray.position() + c(26, 26));
+    shiftRays(c(30, 30));
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {

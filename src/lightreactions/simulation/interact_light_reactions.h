@@ -116,6 +116,7 @@ private:
     void cyclePairToFerredoxin();
     void showSunlitCycle();
     void shiftRaysForCycle();
+    void shiftRays(Vector by);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 
@@ -146,7 +147,7 @@ private:
     DisplayObject& showMembrane(double belowCentre = 0);
     /// The light that falls on an antenna, and its wavelength.
     Objects showLight(const std::string& wavelength);
-    void showSunlit(Image& backdrop);
+    void showSunlit(Image& backdrop, double scale = 0.8);
     Objects placeRays();
     void askForSun();
     void askForRay(Image& chosen, const Objects& fadingWithRays);

@@ -47,8 +47,8 @@ Objects InteractLightReactions::showLight(const std::string& wavelength) {
     return {light, wavelengthText, energy};
 }
 
-void InteractLightReactions::showSunlit(Image& backdrop) {
-    backdrop.at(centre(0, 30)).scaled(0.8).show();
+void InteractLightReactions::showSunlit(Image& backdrop, double scale) {
+    backdrop.at(centre(SUNLIT_SHOWN_AT.x, SUNLIT_SHOWN_AT.y)).scaled(scale).show();
     sun.at(centre(-152, -103));
 }
 
@@ -62,6 +62,10 @@ Objects InteractLightReactions::placeRays() {
     Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree, wavelengthText};
     view.insert(rays);
     return rays;
+}
+
+void InteractLightReactions::shiftRays(Vector by) {
+    for (DisplayObject& ray : Objects{rayYellowOne, rayYellowTwo, rayYellowThree}) ray.at(ray.position() + by);
 }
 
 void InteractLightReactions::askForSun() {

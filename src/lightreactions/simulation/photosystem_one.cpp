@@ -19,6 +19,10 @@ constexpr Pair PAIR_ON_ACCEPTOR{centre(-11, -1), centre(-29, -1)};
 constexpr Pair PAIR_ON_VITAMIN_K{centre(4, -40), centre(-13, -33)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
+/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends on the upper part of
+/// photosystem I's right-hand antenna, past the iron–sulphur cap, the 680 nm ray on its core left of vitamin K, and the
+/// 720 nm ray in the membrane beyond it.
+constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{8, 12};
 
 }  // namespace
 
@@ -28,6 +32,7 @@ void InteractLightReactions::shineOnPsOne() {
 
     emerge({pc, eOne, eOneA});
     askForSun();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
     fadeOut = {sun};
 }
 
@@ -35,6 +40,7 @@ void InteractLightReactions::choose700() {
     showSunlitPsOne();
 
     askForRay(rayYellowTwo, {pc, eOne, eOneA});
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::harvestPsOneCarotenoids() {
@@ -117,8 +123,8 @@ void InteractLightReactions::loadFerredoxin() {
 }
 
 void InteractLightReactions::showSunlitPsOne() {
-    showSunlit(bkg2);
-    pc.at(centre(0, 90)).scaled(0.5).show().toFront();
+    showSunlit(bkg2, SUNLIT_PS_ONE_SCALE);
+    pc.at(SUNLIT_PLASTOCYANIN).scaled(0.5).show().toFront();
     // On its rim, clear of its name and of photosystem I, and on the lumen’s blue well above the caption box.
     showElectrons(Pair{c(-20, -4), c(20, -4)} + pc.position());
 }

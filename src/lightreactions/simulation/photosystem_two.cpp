@@ -10,6 +10,9 @@ namespace {
 
 using namespace simulation;
 
+/// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
+/// rather than in the stroma above it.
+constexpr Vector RAYS_OVER_PS_TWO{0, 22};
 constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
 constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
@@ -52,12 +55,14 @@ void InteractLightReactions::shineOnPsTwo() {
     showSunlit(bkg);
 
     askForSun();
+    shiftRays(RAYS_OVER_PS_TWO);
 }
 
 void InteractLightReactions::choose680() {
     showSunlit(bkg);
 
     askForRay(rayYellowOne, {bkg});
+    shiftRays(RAYS_OVER_PS_TWO);
 }
 
 void InteractLightReactions::harvestPsTwoChlorophylls() {

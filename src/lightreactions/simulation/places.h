@@ -40,6 +40,14 @@ inline constexpr Placement PS_ONE_MEMBRANE{.at = {0, -33}, .scale = 0.97};
 inline constexpr Vector STROMA_BY_PS_ONE = centre(170, -72);
 inline constexpr Vector LUMEN_BY_PS_ONE = centre(170, 43);
 
+/// The photon steps before photosystem I's close-up show their picture here, from the middle, larger than photosystem
+/// II's so that its membrane reaches both edges of a wide screen. Photosystem I stands in it, in the content area's
+/// units, drawn as in the close-up, with plastocyanin docked under its lumen face.
+inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
+inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
+inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
+inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
+
 /// "700 nm", to the right of the light that falls on photosystem I's close-up.
 inline constexpr Vector WAVELENGTH_BESIDE_LIGHT = centre(138, -143);
 
