@@ -11,6 +11,10 @@ constexpr Finger MOUSE = std::numeric_limits<Finger>::min();
 /// the display and miss one of its refreshes every second or so.
 constexpr double SHORTEST_REST = FRAME_TIME - 1.5;
 
+/// A screen that has stood still this long, as a clock does between its ticks, shows a change by drawing only where
+/// it changed. One that moves is drawn whole each frame, in step with the display.
+constexpr double STILL_BEFORE_CHANGE = 100;
+
 /// Oversleeping by more than this is a stall, after which animation resumes where it was.
 constexpr double LONGEST_LAG = 100;
 
@@ -78,12 +82,18 @@ void run(Stage& stage, const Window& window, Renderer& renderer) {
     stage.notify(ApplicationEvent::start);
     std::optional<DrawList> shown;
     double lastAdvance = steadyMilliseconds();
+    double lastDrawn = lastAdvance;
 
     for (bool isRunning = true; isRunning;) {
         if (DrawList list = stage.drawList(); list != shown) {
-            renderer.draw(list);
-            renderer.present();
+            const double now = steadyMilliseconds();
+            const bool hasStoodStill = shown && now - lastDrawn >= STILL_BEFORE_CHANGE;
+            if (!hasStoodStill || !renderer.presentChanges(list, *shown)) {
+                renderer.draw(list);
+                renderer.present();
+            }
             shown = std::move(list);
+            lastDrawn = now;
         }
 
         const std::optional<double> idle = stage.scheduler.idleTime();

@@ -1,5 +1,6 @@
 #include "platform/renderer.h"
 
+#include <cmath>
 #include <span>
 #include <utility>
 
@@ -83,23 +84,90 @@ void Renderer::draw(const DrawList& list) {
     }
     pictures_.uploadDecoded(sdl_);
     earlierLines_ = std::exchange(lines_, {});
+    drawMarks(list, std::nullopt);
+}
 
+bool Renderer::presentChanges(const DrawList& list, const DrawList& shown) {
+    if (!window_.canPresentPart() || window_.viewport().pixels != viewport_.pixels) return false;
+    const std::optional<SDL_Rect> area = changedArea(list, shown);
+    if (!area) return false;
+    if (SDL_RectEmpty(&*area)) return true;
+    pictures_.uploadDecoded(sdl_);
+    earlierLines_ = std::exchange(lines_, {});
+    drawMarks(list, area);
+    window_.presentPart(*area);
+    return true;
+}
+
+void Renderer::drawMarks(const DrawList& list, const std::optional<SDL_Rect>& area) {
     const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value * 255)); };
     SDL_SetRenderDrawColor(sdl_, byte(list.background.red), byte(list.background.green), byte(list.background.blue),
                            255);
-    SDL_RenderClear(sdl_);
+    if (area) {
+        if (SDL_RectEmpty(&*area)) return;
+        // SDL clears the whole target whatever the clipping, so the area is filled instead.
+        SDL_RenderSetClipRect(sdl_, &*area);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(sdl_, &*area);
+        SDL_SetRenderDrawBlendMode(sdl_, premultipliedOver());
+    } else {
+        SDL_RenderClear(sdl_);
+    }
 
     const Box screen = viewport_.visibleArea();
+    const Box inArea = area ? Box{static_cast<double>(area->x), static_cast<double>(area->y),
+                                  static_cast<double>(area->x + area->w), static_cast<double>(area->y + area->h)}
+                            : Box{};
     // A backdrop in the background's own colour would fill the whole screen to change nothing.
     const auto isBackdrop = [&](const Mark& mark) {
         return std::holds_alternative<ShapeMark>(mark.what) && mark.colour == list.background;
     };
     for (const Mark& mark : std::span(std::ranges::find_if_not(list.marks, isBackdrop), list.marks.end())) {
         if (!mark.toContent.isInvertible() || !mark.toContent(mark.box).overlaps(screen)) continue;
+        if (area && !footprint(mark).overlaps(inArea)) {
+            keepWritten(mark);
+            continue;
+        }
         if (!std::holds_alternative<ShapeMark>(mark.what)) drawShapes();
         std::visit([&](const auto& what) { draw(mark, what, viewport_.toPixels() * mark.toContent); }, mark.what);
     }
     drawShapes();
+    if (area) SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
+std::optional<SDL_Rect> Renderer::changedArea(const DrawList& list, const DrawList& shown) const {
+    if (list.background != shown.background || list.marks.size() != shown.marks.size()) return std::nullopt;
+    std::optional<Box> changed;
+    for (std::size_t i = 0; i < list.marks.size(); ++i) {
+        if (list.marks[i] == shown.marks[i]) continue;
+        for (const Mark* mark : {&list.marks[i], &shown.marks[i]}) {
+            changed = changed ? changed->united(footprint(*mark)) : footprint(*mark);
+        }
+    }
+    const Box screen{0, 0, viewport_.pixels.width, viewport_.pixels.height};
+    const Box inside = changed ? changed->intersected(screen) : Box{};
+    if (inside.isEmpty()) return SDL_Rect{};
+    // Where most of the screen changed, drawing it all costs about the same and is simpler.
+    if (inside.width() * inside.height() > screen.width() * screen.height() / 2) return std::nullopt;
+    return toSdl({std::floor(inside.left), std::floor(inside.top), std::ceil(inside.right), std::ceil(inside.bottom)});
+}
+
+Box Renderer::footprint(const Mark& mark) const {
+    const Transform toPixels = viewport_.toPixels() * mark.toContent;
+    // Filtering and smoothed edges reach a pixel or so beyond a box, an outline half its width, and glyphs may reach
+    // beyond the box that the layout gave their line.
+    double spread = 2;
+    if (const auto* shape = std::get_if<ShapeMark>(&mark.what))
+        spread += shape->strokeWidth / 2 * toPixels.magnification();
+    if (const auto* text = std::get_if<TextMark>(&mark.what)) spread += text->font.size * toPixels.magnification();
+    return toPixels(mark.box).grown(spread);
+}
+
+void Renderer::keepWritten(const Mark& mark) {
+    if (const auto* text = std::get_if<TextMark>(&mark.what)) {
+        const double pixelsPerUnit = (viewport_.toPixels() * mark.toContent).magnification();
+        lines_.insert(earlierLines_.extract({text->line, text->font.isBold, text->font.size * pixelsPerUnit}));
+    }
 }
 
 OwnedSurface Renderer::readPixels() const {

@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace zuve::platform {
@@ -17,6 +18,21 @@ Uint32 videoOffScreen() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return SDL_INIT_VIDEO;
+}
+
+/// GL on X, where a window can copy a part of what has been drawn onto what it shows.
+constexpr const char* COPY_PART_EXTENSION = "GLX_MESA_copy_sub_buffer";
+constexpr int SCREEN_OF_CONTEXT = 0x800C;
+
+template <class Function>
+Function glxFunction(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+/// Whether the space-separated list holds the name.
+bool lists(const char* names, const std::string& name) {
+    const std::string padded = ' ' + std::string(names ? names : "") + ' ';
+    return padded.find(' ' + name + ' ') != std::string::npos;
 }
 
 }  // namespace
@@ -65,6 +81,42 @@ void Window::open(const std::string& title, int width, int height, Uint32 window
     if (!renderer_ || SDL_SetRenderDrawBlendMode(renderer(), premultipliedOver()) != 0) {
         throw std::runtime_error(std::string("OpenGL is not available: ") + SDL_GetError());
     }
+    findCopyPart();
+}
+
+void Window::findCopyPart() {
+    SDL_RendererInfo info{};
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (SDL_GetRendererInfo(renderer(), &info) != 0 || !driver || std::strcmp(driver, "x11") != 0 ||
+        std::strcmp(info.name, "opengl") != 0 || SDL_GL_GetCurrentWindow() != window_.get()) {
+        return;
+    }
+    // Asking GLX for any name returns a function, so the extension itself has to be looked for.
+    const auto currentDisplay = glxFunction<void* (*)()>("glXGetCurrentDisplay");
+    const auto currentDrawable = glxFunction<unsigned long (*)()>("glXGetCurrentDrawable");
+    const auto currentContext = glxFunction<void* (*)()>("glXGetCurrentContext");
+    const auto queryContext = glxFunction<int (*)(void*, void*, int, int*)>("glXQueryContext");
+    const auto extensions = glxFunction<const char* (*)(void*, int)>("glXQueryExtensionsString");
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions) return;
+    void* const display = currentDisplay();
+    void* const context = currentContext();
+    int screen = 0;
+    if (!display || !context || queryContext(display, context, SCREEN_OF_CONTEXT, &screen) != 0 ||
+        !lists(extensions(display, screen), COPY_PART_EXTENSION)) {
+        return;
+    }
+    display_ = display;
+    drawable_ = currentDrawable();
+    copyPart_ = glxFunction<CopyPart>("glXCopySubBufferMESA");
+}
+
+void Window::presentPart(const SDL_Rect& part) const {
+    if (!copyPart_) return;
+    SDL_RenderFlush(renderer());
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), nullptr, &height);
+    // GL counts rows from the bottom.
+    copyPart_(display_, drawable_, part.x, height - part.y - part.h, part.w, part.h);
 }
 
 }  // namespace zuve::platform
