@@ -46,10 +46,13 @@ void drawWayToFnr(Canvas& canvas) {
     constexpr Vector PS_ONE{6, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(canvas, {.box = {-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE},
-                         .fade = END_FADE,
-                         .lumenDepth = LUMEN_FOOT - LUMEN_FACE,
-                         .headRadius = headRadiusFor(THIN)});
+    {
+        // Only the left end melts away: the right one stands at the edge of a wide screen, which it must reach.
+        const auto sheet = canvas.layer();
+        const Box box{-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE};
+        drawBilayer(canvas, {.box = box, .lumenDepth = LUMEN_FOOT - LUMEN_FACE, .headRadius = headRadiusFor(THIN)});
+        canvas.keep(Paint::linear({box.left, 0}, {box.left + END_FADE, 0}, {{0, CLEAR}, {1, BLACK}}));
+    }
     drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
