@@ -134,7 +134,10 @@ void drawSynthaseMembrane(Canvas& canvas) {
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
     drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
-    drawAt(canvas, {-86, foot.top + (121 * 0.28)}, 0.28, drawCytochromeB6f);
+    // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
+    // the view is zoomed, and clear of the protons gathered beside them.
+    constexpr double B6F_SCALE = 0.265;
+    drawAt(canvas, {-83, foot.top + (121 * B6F_SCALE)}, B6F_SCALE, drawCytochromeB6f);
     // Photosystem I keeps its two mobile carriers, as the pictures before show them: plastocyanin docked below it and
     // ferredoxin above.
     constexpr double PS_ONE_SCALE = 0.33;
