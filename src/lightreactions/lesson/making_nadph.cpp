@@ -32,7 +32,7 @@ constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-329, 109);
 /// below it.
 constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
     centre(-82, 94),   centre(-110, 94),  centre(-225, 82),  centre(-190, 94),  centre(-138, 94),  centre(-167, 94),
-    centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
+    centre(-232, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
 };
 
 }  // namespace
