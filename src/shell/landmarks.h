@@ -58,7 +58,7 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .oec = {-10, 91},
     .chlorophylls = {c(-57, -77), c(-61, -51), c(-64, -25), c(-56, 1), c(-60, 27),  //
                      c(97, -77), c(93, -51), c(89, -25), c(97, 1), c(95, 27)},
-    .carotenoids = {c(-78, -52), c(-78, 2), c(100, -38), c(100, 14)},
+    .carotenoids = {c(-78, -40), c(-78, 10), c(100, -38), c(100, 14)},
     .lumenFace = 38,
 };
 

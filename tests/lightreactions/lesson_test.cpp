@@ -126,7 +126,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {41, ELECTRON, {}},
         {41, NADPH, {centre(160, -96)}},
         {43, NADPH, {{442, 49.64}, {442, 25}}},
-        {43, OXYGEN, {{56.68, 232.13}, {41.08, 232.13}}},
+        {43, OXYGEN, {{60.58, 232.13}, {44.98, 232.13}}},
         {46, NADPH, {}},
         {46, OXYGEN, {}},
         {59, ATP, {{124, 27.6}}},

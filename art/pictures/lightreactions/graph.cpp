@@ -26,13 +26,13 @@ struct Term {
 
 constexpr std::array<Term, 4> REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
                                          {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
-                                         {3, "3 ADP", "spent carrier", drawAdp, 0.85, {0, 21}},
+                                         {3, "3 ADP", "spent carrier", drawAdp, 0.72, {0, 22}},
                                          {3, "3 P<sub>i</sub>", "phosphate", drawPhosphate, 2.1, {25, 0}}}};
 // Each ATP made from ADP and phosphate gives off a water molecule.
 constexpr std::array<Term, 5> PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxygen, 1.2, {}},
                                         {2, "2 NADPH", "reduced carrier", drawNadph, 0.8, {0, 24}},
                                         {2, "2 H<sup>+</sup>", "protons", drawProton, 1.05, {27, 0}},
-                                        {3, "3 ATP", "energy carrier", drawAtp, 0.85, {0, 21}},
+                                        {3, "3 ATP", "energy carrier", drawAtp, 0.72, {0, 22}},
                                         {3, "3 H<sub>2</sub>O", "water", drawWater, 0.68, {0, 21}}}};
 
 /// The terms share one width of panel, whatever their number.

@@ -46,10 +46,13 @@ void drawWayToFnr(Canvas& canvas) {
     constexpr Vector PS_ONE{6, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     const double width = canvas.frame().width();
     const auto placed = canvas.at({width * (ANCHOR - 0.5), 0});
-    drawBilayer(canvas, {.box = {-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE},
-                         .fade = END_FADE,
-                         .lumenDepth = LUMEN_FOOT - LUMEN_FACE,
-                         .headRadius = headRadiusFor(THIN)});
+    {
+        // Only the left end melts away: the right one stands at the edge of a wide screen, which it must reach.
+        const auto sheet = canvas.layer();
+        const Box box{-width * ANCHOR, STROMAL_FACE, width * (1 - ANCHOR), LUMEN_FACE};
+        drawBilayer(canvas, {.box = box, .lumenDepth = LUMEN_FOOT - LUMEN_FACE, .headRadius = headRadiusFor(THIN)});
+        canvas.keep(Paint::linear({box.left, 0}, {box.left + END_FADE, 0}, {{0, CLEAR}, {1, BLACK}}));
+    }
     drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
@@ -131,7 +134,10 @@ void drawSynthaseMembrane(Canvas& canvas) {
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
     drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32, psTwo(NAMED));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
-    drawAt(canvas, {-86, foot.top + (121 * 0.28)}, 0.28, drawCytochromeB6f);
+    // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
+    // the view is zoomed, and clear of the protons gathered beside them.
+    constexpr double B6F_SCALE = 0.265;
+    drawAt(canvas, {-83, foot.top + (121 * B6F_SCALE)}, B6F_SCALE, drawCytochromeB6f);
     // Photosystem I keeps its two mobile carriers, as the pictures before show them: plastocyanin docked below it and
     // ferredoxin above.
     constexpr double PS_ONE_SCALE = 0.33;

@@ -31,7 +31,7 @@ constexpr double SUNLIT_MELT = 18;
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
-    .acceptorName = {-47, 34},
+    .acceptorName = {21, 12},
     .vitaminK = {-18, -20},
     .fX = {4, -47},
     .fA = {-8, -70},

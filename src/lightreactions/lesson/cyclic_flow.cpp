@@ -12,7 +12,8 @@ using synthase::STROMA_FACE_EXIT;
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 /// Clear of b6f's name.
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
-constexpr Vector PC_HOME = centre(100, 78);
+/// Docked against photosystem I's lumen face, below it.
+constexpr Vector PC_HOME = centre(100, 86);
 /// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
 constexpr Vector PC_AT_B6F = centre(-100, 68);
 
@@ -27,7 +28,7 @@ constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -43);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-constexpr Pair PAIR_ON_PC = pairAt(100, 60);
+constexpr Pair PAIR_ON_PC = pairAt(100, 68);
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;

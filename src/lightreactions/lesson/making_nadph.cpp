@@ -23,16 +23,16 @@ constexpr Vector NADPH_RELEASED = centre(160, -128);
 constexpr Vector SUMMARY_ORIGIN{130, 25};
 constexpr double SUMMARY_SCALE = 0.77;
 constexpr double FIRST_SUMMARY_WIDTH = 0.78;
-constexpr Vector PS_TWO_IN_SUMMARY{-90, 206};
+constexpr Vector PS_TWO_IN_SUMMARY{-85, 206};
 /// On the oxygen-evolving complex, which holds on to the oxygen atoms until two of them leave as O₂.
-constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-334, 109);
+constexpr Vector OXYGEN_ON_SUMMARYS_OEC = centre(-329, 109);
 /// The protons gathered in the lumen, as the six of the first pass and then the six of the second. The first pass's
 /// row stands clear of the back arrow while the view is at full size, and below b6f's lumen domains where it passes
 /// beneath them; b6f's two (the fifth and sixth) stand side by side in it, beneath b6f. The second pass's row stands
 /// below it.
 constexpr std::array<Vector, 12> PROTONS_BESIDE_PS_TWO{
-    centre(-82, 94),   centre(-110, 94),  centre(-225, 82),  centre(-195, 94),  centre(-138, 94),  centre(-167, 94),
-    centre(-235, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
+    centre(-82, 94),   centre(-110, 94),  centre(-225, 82),  centre(-190, 94),  centre(-138, 94),  centre(-167, 94),
+    centre(-232, 126), centre(-205, 126), centre(-175, 126), centre(-145, 126), centre(-115, 126), centre(-85, 126),
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -
 constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
 
 /// On screen.
-constexpr Pair PAIR_ON_PC{centre(18, 81), centre(49, 84)};
+constexpr Pair PAIR_ON_PC{centre(18, 88), centre(49, 91)};
 constexpr std::array<Vector, 10> PIGMENT_PLACES{
     centre(-44, -52), centre(-47, -34), centre(-43, -16), centre(-47, 3), centre(-44, 21),
     centre(110, -52), centre(105, -34), centre(105, -16), centre(113, 3), centre(110, 21),
@@ -96,7 +96,8 @@ void LearnLightReactions::passPairToFerredoxin() {
 void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronScale) {
     stepGroup({fifteen, pc, ferredoxin, eOne, eTwo}).place(CLOSE_UP).toBack();
     fifteen.at(centre() + landmarks::PS_ONE_CLOSE_UP_SHIFT).show();
-    pc.at(centre(155, 27)).scaled(0.35).show();
+    // Docked against photosystem I's lumen face: plastocyanin is soluble and stays below the membrane.
+    pc.at(centre(155, 32)).scaled(0.35).show();
     ferredoxin.at(centre(155, -90)).scaled(0.3).show();
     showPair(electrons, electronPlaces);
     scaleAll(electrons, electronScale);

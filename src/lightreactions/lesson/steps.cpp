@@ -103,7 +103,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The reaction centre of photosystem I absorbs best at 700 nm, so it is named P700. Below it wait the two "
          "electrons that plastocyanin has brought, one on each trip."},
         {&Lesson::exciteP700,
-         "The energy hops through the antenna to P700 and excites two of its electrons: photoexcitation again."},
+         "The energy hops from pigment to pigment through the antenna until it reaches P700, where it excites two "
+         "of its electrons: photoexcitation again."},
         {&Lesson::handPairToAcceptor,
          "The excited electrons jump to the primary electron acceptor of photosystem I, a chlorophyll a molecule. "
          "Having lost them, P700 is left with two positive charges (++)."},

@@ -21,7 +21,10 @@ void LearnLightReactions::handPairToPheophytin() {
     baseCenter.at(PS_TWO_CLOSE_UP).show();
     showPair(electrons, {centre(15, 0), centre(35, -10)});
 
-    movePair(electrons, PAIR_ON_PHEOPHYTIN, t(50), t(500));
+    // Pheophytin's name stands between P680 and pheophytin, so each electron in turn passes round its right-hand end
+    // and comes down onto pheophytin from above, leaving the name readable.
+    travel(eTwo, centre(35, -10), {centre(50, -28), centre(50, -48), PAIR_ON_PHEOPHYTIN.second}, t(50), t(600));
+    travel(eOne, centre(15, 0), {centre(48, -25), centre(48, -50), PAIR_ON_PHEOPHYTIN.first}, t(350), t(800));
     unlock(t(1200));
 }
 
