@@ -30,15 +30,15 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
-    shiftRaysForCycle();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::choose700ForCycle() {
     showSunlitCycle();
 
-    emerge({bkg, psOne});
-    askForRay(rayYellowTwo, {bkg});
-    shiftRaysForCycle();
+    emerge({bkg2});
+    askForRay(rayYellowTwo, {bkg2});
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {
@@ -99,18 +99,11 @@ void InteractLightReactions::cyclePairToFerredoxin() {
     fadeOut = Objects{wavelengthText, light, membrane} + sideNames;
 }
 
-/// Photosystem I covers photosystem II and its oxygen-evolving complex, and stands as high as that allows, so that its
-/// special pair lies at the lumen face of the membrane drawn for photosystem II rather than below it.
+/// Light for cyclic flow falls on photosystem I as it fell before plastocyanin brought its electrons back: the picture
+/// of photosystem I in its own membrane, drawn to the scale of its close-up. Photosystem I laid over photosystem II's
+/// membrane would stand taller than that membrane, with its special pair in the lumen.
 void InteractLightReactions::showSunlitCycle() {
-    showSunlit(bkg);
-    psOne.at(centre(10, 3)).scaled(0.86).show().toFront();
-}
-
-/// Photosystem I stands larger here than beside plastocyanin, its iron-sulphur clusters rising under the middle ray.
-/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends inside the right-hand
-/// antenna, the 680 nm ray on the core left of the clusters, and the 720 nm ray clear of both, in the membrane.
-void InteractLightReactions::shiftRaysForCycle() {
-    shiftRays(c(30, 30));
+    showSunlit(bkg2, SUNLIT_PS_ONE_SCALE);
 }
 
 Objects InteractLightReactions::showCyclingPsOne() {

@@ -115,7 +115,6 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
-    void shiftRaysForCycle();
     void shiftRays(Vector by);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();

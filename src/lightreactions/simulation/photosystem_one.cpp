@@ -19,10 +19,6 @@ constexpr Pair PAIR_ON_ACCEPTOR{centre(-11, -1), centre(-29, -1)};
 constexpr Pair PAIR_ON_VITAMIN_K{centre(4, -40), centre(-13, -33)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
-/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends on the upper part of
-/// photosystem I's right-hand antenna, past the iron–sulphur cap, the 680 nm ray on its core left of vitamin K, and the
-/// 720 nm ray in the membrane beyond it.
-constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{8, 12};
 
 }  // namespace
 

@@ -47,6 +47,10 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
+/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends on the upper part of
+/// photosystem I's right-hand antenna, past the iron–sulphur cap, the 680 nm ray on its core left of vitamin K, and the
+/// 720 nm ray in the membrane beyond it.
+inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{8, 12};
 
 /// "700 nm", to the right of the light that falls on photosystem I's close-up.
 inline constexpr Vector WAVELENGTH_BESIDE_LIGHT = centre(138, -143);
