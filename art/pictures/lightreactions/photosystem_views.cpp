@@ -97,10 +97,22 @@ void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX,
 /// shines from the top of its touch area, clear of the menu button to its left.
 constexpr Vector SUN_OVER_PS_ONE = SUN_TOUCH_AREA + c(15, -9);
 
+/// The sun's disc, and its rays only on the side away from the lesson's menu button, which stands to its left.
+Path awayFromMenuButton(Vector sun) {
+    constexpr double RAYS_FROM = -125;
+    constexpr double RAYS_TO = 125;
+    const double disc = SUN_RADIUS * 0.6;
+    return Path()
+        .arc(sun, {SUN_RADIUS * 1.2, SUN_RADIUS * 1.2}, RAYS_FROM, RAYS_TO)
+        .arc(sun, {disc, disc}, RAYS_TO, RAYS_FROM + 360)
+        .close();
+}
+
 void drawSunshine(Canvas& canvas, Vector sun = SUN) {
     const Colour glow = palette::sun.lighter(0.35);
     canvas.fill(polygon({sun + c(0, -17), {110, -128}, {-10, -60}, {-105, -50}, sun + c(-12, 12)}),
                 Paint::radial(sun, 190, {{0.15, glow.withAlpha(0.36)}, {1, glow.withAlpha(0)}}));
+    const auto rays = canvas.clippedTo(awayFromMenuButton(sun));
     drawSun(canvas, sun, SUN_RADIUS);
 }
 
