@@ -156,10 +156,10 @@ TEST_F(PhotoexcitationLesson, EachPageShowsItsOwnPicturesAndTheSameWhenReachedBy
         {34, {"20/PS2", "10/reactionCenter", "20/pheophytin"}},
         {37, {"56/excited", "19/el1"}},
         // The reaction centre is oxidised from the moment its electron leaves, and stays so: nothing here gives it
-        // an electron back.
-        {38, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
-        {39, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
-        {40, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
+        // an electron back. Pheophytin is reduced from the moment the electron lands until it moves on.
+        {38, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
+        {39, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
+        {40, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
         {41, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1", "57/highlight2"}},
         {42, {"20/PS2", "20/carrierNames", "19/el1", "57/highlight1"}},
         // Each pigment's sky shows the colour it reflects and the bands it absorbs.

@@ -117,11 +117,16 @@ void Excitation::handElectronOver() {
     tween(waveTwentyTwo_).to(SPECIAL_PAIR + FLIGHT).after(500).over(5000);
     absorb(waveTwentyTwo_, 3000);
     fadeIn({elTwentyTwo_}, 3000);
-    // The special pair is oxidised from the moment its electron leaves it.
+    // The special pair is oxidised from the moment its electron leaves it, and pheophytin reduced from the moment
+    // the electron lands.
+    constexpr double LEAVING = 3500;
+    constexpr double LANDING = LEAVING + Tween::DEFAULT_DURATION;
     reactionCenterHighlight_.hide();
-    tween(elTwentyTwo_).to(PHEOPHYTIN).after(3500);
-    fadeIn({reactionCenterHighlight_}, 3500);
-    unlock(4000);
+    primaryElectronHighlight_.hide();
+    tween(elTwentyTwo_).to(PHEOPHYTIN).after(LEAVING);
+    fadeIn({reactionCenterHighlight_}, LEAVING);
+    fadeIn({primaryElectronHighlight_}, LANDING);
+    unlock(LANDING);
 }
 
 void Excitation::undoHandElectronOver() {
@@ -136,18 +141,16 @@ void Excitation::markOxidised() {
     unlock(1000);
 }
 
-// The reaction centre stays oxidised: nothing in this lesson gives it an electron back.
+/// The mark came with the electron's landing; this page names it. The reaction centre stays oxidised: nothing in
+/// this lesson gives it an electron back.
 void Excitation::markReduced() {
     fadeIn({primaryElectronHighlight_});
     unlock(1000);
 }
 
-void Excitation::undoMarkReduced() {
-    fadeOut({primaryElectronHighlight_});
-}
-
+// Pheophytin stays reduced until its electron moves on.
 void Excitation::passElectronAlong() {
-    undoMarkReduced();
+    fadeOut({primaryElectronHighlight_}, 1000);
     tween(elTwentyTwo_).to(QUINONE_A).after(1000);
     tween(elTwentyTwo_).to(QUINONE_B).after(1500);
     unlock(2000);

@@ -21,11 +21,12 @@ public:
     void hideElectron() { elTwentyTwo_.hide(); }
     void markOxidised();
     void markReduced();
-    void undoMarkReduced();
     void passElectronAlong();
     void undoPassElectronAlong();
 
-    void leave() { fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_}); }
+    void leave() {
+        fadeOut({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_, primaryElectronHighlight_});
+    }
     void comeBack();
 
     /// The next chapter shines these two photons into this photosystem.
@@ -67,7 +68,7 @@ private:
                                      {.at = pigments::PS_TWO_PLACE, .scale = pigments::PS_TWO_SCALE});
     Image& carrierNames_ = addPicture(LESSON_ART + "20/carrierNames.png", pigments::PS_TWO_NOTES);
     Image& pheophytin_ =
-        addPicture(LESSON_ART + "20/pheophytin.png", {227.5, 27.25}, {.at = centre(114, -48), .scale = 0.9});
+        addPicture(LESSON_ART + "20/pheophytin.png", {247.5, 27.25}, {.at = centre(105, -48), .scale = 0.9});
     Image& elThirtyThree_ = addPicture(ELECTRON_PICTURE, {40, 40}, {.at = NUCLEUS});
 };
 

@@ -131,7 +131,8 @@ const std::vector<Page>& pages() {
          {}},
         {"Pheophytin, the primary electron acceptor, has gained the electron, so it is reduced. The reaction centre "
          "stays oxidised until another electron replaces the one it lost.",
-         &Excitation::markReduced, &Excitation::undoMarkReduced},
+         &Excitation::markReduced,
+         {}},
         {"Pheophytin begins an electron transport chain. It passes the electron to two carriers, the quinones "
          "Q<sub>A</sub> and then Q<sub>B</sub>. Each attracts electrons more strongly than the one before it.",
          &Excitation::passElectronAlong, &Excitation::undoPassElectronAlong},

@@ -112,8 +112,9 @@ Pictures antennaPictures() {
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
         shown("10/reactionCenter.png", {334, 188}, {155, 109},
               callout("Reaction centre", palette::chlorophyllA, {349, 227}, {{306, 220}, {265, 142.5}})),
-        shown("20/pheophytin.png", {354, 112}, {227.5, 27.25},
-              callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111}, {{352, 108}, {252, 104.3}})),
+        // Wide enough on the left for its arrow to reach the molecule.
+        shown("20/pheophytin.png", {344, 112}, {247.5, 27.25},
+              callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111}, {{352, 108}, {233, 104.3}})),
     };
 }
 
