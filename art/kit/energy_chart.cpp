@@ -62,15 +62,26 @@ void drawEnergyAxis(Canvas& canvas) {
     canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
 }
 
-/// Each marked wavelength's point on the curve is dropped onto the axis beneath it.
+/// Each marked wavelength's point on the curve is dropped onto the axis beneath it. Every mark is numbered, so that
+/// the unequal steps between equal differences show: the hundreds below the axis, the fifties above it, where the
+/// ticks are too close for one row.
 void drawWavelengthAxis(Canvas& canvas) {
+    constexpr double ABOVE_AXIS = FLOOR_Y - 8;
     canvas.stroke(line({ENERGY_AXIS_X, FLOOR_Y}, {ENERGY_CURVE.at(0).x + 4, FLOOR_Y}), palette::ink, 1);
     for (int nanometres = 400; nanometres <= 700; nanometres += 50) {
         const Vector point = onCurve(nanometres);
-        canvas.stroke(line(point, {point.x, FLOOR_Y}), palette::mutedInk.withAlpha(0.55), 0.7, {2, 2});
-        canvas.stroke(line({point.x, FLOOR_Y}, {point.x, FLOOR_Y + 3.5}), palette::ink, 0.8);
+        const bool below = nanometres % 100 == 0;
+        const double dropTo = below ? FLOOR_Y : ABOVE_AXIS - 6;
+        canvas.stroke(line(point, {point.x, dropTo}), palette::mutedInk.withAlpha(0.55), 0.7, {2, 2});
+        const double tick = below ? FLOOR_Y + 3.5 : FLOOR_Y - 3.5;
+        canvas.stroke(line({point.x, FLOOR_Y}, {point.x, tick}), palette::ink, 0.8);
         drawBall(canvas, point, 3, WHITE);
-        if (nanometres % 100 == 0) canvas.text(std::to_string(nanometres), {point.x, FLOOR_Y + 8}, {.size = 8.5});
+        const std::string number = std::to_string(nanometres);
+        if (below) {
+            canvas.text(number, {point.x, FLOOR_Y + 8}, {.size = 8.5});
+        } else {
+            canvas.text(number, {point.x, ABOVE_AXIS}, haloedLettering(8.5));
+        }
     }
     canvas.text("Wavelength (nm), on an uneven scale", {(ENERGY_AXIS_X + ENERGY_CURVE.at(0).x) / 2, FLOOR_Y + 16},
                 {.size = 8.5});
