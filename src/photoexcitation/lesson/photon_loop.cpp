@@ -136,7 +136,11 @@ void PhotonLoop::finishPhoton() {
     photons_.at(photonIndex_).picture.at(PHOTON_START).rotation = PHOTON_HEADING;
     photonIndex_ = (photonIndex_ + 1) % photons_.size();
 
-    for (DisplayObject& object : excitement()) running_.tween(object).fadeOut().after(1);
+    // The electron goes as quickly as it came, so that it is never seen half there.
+    for (DisplayObject& object : excitement()) {
+        Tween& going = running_.tween(object).fadeOut().after(1);
+        if (&object == &electronOne_) going.over(100);
+    }
     startAnim();
 }
 

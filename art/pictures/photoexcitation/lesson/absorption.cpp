@@ -64,14 +64,15 @@ struct Pigment {
 };
 
 /// Side by side in the way to the eye, each pointing at the eye, so that the colours that the pigment sends there
-/// show even between the photons that fly.
+/// show even between the photons that fly. The one nearest the pigment lies on the side away from the sun, clear of
+/// the absorbed photons' way in.
 void drawReflectedRays(Canvas& canvas, Vector from, Vector eye, const Pigment& pigment) {
     const Vector along = (eye - from).norm();
     const Vector aside = along.perpCW();
     const std::size_t count = pigment.reflects.size();
     for (std::size_t ray = 0; ray < count; ++ray) {
-        const double side = ray % 2 == 0 ? -1 : 1;
-        const double way = count == 2 ? 0.36 + 0.14 * static_cast<double>(ray) : 0.3 + 0.1 * static_cast<double>(ray);
+        const double side = ray % 2 == 0 ? 1 : -1;
+        const double way = count == 2 ? 0.36 + 0.14 * static_cast<double>(ray) : 0.34 + 0.09 * static_cast<double>(ray);
         const Vector tip = from + (eye - from) * way + aside * side * 6;
         Photon wave = photonOf(pigment.reflects[ray], tip - along * 34, tip);
         wave.colour = wavelengthColour(pigment.reflects[ray]).darker(0.12);
