@@ -149,13 +149,15 @@ constexpr double photonPeriod(double nanometres) {
     return nanometres / 30;
 }
 
-/// White light is a mixture: photons of every colour, on the diagonal that slides under the lens.
+/// White light is a mixture: photons of every colour, on the diagonal that slides under the lens. Its lanes run
+/// close enough to the lens's middle that each photon crosses the clear glass whole, and none shows only its head
+/// beside the rim.
 void drawPhotonStream(Canvas& canvas) {
     constexpr std::array WAVELENGTHS{660, 470, 580, 410, 530, 615, 460, 690, 540, 430, 590};
     const auto alongStream = canvas.at({-3, -5}, 1, 30);
     for (std::size_t i = 0; i < WAVELENGTHS.size(); ++i) {
         const double place = static_cast<double>(i) - 5;
-        const double lane = std::array{0, 24, -24}[(i + 1) % 3] * (std::abs(place) == 5 ? 0.6 : 1);
+        const double lane = std::array{0, 16, -16}[(i + 1) % 3] * (std::abs(place) == 5 ? 0.6 : 1);
         const auto placed = canvas.at({place * 27, lane});
         drawPhoton(canvas, {.from = {-26, 0},
                             .to = {26, 0},
@@ -167,7 +169,7 @@ void drawPhotonStream(Canvas& canvas) {
 /// The photons fade towards the rim, so that one coming in or going out shows no cut-off head or tail.
 void drawLensOpening(Canvas& canvas) {
     canvas.fill(circle({}, LENS_RADIUS),
-                Paint::radial({}, LENS_RADIUS, {{0, WHITE}, {0.6, WHITE}, {0.95, WHITE.withAlpha(0)}}));
+                Paint::radial({}, LENS_RADIUS, {{0, WHITE}, {0.55, WHITE}, {0.85, WHITE.withAlpha(0)}}));
 }
 
 void drawSpot(Canvas& canvas) {
