@@ -12,8 +12,8 @@ using namespace lesson;
 
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 94);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-// The two electrons of a pair stand far enough apart for neither to hide the other, and on Q_B above its name.
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-80, -77), centre(-64, -77)};
+/// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
@@ -32,7 +32,7 @@ constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 /// Under b6f, and clear of the electron on plastocyanin beside it.
-constexpr Pair PROTONS_PUMPED{centre(105, 60), centre(81, 60)};
+constexpr Pair PROTONS_PUMPED{centre(100, 60), centre(76, 60)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 /// Held on plastocyanin's two sides, as it carries them all the way to photosystem I.
@@ -61,9 +61,10 @@ void LearnLightReactions::stepBackToMembrane() {
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
     tween(o).to(centre(-131, 94)).toScale(0.85).after(t(500)).over(t(1000));
-    // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it.
-    tween(eThree).to(centre(-82, -62)).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(centre(-64, -62)).toScale(0.85).after(t(500)).over(t(1000));
+    // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
+    // where the overview shows it.
+    tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eFour).to(PAIR_ON_QUINONE_SITE.second).toScale(0.85).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));

@@ -11,12 +11,18 @@ constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 /// In the close-up's coordinates.
 /// On the special pair, clear of the names beside it.
 constexpr Pair PAIR_ON_P700{centre(167, -11), centre(152, -5)};
-constexpr Pair PAIR_ON_ACCEPTOR{centre(145, -23), centre(125, -23)};
+/// Both on the acceptor chlorophyll, one above the other, clear of the antenna beside it.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(139.5, -26), centre(131, -19)};
+/// Where the pair sets off on its hops up to the iron-sulphur clusters.
+constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
 constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
-constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
+constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_LEAVING_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
 
-/// On screen.
-constexpr Pair PAIR_ON_PC{centre(18, 88), centre(49, 91)};
+/// On screen: on plastocyanin's lower rim, below its name and above the caption.
+constexpr Pair PAIR_ON_PC{centre(17, 90), centre(49, 91)};
+/// The same places in the close-up's coordinates.
+constexpr Pair PAIR_ON_PC_IN_CLOSE_UP{(PAIR_ON_PC.first - CLOSE_UP.at) / CLOSE_UP.scale,
+                                      (PAIR_ON_PC.second - CLOSE_UP.at) / CLOSE_UP.scale};
 constexpr std::array<Vector, 10> PIGMENT_PLACES{
     centre(-44, -52), centre(-47, -34), centre(-43, -16), centre(-47, 3), centre(-44, 21),
     centre(110, -52), centre(105, -34), centre(105, -16), centre(113, 3), centre(110, 21),
@@ -25,7 +31,7 @@ constexpr std::array<Vector, 10> PIGMENT_PLACES{
 }  // namespace
 
 void LearnLightReactions::shineOnP700() {
-    showPsOneCloseUp({centre(165, 35), centre(145, 35)}, 0.65);
+    showPsOneCloseUp(PAIR_ON_PC_IN_CLOSE_UP, 0.65);
     showFarRedLight();
 
     unlock(t(1));
@@ -73,7 +79,7 @@ void LearnLightReactions::crossPsOne() {
     showPsOneCloseUp(PAIR_ON_ACCEPTOR);
 
     for (std::size_t hop = 0; hop < HOPS_FROM_ACCEPTOR.size(); ++hop) {
-        movePair(electrons, PAIR_ON_ACCEPTOR + HOPS_FROM_ACCEPTOR[hop], t(500 + 1500 * hop), t(500));
+        movePair(electrons, PAIR_LEAVING_ACCEPTOR + HOPS_FROM_ACCEPTOR[hop], t(500 + 1500 * hop), t(500));
     }
     unlock(t(6000));
 }
