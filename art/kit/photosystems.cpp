@@ -296,8 +296,9 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text("PSI", place, haloedLettering(look.nameSize));
     }
     if (look.labels == PhotosystemLabels::parts) {
+        // On the pair's far side from the acceptor's name, and clear of the burst of energy that lands on the pair.
         if (!look.specialPairNamed) {
-            canvas.text("P700", layout.specialPair + c(16, 16), haloedLettering(11.5, Align::left));
+            canvas.text("P700", layout.specialPair + c(-36, 14), haloedLettering(11.5, Align::right));
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
         canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
