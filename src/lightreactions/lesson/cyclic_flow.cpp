@@ -12,8 +12,8 @@ using synthase::STROMA_FACE_EXIT;
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 /// Clear of b6f's name.
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
-/// Docked against photosystem I's lumen face, below it.
-constexpr Vector PC_HOME = centre(100, 86);
+/// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
+constexpr Vector PC_HOME = centre(100, 81);
 /// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
 constexpr Vector PC_AT_B6F = centre(-100, 68);
 
@@ -28,7 +28,8 @@ constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -43);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-constexpr Pair PAIR_ON_PC = pairAt(100, 68);
+/// Side by side on plastocyanin's upper half, above its name.
+constexpr Pair PAIR_ON_PC{centre(110, 68), centre(90, 68)};
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;
@@ -60,9 +61,9 @@ void LearnLightReactions::raisePairToFerredoxin() {
     showPair(cyclingElectrons, PAIR_ON_P700);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    // P700 is oxidised from the moment the pair has left it.
+    // P700 is oxidised from the moment the pair leaves it.
     plusPlus.at(PLUS_PLUS_ON_P700).toFront();
-    emerge({plusPlus}, t(1000));
+    emerge({plusPlus}, t(500));
     unlock(t(3000));
 }
 
@@ -120,7 +121,7 @@ void LearnLightReactions::repeatCycle() {
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    emerge({plusPlus}, t(1000));
+    emerge({plusPlus}, t(500));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
