@@ -225,9 +225,9 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
 /// pair, where neither the electrons that leave it, its charge nor plastocyanin comes.
 void drawPsOneInMembrane(Canvas& canvas) {
     landmarks::PsOne layout = landmarks::PS_ONE;
-    layout.plastocyaninDock.y = 69;
+    layout.plastocyaninDock.y = 66;
     drawPsOne(canvas, NAMED, layout);
-    canvas.text("P700", layout.specialPair + c(17, 5), haloedLettering(13, Align::left));
+    canvas.text("P700", layout.specialPair + c(20, 5), haloedLettering(13, Align::left));
 }
 
 void drawPsOneCloseUp(Canvas& canvas) {

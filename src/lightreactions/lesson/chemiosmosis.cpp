@@ -15,6 +15,8 @@ constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);
+/// Far enough right that ADP lies against the head's left-hand lobe, where it binds, and not beside the head.
+constexpr Vector ADP_ON_HEAD = synthase::ADP_SITE + Vector{12, 0};
 constexpr std::array ATP_ROW{centre(-20, -87), centre(60, -87), centre(150, -87)};
 
 }  // namespace
@@ -52,7 +54,7 @@ void LearnLightReactions::comparePh() {
 void LearnLightReactions::bringAdpAndPhosphate() {
     showWaitingSynthase();
 
-    tween(adp).to(ADP_SITE).after(t(500)).over(t(1000));
+    tween(adp).to(ADP_ON_HEAD).after(t(500)).over(t(1000));
     tween(p).to(PHOSPHATE_SITE).after(t(500)).over(t(1000));
     unlock(t(2000));
 }
@@ -106,7 +108,7 @@ void LearnLightReactions::passThreeMoreProtons() {
 void LearnLightReactions::makeFirstAtp() {
     showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
     hideAll({hPlus, hPlusTwo, hPlusThree, hPlusFour});
-    atp.at(ADP_SITE + c(10, 0)).hide();
+    atp.at(ADP_ON_HEAD + c(10, 0)).hide();
 
     fadeAway({adp, p}, t(500), t(200));
     tween(atp).fadeIn().after(t(1000)).over(t(200));
@@ -203,7 +205,7 @@ Group& LearnLightReactions::showWaitingSynthase() {
 
 Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
     Group& zoom = showWaitingSynthase();
-    adp.at(ADP_SITE);
+    adp.at(ADP_ON_HEAD);
     p.at({phosphateX, PHOSPHATE_SITE.y});
     return zoom;
 }

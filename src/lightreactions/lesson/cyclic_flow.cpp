@@ -13,7 +13,7 @@ constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 /// Clear of b6f's name.
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
 /// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
-constexpr Vector PC_HOME = centre(100, 81);
+constexpr Vector PC_HOME = centre(100, 77);
 /// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
 constexpr Vector PC_AT_B6F = centre(-100, 68);
 
@@ -26,10 +26,10 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
-constexpr Pair PAIR_ON_B6F = pairAt(-90, -43);
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 /// Side by side on plastocyanin's upper half, above its name.
-constexpr Pair PAIR_ON_PC{centre(110, 68), centre(90, 68)};
+constexpr Pair PAIR_ON_PC{centre(110, 66), centre(90, 66)};
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;
@@ -44,7 +44,8 @@ constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(92);  ///< Clear of the caption on wide screens.
 
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
-constexpr Vector ADP_SITE = centre(112, -43);
+/// Against the head's left-hand lobe, where ADP binds.
+constexpr Vector ADP_SITE = centre(124, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
 }  // namespace
