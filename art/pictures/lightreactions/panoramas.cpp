@@ -2,6 +2,7 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
 #include "art/kit/chain.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/protein.h"
@@ -135,8 +136,13 @@ void drawSynthaseMembrane(Canvas& canvas) {
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
     // Shown small, each complex and carrier bears its name in letters larger than its own picture's, so that they can
     // be read.
-    drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32,
-           psTwo({.labels = PhotosystemLabels::name, .nameSize = 30, .nameClearOfParts = true}));
+    constexpr double PS_TWO_SCALE = 0.32;
+    const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
+    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover it.
+    const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
+    canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
+                haloedLettering(7.5));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
     // the view is zoomed, and clear of the protons gathered beside them.
