@@ -134,7 +134,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {60, ADP, {}},
         {73, LONE_ELECTRON, {}},
         {73, PROTON, {centre(-150, 70), centre(-50, 70), centre(-150, 92), centre(-50, 92)}},
-        {75, ATP, {centre(112, -80)}},
+        {75, ATP, {centre(124, -80)}},
         {74, PROTON, {}},
         {75, PROTON, {}},
         {80, LONE_ELECTRON, {centre(159.5, -26.84)}},

@@ -14,13 +14,14 @@ TEST(OxidisedP700, IsMarkedInTheLessonOnlyWhileItsPairIsAway) {
     learner.open("learnlightreactions");
     const auto player = playerFor(learner);
     const auto& lesson = learner.scene<LearnLightReactions>();
-    // Both turns of the cycle start with the pair on P700 and raise it to ferredoxin by t(1000).
+    // Both turns of the cycle start with the pair on P700 and raise it to ferredoxin from t(500) to t(1000): the mark
+    // must be there while the pair is still on its way, not only once it has arrived.
     for (const int step : {66, 73}) {
         player->playTo(step);
         learner.wait(t(400));
         EXPECT_FALSE(lesson.plusPlus.isShown()) << step << ", pair still on P700";
-        learner.wait(t(1000));
-        EXPECT_TRUE(lesson.plusPlus.isShown()) << step << ", pair gone";
+        learner.wait(t(400));
+        EXPECT_TRUE(lesson.plusPlus.isShown()) << step << ", pair on its way";
     }
     player->playTo(72);
     player->waitUntilReady();

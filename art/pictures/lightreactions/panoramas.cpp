@@ -2,8 +2,10 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
 #include "art/kit/chain.h"
+#include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
+#include "art/kit/protein.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
@@ -132,7 +134,15 @@ void drawSynthaseMembrane(Canvas& canvas) {
                          .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
-    drawAt(canvas, {-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * 0.32)}, 0.32, psTwo(NAMED));
+    // Shown small, each complex and carrier bears its name in letters larger than its own picture's, so that they can
+    // be read.
+    constexpr double PS_TWO_SCALE = 0.32;
+    const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
+    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover it.
+    const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
+    canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
+                haloedLettering(7.5));
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
     // the view is zoomed, and clear of the protons gathered beside them.
@@ -143,8 +153,14 @@ void drawSynthaseMembrane(Canvas& canvas) {
     constexpr double PS_ONE_SCALE = 0.33;
     const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
-    drawAt(canvas, psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.2, drawPlastocyanin);
-    drawAt(canvas, psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE, 0.13, drawFerredoxin);
+    const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE);
+    drawAt(canvas, pcAt, 0.22, drawUnnamedPlastocyanin);
+    canvas.text("Pc", pcAt + c(0, 1.5), {.size = 8});
+    const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
+    drawAt(canvas, fdAt, 0.16, [](Canvas& small) {
+        drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
+    });
+    canvas.text("Fd", fdAt, {.size = 8, .colour = WHITE});
 
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);

@@ -220,6 +220,16 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
     };
 }
 
+/// Photosystem I in the membrane views: its core ends a little below the membrane's lumen face, where plastocyanin
+/// docks, so that the small protein stands clear in the lumen under it. P700 is named to the right of the special
+/// pair, where neither the electrons that leave it, its charge nor plastocyanin comes.
+void drawPsOneInMembrane(Canvas& canvas) {
+    landmarks::PsOne layout = landmarks::PS_ONE;
+    layout.plastocyaninDock.y = 66;
+    drawPsOne(canvas, NAMED, layout);
+    canvas.text("P700", layout.specialPair + c(20, 5), haloedLettering(13, Align::left));
+}
+
 void drawPsOneCloseUp(Canvas& canvas) {
     const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
@@ -248,7 +258,7 @@ Pictures photosystemPictures() {
          psTwoCloseUp(0.25, completeCloseUp(), {}, PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
         {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
-        {folder + "15/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
+        {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",
          {267.25, 241.25},

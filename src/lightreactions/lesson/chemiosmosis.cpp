@@ -12,9 +12,14 @@ constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 constexpr std::size_t PROTONS_PER_ROW = 6;
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT;
 constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
+/// Beside the stalk, a little lower than the simulation's place, so that the proton stands below the rotor's turning
+/// arrow rather than on it.
+constexpr Vector OUT_BESIDE_STALK = BESIDE_STALK + Vector{1, 4};
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);
+/// Far enough right that ADP lies against the head's left-hand lobe, where it binds, and not beside the head.
+constexpr Vector ADP_ON_HEAD = synthase::ADP_SITE + Vector{12, 0};
 constexpr std::array ATP_ROW{centre(-20, -87), centre(60, -87), centre(150, -87)};
 
 }  // namespace
@@ -52,7 +57,7 @@ void LearnLightReactions::comparePh() {
 void LearnLightReactions::bringAdpAndPhosphate() {
     showWaitingSynthase();
 
-    tween(adp).to(ADP_SITE).after(t(500)).over(t(1000));
+    tween(adp).to(ADP_ON_HEAD).after(t(500)).over(t(1000));
     tween(p).to(PHOSPHATE_SITE).after(t(500)).over(t(1000));
     unlock(t(2000));
 }
@@ -71,7 +76,7 @@ void LearnLightReactions::passFirstProton() {
     atpaseOne.setSequence("rotate");
 
     tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
-    tween(hPlus).to(BESIDE_STALK).after(t(1500)).over(t(400));
+    tween(hPlus).to(OUT_BESIDE_STALK).after(t(1500)).over(t(400));
     // Out in the stroma, it is one proton among many.
     tween(hPlus).fadeOut().after(t(2200)).over(t(600));
     turnRotor(t(750));
@@ -81,14 +86,14 @@ void LearnLightReactions::passFirstProton() {
 
 void LearnLightReactions::pauseAfterFirstProton() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(BESIDE_STALK).hide();
+    hPlus.at(OUT_BESIDE_STALK).hide();
 
     unlock(t(1));
 }
 
 void LearnLightReactions::passThreeMoreProtons() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(BESIDE_STALK).hide();
+    hPlus.at(OUT_BESIDE_STALK).hide();
     atpaseOne.setSequence("rotate");
 
     passProton(hPlusTwo, t(500), t(200));
@@ -106,7 +111,7 @@ void LearnLightReactions::passThreeMoreProtons() {
 void LearnLightReactions::makeFirstAtp() {
     showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
     hideAll({hPlus, hPlusTwo, hPlusThree, hPlusFour});
-    atp.at(ADP_SITE + c(10, 0)).hide();
+    atp.at(ADP_ON_HEAD + c(10, 0)).hide();
 
     fadeAway({adp, p}, t(500), t(200));
     tween(atp).fadeIn().after(t(1000)).over(t(200));
@@ -203,7 +208,7 @@ Group& LearnLightReactions::showWaitingSynthase() {
 
 Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
     Group& zoom = showWaitingSynthase();
-    adp.at(ADP_SITE);
+    adp.at(ADP_ON_HEAD);
     p.at({phosphateX, PHOSPHATE_SITE.y});
     return zoom;
 }
@@ -211,7 +216,7 @@ Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
 void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
-    tween(proton).to(BESIDE_STALK).after(delay + t(2000)).over(t(400));
+    tween(proton).to(OUT_BESIDE_STALK).after(delay + t(2000)).over(t(400));
     // Once out, it mixes with the stroma, where one proton more is lost among many.
     tween(proton).fadeOut().after(delay + t(2700)).over(t(600));
 }

@@ -12,8 +12,8 @@ using synthase::STROMA_FACE_EXIT;
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 /// Clear of b6f's name.
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
-/// Docked against photosystem I's lumen face, below it.
-constexpr Vector PC_HOME = centre(100, 86);
+/// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
+constexpr Vector PC_HOME = centre(100, 77);
 /// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
 constexpr Vector PC_AT_B6F = centre(-100, 68);
 
@@ -26,9 +26,10 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
-constexpr Pair PAIR_ON_B6F = pairAt(-90, -43);
+constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-constexpr Pair PAIR_ON_PC = pairAt(100, 68);
+/// Side by side on plastocyanin's upper half, above its name.
+constexpr Pair PAIR_ON_PC{centre(110, 66), centre(90, 66)};
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;
@@ -43,7 +44,8 @@ constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
 constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(92);  ///< Clear of the caption on wide screens.
 
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
-constexpr Vector ADP_SITE = centre(112, -43);
+/// Against the head's left-hand lobe, where ADP binds.
+constexpr Vector ADP_SITE = centre(124, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
 }  // namespace
@@ -60,9 +62,9 @@ void LearnLightReactions::raisePairToFerredoxin() {
     showPair(cyclingElectrons, PAIR_ON_P700);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    // P700 is oxidised from the moment the pair has left it.
+    // P700 is oxidised from the moment the pair leaves it.
     plusPlus.at(PLUS_PLUS_ON_P700).toFront();
-    emerge({plusPlus}, t(1000));
+    emerge({plusPlus}, t(500));
     unlock(t(3000));
 }
 
@@ -120,7 +122,7 @@ void LearnLightReactions::repeatCycle() {
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
     movePair(cyclingElectrons, PAIR_ON_FERREDOXIN, t(500), t(500));
-    emerge({plusPlus}, t(1000));
+    emerge({plusPlus}, t(500));
     tween(ferredoxin).to(FERREDOXIN_AT_B6F).after(t(4000)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
@@ -156,7 +158,7 @@ void LearnLightReactions::makeAtpFromCycle() {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
-        tween(protons[i]).to(synthase::BESIDE_STALK).after(start + t(2500)).over(t(400));
+        tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 4}).after(start + t(2500)).over(t(400));
         // Out in the stroma, it is one proton among many.
         tween(protons[i]).fadeOut().after(start + t(3000)).over(t(500));
         turnRotor(start + t(1500));

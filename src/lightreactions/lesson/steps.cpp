@@ -227,8 +227,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
          "it releases no oxygen. Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
-         "Light (not drawn) excites P700 again, and the electrons go round once more, back to P700. Two more protons "
-         "cross b₆f, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
+         "Light (not drawn) excites P700 again, and the electrons go round once more, back to P700. The two waiting "
+         "protons cross b₆f, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
         {&Lesson::makeAtpFromCycle,
          "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "
          "four that plastoquinone brought, not shown, make a second."},
