@@ -98,8 +98,9 @@ void drawEmptyPsOne(Canvas& canvas) {
                .labels = PhotosystemLabels::parts,
                .specialPairNamed = true},
               sockets);
-    // In the strips that the protein leaves free above and below it, beside the ridge that stands out into the stroma.
-    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 17});
+    // In the strips that the protein leaves free above and below it: the stroma's above the left antenna, clear of the
+    // ridge that stands out into it and of the protein's top edge.
+    drawRegionName(canvas, "Stroma", {-112, canvas.frame().top + 17});
     drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
