@@ -105,10 +105,12 @@ Path porphyrinOutline() {
     return roundedRectangle(Box::around({}, {23, 23}), 8);
 }
 
-std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector specialPair) {
+std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector specialPair, double chlorophyllBScale) {
     std::vector<Site> sites;
     for (const Vector place : chlorophylls) {
-        sites.push_back({Cofactor::chlorophylls, place, porphyrinOutline(), drawChlorophyllBIcon});
+        sites.push_back({Cofactor::chlorophylls, place,
+                         porphyrinOutline().transformed(Transform::placing({}, {chlorophyllBScale, chlorophyllBScale})),
+                         scaled(chlorophyllBScale, drawChlorophyllBIcon)});
     }
     for (std::size_t i = 0; i < carotenoids.size(); ++i) {
         const double angle = CAROTENOID_ANGLES.at(i);
@@ -218,7 +220,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
                              std::span<const Vector> carotenoids) {
     for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids)) {
-        const auto placed = canvas.at(place, 0.8);
+        const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
         drawChlorophyllAIcon(canvas);
     }
 }
@@ -246,7 +248,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.pheophytin, circle({}, 14.5), drawPheophytin});
     sites.push_back(quinoneSite(Cofactor::qA, layout.qA, QA_NAME, look));
     sites.push_back(quinoneSite(Cofactor::qB, layout.qB, QB_NAME, look));
@@ -282,7 +284,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     // Its two rings, as in every other picture of it; where the parts are named, its name stands beside it.
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, look.vitaminKLettered ? "K" : "", look));

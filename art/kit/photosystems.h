@@ -47,9 +47,14 @@ struct PhotosystemLook {
     bool vitaminKLettered = false;
     /// "P700" to the lower left of photosystem I's special pair, clear of its antenna and of the electron's way.
     bool specialPairNamed = false;
+    /// Of the antenna's chlorophyll b: at `ANTENNA_CHLOROPHYLL_A_SCALE` it is as large as the chlorophyll a beside it,
+    /// and leaves the ends of the carotenoids clear.
+    double chlorophyllBScale = 1;
     /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
     bool fXInCore = false;
 };
+
+inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
 /// Shown large, where its quinones can bear their names.
@@ -57,6 +62,14 @@ inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .qui
 /// Photosystem I shown large, with the names that the learner met in building it.
 inline const PhotosystemLook PS_ONE_LARGE{
     .labels = PhotosystemLabels::name, .quinonesNamed = true, .vitaminKLettered = true, .specialPairNamed = true};
+/// As the simulation shows them large, with the antenna's chlorophyll b as large as its chlorophyll a.
+inline const PhotosystemLook SIMULATION_NAMED_LARGE{
+    .labels = PhotosystemLabels::name, .quinonesNamed = true, .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE};
+inline const PhotosystemLook SIMULATION_PS_ONE_LARGE{.labels = PhotosystemLabels::name,
+                                                     .quinonesNamed = true,
+                                                     .vitaminKLettered = true,
+                                                     .specialPairNamed = true,
+                                                     .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE};
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 

@@ -36,6 +36,7 @@ const auto Question003a = ask<ChloroplastPartQuestion>({
 const auto Question004a = ask<ChloroplastPartQuestion>({
     .stem = "4. Which structure connects one granum to another?" + PICK_PART,
     .right = Part::lamella,
+    .last = Part::granum,
 });
 
 const std::string PICK_ALL = "\nThen tap the arrow.";

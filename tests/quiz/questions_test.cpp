@@ -72,6 +72,30 @@ TEST(Questions, OnlyTheSelectedPartOfTheChloroplastIsLit) {
     EXPECT_FALSE(sitting.sees(folder + "lamella.png") || sitting.sees(folder + "lamella_btn_d.png"));
 }
 
+TEST(Questions, EachChloroplastQuestionHasOneRightNameAmongSix) {
+    const std::string folder = "img/Dorovadoz Uzavu/3/";
+    const std::vector<std::string> common{"outermembrane", "intermemb_btn", "inner_btn", "stroma_btn", "lamella_btn"};
+    struct Case {
+        int question;
+        const char* last;  // The name that ends the column.
+        const char* right;
+    };
+    // The thylakoid makes up the stroma lamellae too, so where they are the answer it gives way to the granum.
+    for (const auto& [question, last, right] : {Case{2, "thylakoid_btn", "thylakoid_btn"},
+                                                {3, "thylakoid_btn", "stroma_btn"},
+                                                {4, "granum_btn", "lamella_btn"}}) {
+        std::vector<std::string> names = common;
+        names.emplace_back(last);
+        for (const std::string& name : names) {
+            SCOPED_TRACE(std::to_string(question) + ": " + name);
+            Sitting sitting(PHOTO_TEST, question);
+            EXPECT_FALSE(sitting.sees(folder + (question == 4 ? "thylakoid_btn.png" : "granum_btn.png")));
+            sitting.tap(folder + name + ".png");
+            EXPECT_EQ(sitting.player.isAnswered(), name == right);
+        }
+    }
+}
+
 /// Where a place of photosystem II's own layout lands on screen in the questions that take it apart.
 Vector onPhotosystem(Vector place) {
     return (centre(115, 105) + place * quiz::parts::ENLARGED) * 0.67;

@@ -56,4 +56,9 @@ void nameQuinones(Canvas& canvas, double onScreen, const landmarks::PsTwo& layou
     }
 }
 
+void nameVitaminK(Canvas& canvas, double onScreen, const landmarks::PsOne& layout) {
+    const Lettering lettering{.size = std::max(12.0, LEAST_NAME_SIZE / onScreen), .colour = inkOn(palette::quinone)};
+    canvas.text("K", layout.vitaminK + c(0, -0.3), lettering);
+}
+
 }  // namespace zuve::art

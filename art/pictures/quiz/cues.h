@@ -16,5 +16,7 @@ void drawLetteredAdpAndPhosphate(Canvas& canvas);
 /// `onScreen` is the scale at which the screen shows the photosystem, and the names grow so that they stay readable
 /// there, as far as the hexagons hold them.
 void nameQuinones(Canvas& canvas, double onScreen, const landmarks::PsTwo& layout = landmarks::PS_TWO);
+/// Letters photosystem I's vitamin K "K" in the same way.
+void nameVitaminK(Canvas& canvas, double onScreen, const landmarks::PsOne& layout = landmarks::PS_ONE);
 
 }  // namespace zuve::art

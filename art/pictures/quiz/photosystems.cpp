@@ -43,15 +43,23 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
     // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
-    drawBilayer(canvas, {.box = {-229, STROMAL_FACE, 229, LUMEN_FACE},
-                         .fade = 6,
+    // Its ends are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
+    constexpr double END = 229;
+    drawBilayer(canvas, {.box = {-END, STROMAL_FACE, END, LUMEN_FACE},
                          .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
+    for (const double side : {-1.0, 1.0}) {
+        const double x = side * (END - 0.6);
+        canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
+    }
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
     });
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne({.fXInCore = true}));
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, [](Canvas& on) {
+        drawPsOne(on, {.fXInCore = true});
+        nameVitaminK(on, PS_ONE_SCALE * slots::SCALE);
+    });
 
     const Vector p680 = PS_TWO + (landmarks::PS_TWO.specialPair + c(-16, 10)) * PS_TWO_SCALE;
     const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(22, -4)) * PS_ONE_SCALE;

@@ -17,8 +17,9 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Chlorophyll a absorbs blue-violet and red, accessory pigments other colours. All pass energy to the "
-    "reaction centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
+    "Chlorophyll a absorbs blue-violet and red light; accessory pigments widen the range of wavelengths absorbed. "
+    "All pass energy to the reaction centre: resonance energy transfer. Tap the ten accessory chlorophyll b (light "
+    "green).";
 std::string tapCarotenoids(const std::string& count) {
     return "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the "
            "same way. Tap each of the " +

@@ -19,11 +19,12 @@ struct PartRow {
     Vector overlayAt = CHLOROPLAST;
 };
 
-constexpr std::array<PartRow, 6> PARTS{{
+constexpr std::array<PartRow, 7> PARTS{{
     {Part::outerMembrane, "outer", "outermembrane", "outermembranedown", {173, 31}, -116},
     {Part::intermembraneSpace, "inter", "intermemb_btn", "inter_d", {196, 32}, -79},
     {Part::innerMembrane, "inner", "inner_btn", "inner_btn_down", {186, 38}, -45},
     {Part::thylakoid, "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}, 69},
+    {Part::granum, "granum", "granum_btn", "granum_btn_d", {99, 31}, 69},
     {Part::lamella, "lamella", "lamella_btn", "lamella_btn_d", {99, 31}, 32},
     {Part::stroma, "stroma", "stroma_btn", "stroma_btn_d", {99, 29}, -5, {225, 125}, centre(-55, 10)},
 }};
@@ -39,6 +40,8 @@ ChloroplastPartQuestion::ChloroplastPartQuestion(Stage& stage, Scope& hostWork, 
     Group& pictures = addGroup({.at = {0, 46}, .scale = 0.95});
     pictures.addImage("photoexcitation/interact/43/chloroplast.png", CHLOROPLAST_SIZE, {.at = CHLOROPLAST});
     for (const PartRow& row : PARTS) {
+        const bool isLast = row.part == Part::thylakoid || row.part == Part::granum;
+        if (isLast && row.part != content.last) continue;
         const Vector place = centre(157, row.labelY);
         Image& overlay = pictures.addImage(file(row.overlay), row.overlaySize, {.at = row.overlayAt, .alpha = 0});
         Image& label = pictures.addImage(file(row.label), row.labelSize, {.at = place});

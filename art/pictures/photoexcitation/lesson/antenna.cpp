@@ -87,9 +87,13 @@ Pictures antennaPictures() {
         // The simulation shows these three as well.
         {PHOTOEXCITATION_SIMULATION + "44/membrane.png", {650, 250}, drawSharedMembrane},
         {PHOTOEXCITATION_SIMULATION + "44/membraneNamed.png", {650, 250}, drawNamedMembrane},
-        // Its quinones are lettered, as everywhere else in the app.
-        {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
-        {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE, psOne(NAMED)},
+        // Their quinones and vitamin K are lettered, as everywhere else in the app.
+        {PHOTOEXCITATION_SIMULATION + "44/PS2.png", PS_TWO_SIZE, psTwo(SIMULATION_NAMED_LARGE)},
+        {PHOTOEXCITATION_SIMULATION + "44/PSI.png", PS_ONE_SIZE,
+         psOne({.labels = PhotosystemLabels::name,
+                .quinonesNamed = true,
+                .vitaminKLettered = true,
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
         // Shown at 0.7 and more, where the quinones can bear their names. Photosystem II goes unnamed: its pages
         // name it in their titles and captions, and lay their own labels where the name would stand.
         {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.quinonesNamed = true})},

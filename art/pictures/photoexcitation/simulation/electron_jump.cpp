@@ -71,7 +71,8 @@ Drawing narrowed(double by, const Drawing& drawing) {
 /// Photosystem II as wide as photosystem I, where the two stand side by side.
 Drawing widePsTwo() {
     constexpr double WIDENING = (simulation::PS_TWO_WIDENED - 1) * PS_TWO_SIZE.width / 2;
-    return narrowed(simulation::PS_TWO_WIDENED, psTwo(NAMED_LARGE, widenedPsTwo(landmarks::PS_TWO, WIDENING)));
+    return narrowed(simulation::PS_TWO_WIDENED,
+                    psTwo(SIMULATION_NAMED_LARGE, widenedPsTwo(landmarks::PS_TWO, WIDENING)));
 }
 
 /// The membrane of the whole chain, as the shared one but wider: its lipids' heads are those of the thinner membranes
@@ -84,6 +85,22 @@ void drawWideMembrane(Canvas& canvas) {
                          .fade = 80,
                          .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                          .headRadius = headRadiusFor(THINNER)});
+}
+
+Drawing psTwoLarge() {
+    // Where the learner drags the electron from P680 to pheophytin, both keep the names that they bore while the
+    // photosystem was built and its antenna excited, and the photosystem's own name moves to the corner beside the
+    // oxygen-evolving complex, out of pheophytin's way.
+    return [](Canvas& canvas) {
+        const landmarks::PsTwo& layout = landmarks::PS_TWO;
+        drawPsTwo(canvas, {.labels = PhotosystemLabels::name,
+                           .nameSize = 19,
+                           .quinonesNamed = true,
+                           .nameClearOfParts = true,
+                           .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE});
+        canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
+        canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
+    };
 }
 
 }  // namespace
@@ -99,8 +116,10 @@ Pictures electronJumpPictures() {
         {folder + "51/normal.png", ORBIT, level(drawGroundLevel), ATOM_SCALE},
         {folder + "51/excited.png", ORBIT, level(drawExcitedLevel), ATOM_SCALE},
 
-        {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwo(NAMED_LARGE), landmarks::PS_TWO.specialPair)},
-        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOne(PS_ONE_LARGE), landmarks::PS_ONE.specialPair)},
+        {folder + "44/PS2large.png", PS_TWO_SIZE, psTwoLarge()},
+        {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwoLarge(), landmarks::PS_TWO.specialPair)},
+        {folder + "44/PSIoxidised.png", PS_ONE_SIZE,
+         oxidised(psOne(SIMULATION_PS_ONE_LARGE), landmarks::PS_ONE.specialPair)},
 
         // Membranes that run out to the screen's edges, on which the photosystems are chosen and the chain is shown.
         {folder + "43/closeupWide.png", MEMBRANE_CLOSE_UP_SIZE,

@@ -37,7 +37,12 @@ landmarks::PsTwo socketsOfPsTwo() {
 void drawEmptyPsTwo(Canvas& canvas) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
     const Cofactors missing = allCofactorsBut(Cofactor::oec);
-    drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
+    drawPsTwo(canvas,
+              {.without = missing,
+               .sockets = true,
+               .labels = PhotosystemLabels::parts,
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+              sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
     // A pale complex and not a hole, since the later steps show the photosystem without this piece.
@@ -49,7 +54,12 @@ void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
     Cofactors missing = allCofactorsBut(Cofactor::oec);
     for (const Cofactor cofactor : fitted) missing.erase(cofactor);
-    drawPsTwo(canvas, {.without = missing, .sockets = true, .labels = PhotosystemLabels::parts}, sockets);
+    drawPsTwo(canvas,
+              {.without = missing,
+               .sockets = true,
+               .labels = PhotosystemLabels::parts,
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+              sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
@@ -96,10 +106,12 @@ void drawEmptyPsOne(Canvas& canvas) {
               {.without = {acceptor, vitaminK, ironSulphur},
                .sockets = true,
                .labels = PhotosystemLabels::parts,
-               .specialPairNamed = true},
+               .specialPairNamed = true,
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
               sockets);
-    // In the strips that the protein leaves free above and below it, beside the ridge that stands out into the stroma.
-    drawRegionName(canvas, "Stroma", {-45, canvas.frame().top + 17});
+    // In the strips that the protein leaves free above and below it: the stroma's above the left antenna, clear of the
+    // ridge that stands out into it and of the protein's top edge.
+    drawRegionName(canvas, "Stroma", {-112, canvas.frame().top + 17});
     drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
@@ -141,7 +153,7 @@ Pictures psTwoPieces() {
     // that scale, so that once in place they neither outgrow the chlorophyll a beside them nor crowd the names.
     for (std::size_t i = 0; i < CHLOROPHYLLS.size(); ++i) {
         table.push_back({folder + "ch" + std::to_string(i + 1) + ".png", CHLOROPHYLLS[i],
-                         scaled(simulation::PS_TWO_SCALE, drawChlorophyllBIcon)});
+                         scaled(simulation::PS_TWO_SCALE * ANTENNA_CHLOROPHYLL_A_SCALE, drawChlorophyllBIcon)});
     }
     for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
         table.push_back({folder + "carot" + std::to_string(i + 1) + ".png", CAROTENOIDS[i],
@@ -166,18 +178,19 @@ Pictures photosystemBuildPictures() {
         {folder + "FA.png", CLUSTER, namedCluster(FA_NAME)},
         {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
-        // Each photosystem as it is shown large, where its quinones can bear their names.
-        {PHOTOEXCITATION_SIMULATION + "44/PS2large.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
-        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(PS_ONE_LARGE)},
+        // Photosystem I as it is shown large, where vitamin K can bear its letter; photosystem II's is with its jump.
+        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(SIMULATION_PS_ONE_LARGE)},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
          psTwo({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
-                .nameClearOfParts = true})},
+                .nameClearOfParts = true,
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
         {PHOTOEXCITATION_SIMULATION + "44/PSIbesideChart.png", PS_ONE_SIZE,
          psOne({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
-                .nameClearOfParts = true})},
+                .nameClearOfParts = true,
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
     };
     return joined({rows, psTwoPieces()});
 }
