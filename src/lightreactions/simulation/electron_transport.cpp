@@ -65,17 +65,12 @@ void InteractLightReactions::releaseCarriedProtons() {
     showPsTwoAndB6f();
     showPlastoquinol(QUINOL_AT_B6F);
     showElectrons(PAIR_IN_B6F);
+    // Having handed on its electrons, the quinol is plastoquinone again; the protons it held wait beside it.
+    pqhTwo.hide();
+    pq.at(QUINOL_AT_B6F).show().toFront();
 
-    fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pqhTwo};
-    // With its protons gone the quinol is plastoquinone again.
-    setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}),
-                [this] {
-                    pqhTwo.hide();
-                    pq.at(QUINOL_AT_B6F).show().toFront();
-                    fadeOut.push_back(pq);
-                    doStepFade();
-                },
-                {.snapDistance = 150});
+    fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pq};
+    setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}), moveOn(), {.snapDistance = 150});
 }
 
 void InteractLightReactions::runQCycle() {
