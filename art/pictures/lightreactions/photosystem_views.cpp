@@ -74,6 +74,14 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
+/// Pheophytin named below and to the left of its ring, clear of the way that the excited electrons take up to it from
+/// the special pair.
+constexpr landmarks::PsTwo pheophytinNamedAside() {
+    landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
+    layout.pheophytinName = {-22, -27};
+    return layout;
+}
+
 struct LumenGround {
     double floor = LUMEN_FLOOR;  ///< Below the picture's middle.
     double fade = 16;
@@ -249,7 +257,7 @@ Pictures photosystemPictures() {
         {folder + "8/center.png", {45.75, 40}, drawCentreHighlight},
         {folder + "9/base.png",
          {1054.25, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.27, landmarks::PS_TWO_CLOSE_UP, {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
+         psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "10/base.png",
          {569.25, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.5, completeCloseUp(), {}, PS_TWO_LUMEN)},

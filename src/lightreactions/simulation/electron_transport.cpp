@@ -19,11 +19,11 @@ constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 // The view along the whole membrane
 /// Against photosystem I's lumen face, below the membrane's row of lipid heads: plastocyanin is soluble in the lumen.
 constexpr Vector PC_AT_PS_ONE = centre(166, 54);
-/// Beside cytochrome b6f's lumen lobe, low enough to stay in the lumen, below the lipid heads.
-constexpr Vector PC_AT_B6F = centre(74, 54);
+/// Beside cytochrome b6f's lumen lobe, low enough to stay in the lumen, clear below the lipid heads.
+constexpr Vector PC_AT_B6F = centre(74, 61);
 constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
-/// On plastocyanin's upper corners, either side of its name.
-constexpr Pair PAIR_ON_PC{centre(85, 47.5), centre(63, 47.5)};
+/// On plastocyanin's sides, either side of its name, as photosystem I's views show them.
+constexpr Pair PAIR_ON_PC = Pair{c(16, -3), c(-16, -3)} + PC_AT_B6F;
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 
@@ -65,17 +65,12 @@ void InteractLightReactions::releaseCarriedProtons() {
     showPsTwoAndB6f();
     showPlastoquinol(QUINOL_AT_B6F);
     showElectrons(PAIR_IN_B6F);
+    // Having handed on its electrons, the quinol is plastoquinone again; the protons it held wait beside it.
+    pqhTwo.hide();
+    pq.at(QUINOL_AT_B6F).show().toFront();
 
-    fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pqhTwo};
-    // With its protons gone the quinol is plastoquinone again.
-    setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}),
-                [this] {
-                    pqhTwo.hide();
-                    pq.at(QUINOL_AT_B6F).show().toFront();
-                    fadeOut.push_back(pq);
-                    doStepFade();
-                },
-                {.snapDistance = 150});
+    fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pq};
+    setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}), moveOn(), {.snapDistance = 150});
 }
 
 void InteractLightReactions::runQCycle() {

@@ -10,13 +10,14 @@ namespace {
 using namespace simulation;
 
 constexpr Vector PC_DOCK = centre(16, 50);
-/// At its lower corners, clear of its name.
-constexpr Pair PAIR_ON_PC = Pair{c(14, 14), c(-14, 14)} + PC_DOCK;
+/// On its sides, clear of its name, as in the sunlit view.
+constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
 /// From the reaction centre.
 constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-11, -1), centre(-29, -1)};
-/// On the quinone and beside it, clear of its name and of the clusters'.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(4, -40), centre(-13, -33)};
+/// On either end of the chlorophyll, one higher than the other so that neither hides the other.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-5, -10), centre(-19, 1)};
+/// On its rim and on it, one higher than the other, clear of its name and of the clusters'.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(7, -34), centre(-7, -45)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
@@ -102,7 +103,7 @@ void InteractLightReactions::passPairToIronSulphur() {
 
 void InteractLightReactions::dockFerredoxin() {
     showPsOne();
-    ferredoxin.at(centre(0, -140)).scaled(0.5).toFront();
+    ferredoxin.at(centre(0, -132)).scaled(0.5).toFront();
     showElectrons(PAIR_ON_IRON_SULPHUR);
 
     emerge({ferredoxin});

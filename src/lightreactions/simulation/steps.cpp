@@ -115,7 +115,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "FNR. Ferredoxin carries one electron at a time, so its two trips are shown as one."},
         {&Simulation::passPairIntoFnr,
          "Drag each electron from ferredoxin into FNR’s lower lobe. Ferredoxin carries one electron at a time, so its "
-         "two trips are shown as one. PQ, not drawn here, stays in the membrane."},
+         "two trips are shown as one."},
         {&Simulation::bringNadp,
          "Ferredoxin returns for more. Drag NADP⁺ and the proton (H⁺) from the top of the screen to the upper lobe of "
          "FNR."},
