@@ -100,13 +100,18 @@ void InteractLightReactions::releaseOxygen() {
     oGroup.scaled(SHRUNK.scale);
     showPair({o, oA}, {centre(-140, 104), centre(-120, 104)});
 
-    // O₂ diffuses up through the membrane into the stroma and away out of the chloroplast, fading before it
-    // could reach the menu button.
+    // O₂ leaves the oxygen-evolving complex into the lumen, then diffuses up across the bilayer beside photosystem
+    // II, not through its reaction centre, into the stroma and away out of the chloroplast, fading before it could
+    // reach the menu button.
     setTouchables({oGroup}, [this] {
+        constexpr double BESIDE_PS_TWO = -75;
         constexpr double IN_STROMA = 110;
-        for (DisplayObject& atom : Objects{o, oA}) tween(atom).fadeOut().after(t(500)).over(t(500));
-        tween(o).toY(IN_STROMA).over(t(1000));
-        tween(oA).toY(IN_STROMA).over(t(1000)).then(moveOn());
+        for (DisplayObject& atom : Objects{o, oA}) {
+            tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(400));
+            tween(atom).fadeOut().after(t(700)).over(t(300));
+        }
+        tween(o).toY(IN_STROMA).after(t(400)).over(t(600));
+        tween(oA).toY(IN_STROMA).after(t(400)).over(t(600)).then(moveOn());
     });
 }
 
