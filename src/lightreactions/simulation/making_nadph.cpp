@@ -25,6 +25,11 @@ constexpr Placement PROTONS_IN_CHAIN{.at = {100, 30}, .scale = SHRUNK.scale};
 /// In the shrunk group's coordinates: in the lumen below photosystem II.
 constexpr Vector OXYGEN_IN_CHAIN = centre(-350, 62);
 
+/// Plastoquinone stays in the membrane between photosystem II and cytochrome b6f, as the wider views show it.
+void placeWaitingPlastoquinone(DisplayObject& pq) {
+    pq.at(centre(-99, -24)).scaled(0.7).show().toFront();
+}
+
 }  // namespace
 
 void InteractLightReactions::carryPairToFnr() {
@@ -75,6 +80,7 @@ void InteractLightReactions::reduceNadp() {
 
 void InteractLightReactions::releaseNadph() {
     showChain({});
+    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).show().toFront();
 
@@ -154,6 +160,7 @@ Objects InteractLightReactions::showFirstPassProducts() {
 
 void InteractLightReactions::showLoadedFnr() {
     showChain(electrons);
+    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     showElectrons(PAIR_IN_FNR);
     showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
@@ -163,6 +170,7 @@ void InteractLightReactions::showLoadedFnr() {
 
 void InteractLightReactions::showYield() {
     showChain({});
+    placeWaitingPlastoquinone(pq);
     showPair({nadph, nadph2}, {centre(200, -125), RELEASED_NADPH});
     scaleAll({nadph, nadph2}, MOLECULE_SCALE);
     showGatheredProtons();
