@@ -91,8 +91,8 @@ void drawChainToCount(Canvas& canvas) {
         const Path pocket = Path()
                                 .moveTo({frame.left, LUMEN_FACE})
                                 .lineTo({EDGE + 24, LUMEN_FACE})
-                                .lineTo({EDGE + 24, 56})
-                                .curveTo({EDGE + 24, 70}, {EDGE, 68}, {EDGE, 86})
+                                .lineTo({EDGE + 24, 74})
+                                .curveTo({EDGE + 24, 88}, {EDGE, 86}, {EDGE, 104})
                                 .lineTo({EDGE, FLOOR})
                                 .lineTo({frame.left, FLOOR})
                                 .close();
@@ -101,6 +101,8 @@ void drawChainToCount(Canvas& canvas) {
             Paint::linear({0, LUMEN_FACE}, {0, FLOOR},
                           {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
         fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
+        // Its side fades as the band's foot does, so that no hard edge bites into the band beside the tiles.
+        canvas.keep(Paint::linear({EDGE, 0}, {EDGE + 24, 0}, {{0, BLACK}, {1, CLEAR}}));
     }
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,

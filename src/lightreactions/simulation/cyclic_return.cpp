@@ -18,8 +18,8 @@ constexpr Pair PAIR_BELOW_B6F_NAME{centre(-16.5, -58.5), centre(12.5, -54.5)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 /// Below the membrane's lipid heads, against b6f's lumen lobe: plastocyanin is soluble in the lumen.
 constexpr Vector PC_AT_B6F = centre(-110, 47);
-/// On plastocyanin's upper corners, either side of its name, as when it docks at photosystem I.
-constexpr Pair PAIR_ON_PC{centre(-96, 39), centre(-124, 39)};
+/// On plastocyanin's sides, either side of its name and below its copper ion, as when it docks at photosystem I.
+constexpr Pair PAIR_ON_PC{centre(-94, 50), centre(-126, 50)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -116,8 +116,8 @@ void InteractLightReactions::returnPairToPsOne() {
 }
 
 void InteractLightReactions::closeCycle() {
-    // On plastocyanin's upper corners, either side of its name.
-    constexpr Pair ABOVE_PC{centre(30, 26), centre(52, 26)};
+    // On plastocyanin's sides, either side of its name and clear of its copper ion.
+    constexpr Pair ABOVE_PC{centre(28, 33), centre(54, 33)};
     showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);

@@ -25,6 +25,11 @@ constexpr Placement PROTONS_IN_CHAIN{.at = {100, 30}, .scale = SHRUNK.scale};
 /// In the shrunk group's coordinates: in the lumen below photosystem II.
 constexpr Vector OXYGEN_IN_CHAIN = centre(-350, 62);
 
+/// Plastoquinone stays in the membrane between photosystem II and cytochrome b6f, as the wider views show it.
+void placeWaitingPlastoquinone(DisplayObject& pq) {
+    pq.at(centre(-99, -24)).scaled(0.7).show().toFront();
+}
+
 }  // namespace
 
 void InteractLightReactions::carryPairToFnr() {
@@ -75,6 +80,7 @@ void InteractLightReactions::reduceNadp() {
 
 void InteractLightReactions::releaseNadph() {
     showChain({});
+    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).show().toFront();
 
@@ -100,13 +106,18 @@ void InteractLightReactions::releaseOxygen() {
     oGroup.scaled(SHRUNK.scale);
     showPair({o, oA}, {centre(-140, 104), centre(-120, 104)});
 
-    // O₂ diffuses up through the membrane into the stroma and away out of the chloroplast, fading before it
-    // could reach the menu button.
+    // O₂ leaves the oxygen-evolving complex into the lumen, then diffuses up across the bilayer beside photosystem
+    // II, not through its reaction centre, into the stroma and away out of the chloroplast, fading before it could
+    // reach the menu button.
     setTouchables({oGroup}, [this] {
+        constexpr double BESIDE_PS_TWO = -75;
         constexpr double IN_STROMA = 110;
-        for (DisplayObject& atom : Objects{o, oA}) tween(atom).fadeOut().after(t(500)).over(t(500));
-        tween(o).toY(IN_STROMA).over(t(1000));
-        tween(oA).toY(IN_STROMA).over(t(1000)).then(moveOn());
+        for (DisplayObject& atom : Objects{o, oA}) {
+            tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(400));
+            tween(atom).fadeOut().after(t(700)).over(t(300));
+        }
+        tween(o).toY(IN_STROMA).after(t(400)).over(t(600));
+        tween(oA).toY(IN_STROMA).after(t(400)).over(t(600)).then(moveOn());
     });
 }
 
@@ -149,6 +160,7 @@ Objects InteractLightReactions::showFirstPassProducts() {
 
 void InteractLightReactions::showLoadedFnr() {
     showChain(electrons);
+    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     showElectrons(PAIR_IN_FNR);
     showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
@@ -158,6 +170,7 @@ void InteractLightReactions::showLoadedFnr() {
 
 void InteractLightReactions::showYield() {
     showChain({});
+    placeWaitingPlastoquinone(pq);
     showPair({nadph, nadph2}, {centre(200, -125), RELEASED_NADPH});
     scaleAll({nadph, nadph2}, MOLECULE_SCALE);
     showGatheredProtons();

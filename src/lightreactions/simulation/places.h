@@ -47,10 +47,10 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
-/// The rays move down and to the right, still under their wavelengths, so that the 700 nm ray ends on the upper part of
-/// photosystem I's right-hand antenna, past the iron–sulphur cap, the 680 nm ray on its core left of vitamin K, and the
-/// 720 nm ray in the membrane beyond it.
-inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{8, 12};
+/// The rays move down and to the left, still under their wavelengths, so that the 700 nm ray ends on a chlorophyll a of
+/// photosystem I's right-hand antenna, not on the chlorophyll b beside it, which absorbs almost nothing that long, the
+/// 680 nm ray on its left-hand antenna, and the 720 nm ray in the membrane beyond it.
+inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
 
 /// "700 nm", to the right of the light that falls on photosystem I's close-up.
 inline constexpr Vector WAVELENGTH_BESIDE_LIGHT = centre(138, -143);
@@ -61,7 +61,7 @@ inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
 inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);
 inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
 
-/// At ferredoxin's lower corners, either side of its cluster and clear of its name.
-inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-8, -102), centre(40, -102)};
+/// On ferredoxin's body, either side of its cluster and below its name.
+inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-5, -107), centre(29, -107)};
 
 }  // namespace zuve::lightreactions::simulation

@@ -177,7 +177,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
         {&Simulation::cyclePairToFerredoxin,
-         "Drag each electron up to the middle of ferredoxin (Fd). So far, the route is the same as before. "
+         "Drag each electron up onto ferredoxin (Fd), one either side of its cluster. So far, the route is the same "
+         "as before. "
          "Ferredoxin carries one electron at a time, so its two trips are shown as one."},
 
         // 60: the way back
