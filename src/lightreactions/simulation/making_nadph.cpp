@@ -36,17 +36,19 @@ void InteractLightReactions::carryPairToFnr() {
     const Objects pair{eOneA, eOneB};
     Group& shrunk = showChain(pair);
     shrunk.place({});
+    placeWaitingPlastoquinone(pq);
     showPair(pair, PAIR_ON_FERREDOXIN);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).after(t(500)).over(t(1000));
-    emerge(Objects{psTwo, bSixF, fnr} + showFirstPassProducts(), t(2000));
+    emerge(Objects{psTwo, pq, bSixF, fnr} + showFirstPassProducts(), t(2000));
     setMovables({{carrier, {160, 0}}}, moveOn(), {.snapDistance = 60});
 }
 
 void InteractLightReactions::passPairIntoFnr() {
     showChain(electrons);
+    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     ferredoxin.at(FERREDOXIN_AT_FNR);
     // Low on ferredoxin, either side of its middle, where they hide neither its name nor each other.
