@@ -23,9 +23,6 @@ constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
 constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
-/// The simulation shows photosystem II's sunlit picture a little wider than a 3:2 or 4:3 screen, so its membrane melts
-/// away only beyond their edges; on a wider screen it melts over the same short stretch.
-constexpr double SUNLIT_MELT = 18;
 
 /// Where the lesson's electrons and energy bursts stop in its close-up of photosystem I.
 constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
@@ -133,13 +130,23 @@ void drawTouchableSun(Canvas& canvas) {
 
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein. The stroma is named
 /// nearer the middle than in the other views, left of the 720 nm ray that falls towards the right.
+/// Its membrane is cut cleanly at the picture's edges, as a piece of a longer membrane is drawn: a wide screen shows
+/// the simulation's smaller view of it whole.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
-    // The lumen's name stands further out than the stroma's, clear of photosystem I, which cyclic flow lays over this.
-    drawNamedMembrane(canvas, SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE, 12, 125, 12, {}, 120,
-                      185);
+    const Box frame = canvas.frame();
+    constexpr double STROMAL_FACE = SUNLIT_PS_TWO.y + landmarks::PS_TWO_STROMAL_FACE * SUNLIT_SCALE;
+    constexpr double LUMEN_FACE = 12;
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .lumenDepth = frame.bottom - LUMEN_FACE,
+                         .headRadius = headRadiusFor(120)});
+    for (const double x : {frame.left + 0.6, frame.right - 0.6}) {
+        canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
+    }
+    // The lumen's name stands further out than the stroma's, clear of photosystem I.
+    drawRegionName(canvas, "Stroma", {125, STROMAL_FACE - 12 * 1.2}, 12);
+    drawRegionName(canvas, "Lumen", {185, LUMEN_FACE + 12 * 1.2}, 12);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
-    fadeEnds(canvas, canvas.frame(), SUNLIT_MELT);
 }
 
 /// Photosystem I's sunlit picture is shown a little larger than photosystem II's, so that its membrane and lumen reach
