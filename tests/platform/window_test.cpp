@@ -1,8 +1,6 @@
-#include <csignal>
-#include <cstdio>
-
 #include <dlfcn.h>
 
+#include "learner/virtual_display.h"
 #include "platform/graphics.h"
 #include "support/checks.h"
 #include "support/scratch_folder.h"
@@ -12,29 +10,6 @@
 
 namespace zuve {
 namespace {
-
-/// An X display of the test's own, which a window for the learner fills.
-class XDisplay {
-public:
-    XDisplay() {
-        constexpr const char* COMMAND =
-            "echo $$; exec Xvfb -displayfd 1 -screen 0 480x320x24 -nolisten tcp 2>/dev/null";
-        server_.reset(popen(COMMAND, "r"));
-        int number = 0;
-        if (!server_ || std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    }
-    XDisplay(const XDisplay&) = delete;
-    XDisplay& operator=(const XDisplay&) = delete;
-    ~XDisplay() { kill(process_, SIGTERM); }
-
-private:
-    platform::Owned<FILE, pclose> server_;
-    pid_t process_ = 0;
-};
 
 /// What the window shows, rather than what has been drawn for it, as red, green and blue.
 std::vector<std::array<int, 3>> shownPixels(const platform::Graphics& graphics) {
@@ -64,7 +39,7 @@ std::vector<std::array<int, 3>> shownPixels(const platform::Graphics& graphics) 
 }
 
 TEST(Window, AChangeOnAStillScreenIsShownWhereItChangedAsAWholeRedrawWouldShowIt) {
-    const XDisplay display;
+    const tools::VirtualDisplay display(480, 320);
     ScratchFolder folder;
     platform::Graphics graphics(std::string("test"), folder.path());
     VirtualMixer mixer;

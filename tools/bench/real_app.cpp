@@ -1,10 +1,10 @@
-#include <csignal>
 #include <ctime>
 
 #include <unistd.h>
 
 #include "bench/measuring.h"
 #include "learner/learner.h"
+#include "learner/virtual_display.h"
 #include "platform/event_loop.h"
 #include "platform/graphics.h"
 #include "platform/speakers.h"
@@ -31,29 +31,6 @@ struct RealApp {
     App app{
         {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, speakers, mail, usage, system},
         buildSettings()};
-};
-
-/// An X display of this process's own. Off screen SDL polls instead of sleeping, and presenting a frame draws nothing.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        constexpr const char* COMMAND =
-            "echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null";
-        server_.reset(popen(COMMAND, "r"));
-        int number = 0;
-        if (!server_ || std::fscanf(server_.get(), "%d %d", &process_, &number) != 2) {
-            throw std::runtime_error("cannot start Xvfb");
-        }
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
-    }
-    VirtualDisplay(const VirtualDisplay&) = delete;
-    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-    ~VirtualDisplay() { kill(process_, SIGTERM); }
-
-private:
-    platform::Owned<FILE, pclose> server_;
-    pid_t process_ = 0;
 };
 
 /// In per cent of one core, all threads together, once the scene has settled.
@@ -85,7 +62,7 @@ void measureStart() {
 }
 
 void measureIdleLoad() {
-    const VirtualDisplay display;
+    const VirtualDisplay display(1920, 1080);
     RealApp real(buildSettings().storeTitle);
     report("still_cpu_percent", loadIn("topicscene", real));
     real.app.audio.pause(MUSIC_CHANNEL);
