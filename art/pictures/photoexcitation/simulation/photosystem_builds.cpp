@@ -34,24 +34,8 @@ landmarks::PsTwo socketsOfPsTwo() {
     return sockets;
 }
 
-void drawEmptyPsTwo(Canvas& canvas) {
-    const landmarks::PsTwo sockets = socketsOfPsTwo();
-    const Cofactors missing = allCofactorsBut(Cofactor::oec);
-    drawPsTwo(canvas,
-              {.without = missing,
-               .sockets = true,
-               .labels = PhotosystemLabels::parts,
-               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
-              sockets);
-    nameSocket(canvas, QA_NAME, sockets.qA);
-    nameSocket(canvas, QB_NAME, sockets.qB);
-    // A pale complex and not a hole, since the later steps show the photosystem without this piece.
-    canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
-}
-
-/// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
-void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
-    const landmarks::PsTwo sockets = socketsOfPsTwo();
+/// Photosystem II with empty sockets for all but the fitted pieces, its quinone sockets named.
+void drawSocketedPsTwo(Canvas& canvas, const landmarks::PsTwo& sockets, const Cofactors& fitted) {
     Cofactors missing = allCofactorsBut(Cofactor::oec);
     for (const Cofactor cofactor : fitted) missing.erase(cofactor);
     drawPsTwo(canvas,
@@ -62,6 +46,19 @@ void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
               sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
+}
+
+void drawEmptyPsTwo(Canvas& canvas) {
+    const landmarks::PsTwo sockets = socketsOfPsTwo();
+    drawSocketedPsTwo(canvas, sockets, {});
+    // A pale complex and not a hole, since the later steps show the photosystem without this piece.
+    canvas.fill(oecOutline().moved(sockets.oec), WHITE.withAlpha(0.55));
+}
+
+/// Once the learner has fitted the oxygen-evolving complex, the photosystem is shown with it, as the piece looked.
+void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
+    const landmarks::PsTwo sockets = socketsOfPsTwo();
+    drawSocketedPsTwo(canvas, sockets, fitted);
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
