@@ -141,7 +141,8 @@ void drawSynthaseMembrane(Canvas& canvas) {
     constexpr double PS_TWO_SCALE = 0.32;
     const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
     drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
-    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover it.
+    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover
+    // it.
     const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
     canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
                 haloedLettering(7.5));
