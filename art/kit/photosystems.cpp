@@ -1,6 +1,7 @@
 #include "art/kit/photosystems.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <span>
 
@@ -298,9 +299,16 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text("PSI", place, haloedLettering(look.nameSize));
     }
     if (look.labels == PhotosystemLabels::parts) {
-        // On the pair's far side from the acceptor's name, and clear of the burst of energy that lands on the pair.
+        // Below and to the left of the pair, clear of the burst of energy that lands on it, with a leader to it.
         if (!look.specialPairNamed) {
-            canvas.text("P700", layout.specialPair + c(-36, 14), haloedLettering(11.5, Align::right));
+            const Vector name = layout.specialPair + c(-36, 14);
+            drawLeader(canvas, name + c(1, -2), layout.specialPair + c(-11, 3));
+            canvas.text("P700", name, haloedLettering(11.5, Align::right));
+        }
+        // Its name stands beside it, with a leader from the name's near side.
+        const double side = layout.acceptor.x < layout.acceptorName.x ? -1 : 1;
+        if (std::abs(layout.acceptor.x - layout.acceptorName.x) > 36) {
+            drawLeader(canvas, layout.acceptorName + c(side * 24, 0), layout.acceptor + c(-side * 9, 0));
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
         canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
