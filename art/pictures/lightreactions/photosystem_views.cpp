@@ -19,7 +19,7 @@ constexpr Size SUNLIT_SIZE{638.4, 403.2};
 constexpr Vector SUN_TOUCH_AREA{-190, -166};
 constexpr double SIMULATION_SCALE = 0.8;
 /// Towards that area's corner, where the lesson's menu button and the top of its screen leave the sun in sight.
-constexpr Vector SUN = SUN_TOUCH_AREA + c(32, 27);
+constexpr Vector SUN = SUN_TOUCH_AREA + c(40, 27);
 constexpr double SUN_RADIUS = 31;
 constexpr Vector SUNLIT_PS_TWO{9, -24};
 constexpr double SUNLIT_SCALE = 0.8;
