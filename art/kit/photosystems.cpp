@@ -299,12 +299,6 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text("PSI", place, haloedLettering(look.nameSize));
     }
     if (look.labels == PhotosystemLabels::parts) {
-        // Below and to the left of the pair, clear of the burst of energy that lands on it, with a leader to it.
-        if (!look.specialPairNamed) {
-            const Vector name = layout.specialPair + c(-36, 14);
-            drawLeader(canvas, name + c(1, -2), layout.specialPair + c(-11, 3));
-            canvas.text("P700", name, haloedLettering(11.5, Align::right));
-        }
         // Its name stands beside it, with a leader from the name's near side.
         const double side = layout.acceptor.x < layout.acceptorName.x ? -1 : 1;
         if (std::abs(layout.acceptor.x - layout.acceptorName.x) > 36) {
@@ -314,8 +308,12 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
     }
-    if (look.specialPairNamed) {
-        canvas.text("P700", layout.specialPair + c(-27, 14), haloedLettering(11.5, Align::right));
+    // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of
+    // energy that lands on the pair.
+    if (look.specialPairNamed || look.labels == PhotosystemLabels::parts) {
+        const Vector name = layout.specialPair + c(look.specialPairNamed ? -27 : -36, 14);
+        drawLeader(canvas, name + c(1, -2), layout.specialPair + c(-11, 3));
+        canvas.text("P700", name, haloedLettering(11.5, Align::right));
     }
 }
 
