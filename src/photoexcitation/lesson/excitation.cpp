@@ -17,8 +17,8 @@ constexpr double PHOTON_LEAD = 90 * DEGREES_A_FRAME;
 constexpr Vector SPECIAL_PAIR = centre(10, -25);
 constexpr Vector PHEOPHYTIN = centre(-9, -55);
 constexpr Vector QUINONE_A = centre(-22, -92);
-/// On the top of the hexagon, clear of its name.
-constexpr Vector QUINONE_B = centre(28, -105);
+/// On the hexagon's upper right corner, inside the protein, clear of most of its name.
+constexpr Vector QUINONE_B = centre(34, -95);
 
 /// A photon that meets an electron on its orbit comes in from outside the atom: it keeps the heading it is given
 /// unless that would carry it across the orbit first, and then turns only as far as it must to meet the orbit at a

@@ -102,7 +102,8 @@ void PhotonLoop::glowPhotonCircle(const Photon& photon) {
     photonCircle_.fill = photon.isFirst ? pigment_.firstLight.colour : photon.colour;
     running_.tween(photonCircle_).fadeIn().after(1000).over(250).then([this, &photon] {
         running_.tween(photonCircle_).fadeOut().over(250);
-        running_.tween(photon.picture).fadeIn().after(100).over(250);
+        // A photon is whole or not there: one half faded in on the glow would read as a smudge.
+        running_.tween(photon.picture).fadeIn().after(100).over(1);
         running_.tween(photon.picture).to(PIGMENT_EDGE).after(600).over(700);
         if (std::ranges::count(pigment_.absorbs, photon.light) > 0) {
             flyAbsorbedPhoton(photon);
@@ -127,7 +128,7 @@ void PhotonLoop::flyAbsorbedPhoton(const Photon& photon) {
         photon.excited->y = *pigment_.ringY;
         running_.tween(*photon.excited).fadeIn().after(1400).over(400);
     }
-    running_.tween(electronOne_).fadeIn().after(1900).over(100);
+    running_.tween(electronOne_).fadeIn().after(1900).over(1);
     jiggle(running_, electronOne_, pigment_.molecule, 2300);
     running_.after(2300 + JIGGLE_TIME, [this] { finishPhoton(); });
 }
@@ -136,10 +137,10 @@ void PhotonLoop::finishPhoton() {
     photons_.at(photonIndex_).picture.at(PHOTON_START).rotation = PHOTON_HEADING;
     photonIndex_ = (photonIndex_ + 1) % photons_.size();
 
-    // The electron goes as quickly as it came, so that it is never seen half there.
+    // The electron goes as it came, at once, so that it is never seen half there.
     for (DisplayObject& object : excitement()) {
         Tween& going = running_.tween(object).fadeOut().after(1);
-        if (&object == &electronOne_) going.over(100);
+        if (&object == &electronOne_) going.over(1);
     }
     startAnim();
 }
