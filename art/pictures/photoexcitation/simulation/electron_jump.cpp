@@ -103,6 +103,18 @@ Drawing psTwoLarge() {
     };
 }
 
+/// Where the learner drags the electron from P700, and while its antenna is excited, the acceptor bears its name, as
+/// pheophytin does in photosystem II: to its right, between the electron's two ways and clear of both. The
+/// photosystem's own name moves low, out of the acceptor's way.
+Drawing psOneLarge() {
+    return [](Canvas& canvas) {
+        PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
+        look.nameClearOfParts = true;
+        psOne(look)(canvas);
+        canvas.text("Primary\nacceptor", landmarks::PS_ONE.acceptor + c(38, -12), haloedLettering(9.5));
+    };
+}
+
 }  // namespace
 
 Pictures electronJumpPictures() {
@@ -118,8 +130,8 @@ Pictures electronJumpPictures() {
 
         {folder + "44/PS2large.png", PS_TWO_SIZE, psTwoLarge()},
         {folder + "44/PS2oxidised.png", PS_TWO_SIZE, oxidised(psTwoLarge(), landmarks::PS_TWO.specialPair)},
-        {folder + "44/PSIoxidised.png", PS_ONE_SIZE,
-         oxidised(psOne(SIMULATION_PS_ONE_LARGE), landmarks::PS_ONE.specialPair)},
+        {folder + "44/PSIoxidised.png", PS_ONE_SIZE, oxidised(psOneLarge(), landmarks::PS_ONE.specialPair)},
+        {folder + "44/PSIlarge.png", PS_ONE_SIZE, psOneLarge()},
 
         // Membranes that run out to the screen's edges, on which the photosystems are chosen and the chain is shown.
         {folder + "43/closeupWide.png", MEMBRANE_CLOSE_UP_SIZE,

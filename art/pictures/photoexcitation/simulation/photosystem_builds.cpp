@@ -175,8 +175,6 @@ Pictures photosystemBuildPictures() {
         {folder + "FA.png", CLUSTER, namedCluster(FA_NAME)},
         {folder + "FB.png", CLUSTER, namedCluster(FB_NAME)},
         {folder + "FX.png", CLUSTER, namedCluster(FX_NAME)},
-        // Photosystem I as it is shown large, where vitamin K can bear its letter; photosystem II's is with its jump.
-        {PHOTOEXCITATION_SIMULATION + "44/PSIlarge.png", PS_ONE_SIZE, psOne(SIMULATION_PS_ONE_LARGE)},
         // Each photosystem as it waits, small, beside the spectrum chart.
         {PHOTOEXCITATION_SIMULATION + "44/PS2besideChart.png", PS_TWO_SIZE,
          psTwo({.labels = PhotosystemLabels::name,
