@@ -135,11 +135,14 @@ Pictures psTwoPieces() {
     const std::string folder = PHOTOEXCITATION_SIMULATION + "45/PSIIcomponents/";
     Pictures table{
         {folder + "PS.png", {228.25, 249}, drawEmptyPsTwo},
-        // The antenna's chlorophyll b, once fitted, lies in the protein as it does in every other picture of the
-        // photosystem, with no pocket left glowing round it to make it look larger than the chlorophyll a beside it.
+        // The antenna's chlorophyll b and carotenoids, once fitted, lie in the protein as they do in every other
+        // picture of the photosystem, with no pocket left glowing round them to make them look larger or to crowd
+        // their neighbours.
         {folder + "PSwithOec.png",
          {228.25, 249},
-         [](Canvas& canvas) { drawPsTwoWithOec(canvas, {Cofactor::chlorophylls}); }},
+         [](Canvas& canvas) {
+             drawPsTwoWithOec(canvas, {Cofactor::chlorophylls, Cofactor::carotenoids});
+         }},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},
