@@ -17,8 +17,8 @@ std::string zoomInto(const std::string& photosystem) {
 }
 
 constexpr const char* TAP_CHLOROPHYLLS =
-    "Accessory pigments widen the range of wavelengths absorbed. All pigments pass energy to the reaction centre by "
-    "resonance energy transfer. Tap the ten chlorophyll b (light green).";
+    "Accessory pigments widen the range of wavelengths absorbed; all pass energy on to the reaction centre by "
+    "resonance energy transfer. Tap the ten accessory chlorophyll b (light green).";
 std::string tapCarotenoids(const std::string& count) {
     return "Carotenoids absorb blue-violet to blue-green light, about 400 to 500 nm, and pass that energy on in the "
            "same way. Tap each of the " +
@@ -138,8 +138,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 40: the end
         {&Simulation::showWholeChain,
-         "Well done! Light has excited electrons in both photosystems. PQ, cytochrome b₆f and Pc carry PSII’s on to "
-         "PSI, driving the rest of the light reactions. Water refills P680, Pc P700."},
+         "Well done! Light has excited electrons in both photosystems. Plastoquinone (PQ), cytochrome b₆f and "
+         "plastocyanin (Pc) carry those of PSII on to PSI. Water refills P680; Pc refills P700."},
     };
     return table;
 }
