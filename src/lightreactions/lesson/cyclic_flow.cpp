@@ -158,7 +158,7 @@ void LearnLightReactions::makeAtpFromCycle() {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
-        tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 4}).after(start + t(2500)).over(t(400));
+        tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 7}).after(start + t(2500)).over(t(400));
         // Out in the stroma, it is one proton among many.
         tween(protons[i]).fadeOut().after(start + t(3000)).over(t(500));
         turnRotor(start + t(1500));
