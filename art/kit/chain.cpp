@@ -56,7 +56,8 @@ void drawInputsAndProducts(Canvas& canvas) {
     drawAt(canvas, {162, -104}, 0.6, drawNadph);
 
     canvas.text("ADP + P<sub>i</sub>", {186, -40}, {.size = 10});
-    drawArrow(canvas, {{186, -49}, {200, -72}, {208, -104}}, palette::mutedInk, 1.4);
+    // Through the head, F1, where ADP and phosphate are joined.
+    drawArrow(canvas, {{190, -48}, {219, -74}, {226, -106}}, palette::mutedInk, 1.4);
     drawAt(canvas, {226, -116}, 0.75, drawAtp);
 }
 

@@ -75,7 +75,7 @@ constexpr landmarks::PsTwo completeCloseUp() {
 /// the special pair.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {-22, -27};
+    layout.pheophytinName = {-16, -27};
     return layout;
 }
 

@@ -28,8 +28,8 @@ constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
-/// Side by side on plastocyanin's upper half, above its name.
-constexpr Pair PAIR_ON_PC{centre(110, 66), centre(90, 66)};
+/// Side by side on plastocyanin's upper corners, clear above its name.
+constexpr Pair PAIR_ON_PC{centre(112, 64), centre(88, 64)};
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;
@@ -158,7 +158,7 @@ void LearnLightReactions::makeAtpFromCycle() {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
-        tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 4}).after(start + t(2500)).over(t(400));
+        tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 7}).after(start + t(2500)).over(t(400));
         // Out in the stroma, it is one proton among many.
         tween(protons[i]).fadeOut().after(start + t(3000)).over(t(500));
         turnRotor(start + t(1500));

@@ -31,12 +31,14 @@ constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
 constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
-/// Under b6f, and clear of the electron on plastocyanin beside it.
-constexpr Pair PROTONS_PUMPED{centre(100, 60), centre(76, 60)};
+/// Under b6f, spaced so that a clear gap parts each from its neighbour in the row and from the electron on
+/// plastocyanin beside it.
+constexpr Pair PROTONS_PUMPED{centre(103, 60), centre(77, 60)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
-/// Held on plastocyanin's two sides, as it carries them all the way to photosystem I.
-constexpr Pair PAIR_BESIDE_PC{centre(312, 60), centre(362, 60)};
+/// Held on plastocyanin's two lower corners, as it carries them all the way to photosystem I: low enough for the
+/// row of protons beside it to stand clear of them.
+constexpr Pair PAIR_BESIDE_PC{centre(319, 69), centre(355, 69)};
 constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
@@ -103,6 +105,8 @@ void LearnLightReactions::passPairIntoB6f() {
     // Without its electrons the carrier is plastoquinone again, drawn under the two protons that it lets go of next.
     carrier.insert(1, pq.at(PQ_SITE).hide());
 
+    // The pair passes behind plastoquinol's right-hand proton on its way in: drawn in front, it stays readable.
+    for (DisplayObject& electron : electrons) electron.toFront();
     movePair(electrons, PAIR_IN_B6F, 0, t(1000));
     tween(pq).fadeIn().after(t(1000)).over(t(300));
     tween(pqhTwo).fadeOut().after(t(1000)).over(t(300));

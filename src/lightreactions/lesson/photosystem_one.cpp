@@ -67,11 +67,13 @@ void LearnLightReactions::leaveP700Charged() {
 void LearnLightReactions::refillP700() {
     showOxidisedP700(PAIR_ON_ACCEPTOR);
 
-    tween(eOneA).toY(CY + 66).after(t(1000)).over(t(500));
-    tween(eOneB).toY(CY + 69).after(t(1000)).over(t(500));
-    tween(eOneA).toY(CY + 30).after(t(2000)).over(t(300));
-    tween(eOneB).toY(CY + 30).after(t(2000)).over(t(300));
-    fadeAway({plusPlus, eOneA, eOneB}, t(2400), t(300));
+    // Off plastocyanin's rim quickly, then straight on and slowly enough up onto P700 for the climb to be seen; its
+    // charges go as the pair arrives.
+    tween(eOneA).toY(CY + 66).after(t(1000)).over(t(300));
+    tween(eOneB).toY(CY + 69).after(t(1000)).over(t(300));
+    tween(eOneA).toY(CY + 30).after(t(1300)).over(t(700));
+    tween(eOneB).toY(CY + 30).after(t(1300)).over(t(700));
+    fadeAway({plusPlus, eOneA, eOneB}, t(2000), t(300));
     unlock(t(3500));
 }
 
