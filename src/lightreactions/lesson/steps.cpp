@@ -177,8 +177,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "of ATP synthase. Joining them takes energy."},
         {&Lesson::leadProtonToRotor, "A proton from the lumen enters F₀ through the channel at the foot of the rotor."},
         {&Lesson::passFirstProton,
-         "The proton crosses F₀ and leaves into the stroma beside the stalk, turning the rotor and its stalk on the "
-         "way. The turning stalk changes the shape of the head, which draws Pᵢ towards ADP."},
+         "The proton crosses F₀ between its rotor ring and the stator, turning the rotor and its stalk, and leaves "
+         "into the stroma. The turning stalk changes the head’s shape, drawing Pᵢ towards ADP."},
         {&Lesson::pauseAfterFirstProton,
          "One proton has left for the stroma, and Pᵢ is a little closer to ADP. But one proton does not supply enough "
          "energy to join them."},
