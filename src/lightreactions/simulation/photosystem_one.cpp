@@ -17,8 +17,8 @@ constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
 /// Across the chlorophyll, one on its upper left and one on its lower right, so that neither hides the other and both
 /// stay clear of the antenna and of the acceptor's name.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-8, -1), centre(-18, -12)};
-/// On its rim and on it, one higher than the other, clear of its name and of the clusters'.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(7, -34), centre(-7, -45)};
+/// Across it, one on its upper left and one on its lower right, clear of each other, of its name and of the clusters'.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(9, -34.5), centre(-2, -45.5)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
