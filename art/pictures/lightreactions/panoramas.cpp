@@ -156,9 +156,11 @@ void drawSynthaseMembrane(Canvas& canvas) {
     constexpr double PS_ONE_SCALE = 0.33;
     const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
-    const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE);
-    drawAt(canvas, pcAt, 0.22, drawUnnamedPlastocyanin);
-    canvas.text("Pc", pcAt + c(0, 1.5), {.size = 8});
+    // Plastocyanin is drawn larger than photosystem I's scale, so it hangs a little below its dock: clear of the foot,
+    // and above the protons that the lesson gathers beneath it.
+    const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE) + Vector{0, 1.2};
+    drawAt(canvas, pcAt, 0.185, drawUnnamedPlastocyanin);
+    canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
     const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
     drawAt(canvas, fdAt, 0.16, [](Canvas& small) {
         drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));

@@ -29,21 +29,29 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
-/// Ferredoxin holds its one electron midway between the two that could take it, above photosystem I, whose antenna lies
-/// within the membrane and whose last two clusters stand above its stromal face.
+/// Ferredoxin holds its one electron midway between the two that could take it, docked above photosystem I, whose
+/// antenna lies within the membrane and whose last two clusters stand above its stromal face.
 void drawAroundB6fAndFnr(Canvas& canvas) {
-    constexpr Vector FERREDOXIN{16, -28};
     // A little higher than the cytochrome and FNR laid over it need, so that photosystem I's foot stays in the picture.
     constexpr double STROMAL_FACE = 5;
-    constexpr double PS_ONE_SCALE = 0.46;
+    constexpr double LUMEN_FACE = 49;
+    // Photosystem I to the scale at which its own faces meet the membrane's, as in its close-ups.
+    constexpr double PS_ONE_SCALE =
+        (LUMEN_FACE - STROMAL_FACE) / (landmarks::PS_ONE_LUMEN_FACE - landmarks::PS_ONE_STROMAL_FACE);
+    constexpr Vector PS_ONE{16, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
+    // Ferredoxin is drawn larger than photosystem I's scale, so it rests a little above its dock, on the clusters' top.
+    constexpr Vector FERREDOXIN = PS_ONE + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE + Vector{0, -6};
     const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 49}, .fade = 20, .lumenDepth = 34});
-    drawAt(canvas, {16, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE}, PS_ONE_SCALE, psOne(NAMED));
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .fade = 20,
+                         .lumenDepth = frame.bottom - LUMEN_FACE});
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     drawAt(canvas, FERREDOXIN, 0.4, drawFerredoxin);
     drawAt(canvas, FERREDOXIN + c(0, -22), 1, drawElectron);
     // The way to the cytochrome comes down onto its top, outside the golden ground that marks it once chosen.
-    const Points toB6f{FERREDOXIN + c(-28, -4), FERREDOXIN + c(-74, -20), FERREDOXIN + c(-94, -7.5)};
-    const Points toFnr{FERREDOXIN + c(28, -4), FERREDOXIN + c(58, -6), FERREDOXIN + c(86, 8)};
+    // Each way ends where the cytochrome and FNR laid over the picture stand.
+    const Points toB6f{FERREDOXIN + c(-28, -4), {-58, -48}, {-78, -35.5}};
+    const Points toFnr{FERREDOXIN + c(28, -4), {74, -34}, {102, -20}};
     for (const Points& way : {toB6f, toFnr}) {
         drawArrow(canvas, way, palette::mutedInk, 1.6);
         canvas.text("?", way[1] + c(0, -12), {.size = 14, .colour = palette::mutedInk});

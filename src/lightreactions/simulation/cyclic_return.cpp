@@ -19,7 +19,7 @@ constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 /// Below the membrane's lipid heads, against b6f's lumen lobe: plastocyanin is soluble in the lumen.
 constexpr Vector PC_AT_B6F = centre(-110, 47);
 /// On plastocyanin's sides, either side of its name and below its copper ion, as when it docks at photosystem I.
-constexpr Pair PAIR_ON_PC{centre(-94, 50), centre(-126, 50)};
+constexpr Pair PAIR_ON_PC{centre(-92, 50), centre(-128, 50)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -117,7 +117,7 @@ void InteractLightReactions::returnPairToPsOne() {
 
 void InteractLightReactions::closeCycle() {
     // On plastocyanin's sides, either side of its name and clear of its copper ion.
-    constexpr Pair ABOVE_PC{centre(28, 33), centre(54, 33)};
+    constexpr Pair ABOVE_PC{centre(26.5, 33), centre(55.5, 33)};
     showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);

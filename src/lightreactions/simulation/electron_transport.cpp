@@ -21,7 +21,8 @@ constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
 constexpr Vector PC_AT_PS_ONE = centre(166, 54);
 /// Beside cytochrome b6f's lumen lobe, low enough to stay in the lumen, clear below the lipid heads.
 constexpr Vector PC_AT_B6F = centre(74, 61);
-constexpr Pair PAIR_AT_B6F_EXIT{centre(49, 37), centre(36, 24)};
+/// Side by side within cytochrome b6f's lower right-hand lobe, in the lumen, clear of each other.
+constexpr Pair PAIR_AT_B6F_EXIT{centre(56.5, 37), centre(39, 37)};
 /// On plastocyanin's sides, either side of its name, as photosystem I's views show them.
 constexpr Pair PAIR_ON_PC = Pair{c(16, -3), c(-16, -3)} + PC_AT_B6F;
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};

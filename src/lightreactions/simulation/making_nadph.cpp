@@ -61,7 +61,8 @@ void InteractLightReactions::bringNadp() {
     showLoadedFnr();
     ferredoxin.at(FERREDOXIN_AT_FNR);
     nadp.at(centre(0, -150));
-    hPlus.at(centre(70, -150));
+    // A little lower than NADP⁺, since it is taller: on a short screen it would touch the top edge.
+    hPlus.at(centre(70, -146));
 
     tween(ferredoxin).to(FERREDOXIN_DOCK).after(t(500)).over(t(700));
     emerge({nadp, hPlus});

@@ -14,10 +14,11 @@ constexpr Vector PC_DOCK = centre(16, 50);
 constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
 /// From the reaction centre.
 constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
-/// On either end of the chlorophyll, one higher than the other so that neither hides the other.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-5, -10), centre(-19, 1)};
-/// On its rim and on it, one higher than the other, clear of its name and of the clusters'.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(7, -34), centre(-7, -45)};
+/// Across the chlorophyll, one on its upper left and one on its lower right, so that neither hides the other and both
+/// stay clear of the antenna and of the acceptor's name.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-5.5, 1.5), centre(-17.5, -11)};
+/// Across it, one on its upper left and one on its lower right, clear of each other, of its name and of the clusters'.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(7.5, -33.5), centre(-4.5, -46)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
