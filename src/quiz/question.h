@@ -33,7 +33,7 @@ using Zones = std::vector<Zone>;
 inline constexpr Zone ANYWHERE{};
 
 /// Ends the stem of a question in which a wrong answer looks just like the right one.
-inline constexpr const char* WATCH_THE_ARROW = " The arrow lights up when you are right.";
+inline constexpr const char* WATCH_THE_ARROW = " The right arrow lights up once your answer is correct.";
 
 /// A picture and its place.
 struct Figure {

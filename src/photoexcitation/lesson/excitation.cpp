@@ -18,7 +18,7 @@ constexpr Vector SPECIAL_PAIR = centre(10, -25);
 constexpr Vector PHEOPHYTIN = centre(-9, -55);
 constexpr Vector QUINONE_A = centre(-22, -92);
 /// On the hexagon's upper right corner, inside the protein, clear of most of its name.
-constexpr Vector QUINONE_B = centre(34, -95);
+constexpr Vector QUINONE_B = centre(31, -78);
 
 /// A photon that meets an electron on its orbit comes in from outside the atom: it keeps the heading it is given
 /// unless that would carry it across the orbit first, and then turns only as far as it must to meet the orbit at a
