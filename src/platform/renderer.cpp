@@ -82,8 +82,6 @@ void Renderer::draw(const DrawList& list) {
         viewport_ = now;
         maskSheet_.reset();
     }
-    pictures_.uploadDecoded(sdl_);
-    earlierLines_ = std::exchange(lines_, {});
     drawMarks(list, std::nullopt);
 }
 
@@ -92,19 +90,18 @@ bool Renderer::presentChanges(const DrawList& list, const DrawList& shown) {
     const std::optional<SDL_Rect> area = changedArea(list, shown);
     if (!area) return false;
     if (SDL_RectEmpty(&*area)) return true;
-    pictures_.uploadDecoded(sdl_);
-    earlierLines_ = std::exchange(lines_, {});
     drawMarks(list, area);
     window_.presentPart(*area);
     return true;
 }
 
 void Renderer::drawMarks(const DrawList& list, const std::optional<SDL_Rect>& area) {
+    pictures_.uploadDecoded(sdl_);
+    earlierLines_ = std::exchange(lines_, {});
     const auto byte = [](double value) { return static_cast<Uint8>(std::lround(value * 255)); };
     SDL_SetRenderDrawColor(sdl_, byte(list.background.red), byte(list.background.green), byte(list.background.blue),
                            255);
     if (area) {
-        if (SDL_RectEmpty(&*area)) return;
         // SDL clears the whole target whatever the clipping, so the area is filled instead.
         SDL_RenderSetClipRect(sdl_, &*area);
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

@@ -38,7 +38,8 @@ private:
     /// Software GL builds the code for each way of drawing when it is first asked for, which costs a frame or two.
     /// So each is asked for once, where no one sees it, before the first frame.
     void warmUp();
-    /// Into the current target, only inside the area if there is one.
+    /// Into the current target, only inside the area if there is one (which is not empty), with the pictures and lines
+    /// it needs made ready first.
     void drawMarks(const DrawList& list, const std::optional<SDL_Rect>& area);
     /// Where the lists differ, in whole pixels, or none if that is most of the screen.
     std::optional<SDL_Rect> changedArea(const DrawList& list, const DrawList& shown) const;
