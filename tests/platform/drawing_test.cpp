@@ -5,6 +5,7 @@
 #include "platform/event_loop.h"
 #include "platform/graphics.h"
 #include "support/checks.h"
+#include "support/drawn_stage.h"
 #include "support/scratch_folder.h"
 
 namespace zuve {
@@ -48,12 +49,8 @@ protected:
     ConsoleRecord console;
     ScratchFolder folder;
     platform::Graphics graphics{Size{500, 320}, folder.path(), stock()};
-    VirtualMixer mixer;
-    VirtualMail mail;
-    VirtualUsage usage;
-    VirtualSystem system{"Linux", "Linux", 1};
-    Stage stage{
-        {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, mixer, mail, usage, system}};
+    DrawnStage drawn{graphics};
+    Stage& stage = drawn.stage;
     platform::OwnedSurface screen;
 };
 

@@ -3,6 +3,7 @@
 #include "learner/virtual_display.h"
 #include "platform/graphics.h"
 #include "support/checks.h"
+#include "support/drawn_stage.h"
 #include "support/scratch_folder.h"
 
 // Last, since X defines names that others use.
@@ -42,12 +43,8 @@ TEST(Window, AChangeOnAStillScreenIsShownWhereItChangedAsAWholeRedrawWouldShowIt
     const tools::VirtualDisplay display(480, 320);
     ScratchFolder folder;
     platform::Graphics graphics(std::string("test"), folder.path());
-    VirtualMixer mixer;
-    VirtualMail mail;
-    VirtualUsage usage;
-    VirtualSystem system{"Linux", "Linux", 1};
-    Stage stage{
-        {graphics.window.viewport().visibleArea(), graphics.pictures, graphics.fonts, mixer, mail, usage, system}};
+    DrawnStage drawn(graphics);
+    Stage& stage = drawn.stage;
     stage.background = WHITE;
     ASSERT_TRUE(graphics.window.canPresentPart());
 
