@@ -18,6 +18,7 @@ constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-11, -1), centre(-29, -1)} + PS_ON
 /// On the quinone's left-hand edges, so that its ring, its letter and its name stay in view.
 constexpr Pair PAIR_ON_VITAMIN_K{centre(-17, -51), centre(-15, -36)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
+constexpr double WAVELENGTH_CLEAR_OF_FERREDOXIN = 131;
 
 /// Once its excited pair has left, P700 stays oxidised until plastocyanin brings the pair back.
 void showOxidised(DisplayObject& charge) {
@@ -119,7 +120,9 @@ Objects InteractLightReactions::showCyclingPsOne() {
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
-    wavelengthText.at(WAVELENGTH_BESIDE_LIGHT);  // Clear of ferredoxin.
+    reachIntoPsOne(LIGHT_INTO_PS_ONE + PS_ONE_SHIFT);
+    // Between the rays it would stand on ferredoxin and read as its name, so here it stands beside the right-hand ray.
+    wavelengthText.at(wavelengthText.position() + c(WAVELENGTH_CLEAR_OF_FERREDOXIN, 0));
     return photosystem + sideNames + light;
 }
 

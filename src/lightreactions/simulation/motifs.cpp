@@ -24,13 +24,18 @@ constexpr auto CAROTENOIDS = onCloseUp(landmarks::PS_TWO_CLOSE_UP.carotenoids);
 }  // namespace
 
 Objects InteractLightReactions::showPigments() {
-    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).show().toFront();
+    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).scaled(1).show().toFront();
     return pigments;
 }
 
 Objects InteractLightReactions::showPsOnePigments() {
     for (std::size_t i = 0; i < PS_ONE_CHLOROPHYLLS.size(); ++i) {
-        pigments[i].get().at(psOneA.position() + PS_ONE_CHLOROPHYLLS[i]).show().toFront();
+        pigments[i]
+            .get()
+            .at(psOneA.position() + PS_ONE_CHLOROPHYLLS[i])
+            .scaled(PS_ONE_CHLOROPHYLL_B_SCALE)
+            .show()
+            .toFront();
     }
     return pigments;
 }

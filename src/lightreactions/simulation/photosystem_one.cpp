@@ -135,10 +135,16 @@ Objects InteractLightReactions::showPsOne() {
     return Objects{membrane, psOneA, pc} + sideNames + showPsOnePigments();
 }
 
+/// The light moves with its wavelength, which stays between its rays as photosystem II's does.
+void InteractLightReactions::reachIntoPsOne(Vector by) {
+    light.at(light.position() + by);
+    wavelengthText.at(wavelengthText.position() + c(by.x, 0));
+}
+
 Objects InteractLightReactions::showLitPsOne() {
     const Objects photosystem = showPsOne();
     const Objects light = showLight("700 nm");
-    wavelengthText.at(WAVELENGTH_BESIDE_LIGHT);  // Where cyclic flow has it, beside the light.
+    reachIntoPsOne(LIGHT_INTO_PS_ONE);
     return photosystem + light;
 }
 

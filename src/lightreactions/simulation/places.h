@@ -26,6 +26,9 @@ constexpr Pair sideBySide(Vector place) {
 inline constexpr double PS_ONE_SHOWN_SCALE = 0.75;
 inline constexpr std::array<Vector, 10> PS_ONE_CHLOROPHYLLS{
     {{-74, -38}, {-76, -20}, {-73, -2}, {-76, 16}, {-74, 34}, {73, -38}, {67, -20}, {66, -2}, {74, 16}, {72, 34}}};
+/// Photosystem I's antenna chlorophylls lie closer together than photosystem II's, so each accessory chlorophyll b is
+/// drawn there at the size of the chlorophyll a beside it, and each stands apart from the next as one to tap.
+inline constexpr double PS_ONE_CHLOROPHYLL_B_SCALE = 0.66;
 /// The right-hand one lies beside the two chlorophylls that make room for it.
 inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}, {86, -11}}};
 
@@ -52,8 +55,10 @@ inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
 /// 680 nm ray on its left-hand antenna, and the 720 nm ray in the membrane beyond it.
 inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
 
-/// "700 nm", to the right of the light that falls on photosystem I's close-up.
-inline constexpr Vector WAVELENGTH_BESIDE_LIGHT = centre(138, -143);
+/// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
+/// of an antenna: the left one on the inner file of the left-hand antenna, the right one at the outer edge of the
+/// right-hand antenna, clear of the accessory chlorophyll b. It still hangs down from above the top edge.
+inline constexpr Vector LIGHT_INTO_PS_ONE{13, 66};
 
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);

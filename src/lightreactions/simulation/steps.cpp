@@ -83,8 +83,9 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "the "
          "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
-         "PSI’s accessory pigments catch shorter wavelengths too, not the 700\u00a0nm light. Tap each of the three "
-         "carotenoids (orange chains, two on the left and one on the right) to pass its energy on."},
+         "PSI’s antenna chlorophyll a takes up the 700\u00a0nm light; its accessory pigments catch shorter "
+         "wavelengths. Tap each of the three carotenoids (orange chains, two on the left and one on the right) to "
+         "pass its energy on."},
         {&Simulation::harvestPsOneChlorophylls,
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
          "energy too."},
@@ -163,8 +164,9 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::choose700ForCycle,
          "Tap the 700 nm ray, the wavelength that P700 absorbs best, to excite photosystem I’s reaction centre."},
         {&Simulation::harvestCycleChlorophylls,
-         "As before, the accessory pigments catch shorter wavelengths, not the 700\u00a0nm light. Tap each of the ten "
-         "accessory chlorophyll b molecules (light green, five on each side) to pass its energy on."},
+         "As before, the antenna’s chlorophyll a takes up the 700\u00a0nm light and its accessory pigments catch "
+         "shorter wavelengths. Tap each of the ten accessory chlorophyll b molecules (light green, five on each "
+         "side) to pass its energy on."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
          "energy too."},
