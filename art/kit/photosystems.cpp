@@ -87,8 +87,12 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
 
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts || look.quinonesNamed ? name : "";
-    return {cofactor, position, regularPolygon({}, QUINONE_RADIUS + 1, 6, 0),
-            [shown, above = look.quinoneNamesAbove, cofactor](Canvas& canvas) {
+    const double scale = cofactor == Cofactor::vitaminK ? look.vitaminKScale : look.quinoneScale;
+    // An enlarged quinone of photosystem II grows upwards from its lower edge, where electrons come to rest on it.
+    const double raised = cofactor == Cofactor::vitaminK ? 0 : (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
+    return {cofactor, position - c(0, raised), regularPolygon({}, (QUINONE_RADIUS + 1) * scale, 6, 0),
+            [shown, above = look.quinoneNamesAbove, cofactor, scale](Canvas& canvas) {
+                const auto sized = canvas.at({}, scale);
                 // Named on it or above it, or in a picture shown too small for the letters, each quinone is the same
                 // hexagon.
                 if (shown.empty() || above) {
@@ -305,7 +309,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
             drawLeader(canvas, layout.acceptorName + c(side * 24, 0), layout.acceptor + c(-side * 9, 0));
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
-        canvas.text("Vitamin K", layout.vitaminK + c(19, 7), haloedLettering(11, Align::left));
+        canvas.text("Vitamin K", layout.vitaminK + c(6 + 13 * look.vitaminKScale, 7), haloedLettering(11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
     }
     // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of

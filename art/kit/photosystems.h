@@ -52,13 +52,17 @@ struct PhotosystemLook {
     double chlorophyllBScale = 1;
     /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
     bool fXInCore = false;
+    /// Of photosystem I's vitamin K: larger in a close-up on which a pair of electrons rests on it side by side.
+    double vitaminKScale = 1;
+    /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.
+    double quinoneScale = 1;
 };
 
 inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
 /// Shown large, where its quinones can bear their names.
-inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .quinonesNamed = true};
+inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .quinonesNamed = true, .quinoneScale = 1.4};
 /// Photosystem I shown large, with the names that the learner met in building it.
 inline const PhotosystemLook PS_ONE_LARGE{
     .labels = PhotosystemLabels::name, .quinonesNamed = true, .vitaminKLettered = true, .specialPairNamed = true};

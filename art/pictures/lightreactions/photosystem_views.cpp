@@ -277,7 +277,8 @@ Pictures photosystemPictures() {
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",
          {267.25, 241.25},
-         psOne({.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts}, roomyPsOne())},
+         psOne({.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts, .vitaminKScale = 1.6},
+               roomyPsOne())},
     };
 }
 

@@ -15,8 +15,8 @@ using namespace simulation;
 constexpr Vector PS_ONE_SHIFT{-6, -5};
 constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 21), centre(18, 21)} + PS_ONE_SHIFT;
 constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-11, -1), centre(-29, -1)} + PS_ONE_SHIFT;
-/// On the quinone's left-hand edges, so that its ring, its letter and its name stay in view.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(-17, -51), centre(-15, -36)};
+/// Side by side across the quinone's middle, clear of each other and of its name.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(-10.5, -44.75), centre(6.5, -44.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
 constexpr double WAVELENGTH_CLEAR_OF_FERREDOXIN = 131;
 

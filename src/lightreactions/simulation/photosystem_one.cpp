@@ -17,8 +17,8 @@ constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
 /// Across the chlorophyll, one on its upper left and one on its lower right, so that neither hides the other and both
 /// stay clear of the antenna and of the acceptor's name.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-5.5, 1.5), centre(-17.5, -11)};
-/// Across it, one on its upper left and one on its lower right, clear of each other, of its name and of the clusters'.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(7.5, -33.5), centre(-4.5, -46)};
+/// Side by side across its middle, clear of each other and of its name.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(12.5, -39.75), centre(-4.5, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
