@@ -144,7 +144,7 @@ void drawSunlitPsTwo(Canvas& canvas) {
         canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
     }
     // The lumen's name stands further out than the stroma's, clear of photosystem I.
-    drawRegionName(canvas, "Stroma", {125, STROMAL_FACE - 12 * 1.2}, 12);
+    drawRegionName(canvas, "Stroma", {108, STROMAL_FACE - 12 * 1.2}, 12);
     drawRegionName(canvas, "Lumen", {185, LUMEN_FACE + 12 * 1.2}, 12);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }

@@ -13,6 +13,9 @@ using namespace simulation;
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
 constexpr Vector RAYS_OVER_PS_TWO{0, 22};
+/// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
+/// reach both edges of a wide screen.
+constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
 constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
 constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71));
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
@@ -52,14 +55,14 @@ void InteractLightReactions::zoomIntoMembrane() {
 }
 
 void InteractLightReactions::shineOnPsTwo() {
-    showSunlit(bkg);
+    showSunlit(bkg, SUNLIT_PS_TWO_SCALE);
 
     askForSun();
     shiftRays(RAYS_OVER_PS_TWO);
 }
 
 void InteractLightReactions::choose680() {
-    showSunlit(bkg);
+    showSunlit(bkg, SUNLIT_PS_TWO_SCALE);
 
     askForRay(rayYellowOne, {bkg});
     shiftRays(RAYS_OVER_PS_TWO);
