@@ -130,8 +130,8 @@ void drawTouchableSun(Canvas& canvas) {
 
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein. The stroma is named
 /// nearer the middle than in the other views, left of the 720 nm ray that falls towards the right.
-/// Its membrane is cut cleanly at the picture's edges, as a piece of a longer membrane is drawn: a wide screen shows
-/// the simulation's smaller view of it whole.
+/// Its membrane is cut cleanly at the picture's edges, as a piece of a longer membrane is drawn; the simulation shows
+/// it large enough for those edges to lie beyond a wide screen's.
 void drawSunlitPsTwo(Canvas& canvas) {
     drawSunshine(canvas);
     const Box frame = canvas.frame();
