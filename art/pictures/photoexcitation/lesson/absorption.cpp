@@ -21,18 +21,18 @@ constexpr Vector PIGMENT{340, 152};
 constexpr int GLARE_BEAMS = 18;
 
 /// A pale glare with no edge: a photon of any colour shows against it. Its beams shine into the picture, none towards
-/// the menu button in the corner above and left of it.
+/// the menu button in the corner above and left of it, nor past the button's sides.
 void drawGlare(Canvas& canvas) {
     const auto placed = canvas.at(SUN);
     const Colour beam = palette::sun.lighter(0.35);
     for (int i = 0; i < GLARE_BEAMS; ++i) {
         const double direction = 360.0 * i / GLARE_BEAMS + 2;
-        if (direction > 170 && direction < 275) continue;
+        if (direction > 150 && direction < 290) continue;
         const double reach = SUN_RADIUS * (i % 2 == 0 ? 2.7 : 2.1);
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
     }
-    const double halo = 1.4 * SUN_RADIUS;
+    const double halo = 1.2 * SUN_RADIUS;
     canvas.fill(circle({}, halo),
                 Paint::radial({}, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}}));
     canvas.text("Sunlight", {0, SUN_RADIUS + 12}, {.size = 11});
