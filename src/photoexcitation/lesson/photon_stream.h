@@ -17,12 +17,12 @@ namespace zuve::photoexcitation::photon_stream {
 inline constexpr Vector WINDOW_START{338.0 / 2 + 50, 208.0 / 2 + 17};
 /// The middle of the magnifier's lens, where the window stands when a pass begins.
 inline constexpr Vector LENS = centre(-84, -197) + WINDOW_START;
-inline constexpr double LENS_RADIUS = 58;
+inline constexpr double LENS_RADIUS = 56;
 /// The way that the window runs over the picture, and the photons over the screen, in a pass.
 inline constexpr Vector ALONG{445 / 513.8813, 257 / 513.8813};
 inline constexpr Vector ACROSS{ALONG.y, -ALONG.x};
 /// Inside the lens's glass, which begins a unit inside its radius.
-inline constexpr double WINDOW_RADIUS = 54;
+inline constexpr double WINDOW_RADIUS = 52;
 
 inline constexpr double HALF_LENGTH = 12;
 inline constexpr double HALF_WIDTH = 6.5;

@@ -141,7 +141,7 @@ void drawMagnifier(Canvas& canvas) {
                   5);
     // The glint stands away from the diagonal that the photons cross.
     canvas.stroke(Path().arc(LENS, {LENS_RADIUS - 7, LENS_RADIUS - 7}, 292, 330), WHITE.withAlpha(0.45), 2.5);
-    canvas.text("Photons", LENS + c(-56, -56), {.size = 11, .colour = WHITE});
+    canvas.text("Photons", LENS + c(-57, -60), {.size = 11, .colour = WHITE});
 }
 
 /// White light is a mixture: photons of every colour, in pairs along the diagonal that slides under the lens. The
