@@ -12,8 +12,7 @@ namespace {
 
 using namespace spectrum;
 
-// Height has a linear scale of energy. The curve is the handle's track, so the wavelengths beneath it fall where its
-// points stand, which spreads them more and more towards red.
+// Height has a linear scale of energy.
 constexpr double VIOLET_Y = 22;
 constexpr double RED_Y = 229;
 constexpr double ENERGY_AXIS_X = 270;
@@ -62,29 +61,21 @@ void drawEnergyAxis(Canvas& canvas) {
     canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
 }
 
-/// Each marked wavelength's point on the curve is dropped onto the axis beneath it. Every mark is numbered, so that
-/// the unequal steps between equal differences show: the hundreds below the axis, the fifties above it, where the
-/// ticks are too close for one row.
-void drawWavelengthAxis(Canvas& canvas) {
-    constexpr double ABOVE_AXIS = FLOOR_Y - 8;
-    canvas.stroke(line({ENERGY_AXIS_X, FLOOR_Y}, {ENERGY_CURVE.at(0).x + 4, FLOOR_Y}), palette::ink, 1);
+/// The curve is the handle's track, so its points do not stand over an even scale of wavelength. Each marked point
+/// is named by its own wavelength instead, far enough to its left that the handle does not cover the name.
+void drawWavelengthMarks(Canvas& canvas) {
     for (int nanometres = 400; nanometres <= 700; nanometres += 50) {
         const Vector point = onCurve(nanometres);
-        const bool below = nanometres % 100 == 0;
-        const double dropTo = below ? FLOOR_Y : ABOVE_AXIS - 6;
-        canvas.stroke(line(point, {point.x, dropTo}), palette::mutedInk.withAlpha(0.55), 0.7, {2, 2});
-        const double tick = below ? FLOOR_Y + 3.5 : FLOOR_Y - 3.5;
-        canvas.stroke(line({point.x, FLOOR_Y}, {point.x, tick}), palette::ink, 0.8);
-        drawBall(canvas, point, 3, WHITE);
-        const std::string number = std::to_string(nanometres);
-        if (below) {
-            canvas.text(number, {point.x, FLOOR_Y + 8}, {.size = 8.5});
+        const std::string name = std::to_string(nanometres) + " nm";
+        if (nanometres == RED_END) {
+            canvas.text(name, point + c(0, 9), haloedLettering(8.5));
         } else {
-            canvas.text(number, {point.x, ABOVE_AXIS}, haloedLettering(8.5));
+            const Vector end = point + c(-18, nanometres == 650 ? -4 : 0);
+            canvas.stroke(line(end + c(2, 0), point - c(3.5, 0)), palette::mutedInk, 0.7);
+            canvas.text(name, end - c(1, 0), haloedLettering(8.5, Align::right));
         }
+        drawBall(canvas, point, 3, WHITE);
     }
-    canvas.text("Wavelength (nm), on an uneven scale", {(ENERGY_AXIS_X + ENERGY_CURVE.at(0).x) / 2, FLOOR_Y + 16},
-                {.size = 8.5});
 }
 
 }  // namespace
@@ -108,7 +99,7 @@ void drawEnergyChart(Canvas& canvas) {
     canvas.stroke(polyline(curve), palette::ink, 5.6);
     canvas.stroke(polyline(curve), colours, 4.2);
 
-    drawWavelengthAxis(canvas);
+    drawWavelengthMarks(canvas);
 }
 
 }  // namespace zuve::art

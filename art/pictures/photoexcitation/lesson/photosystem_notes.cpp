@@ -108,6 +108,18 @@ double clearance(Vector head, Vector inwards, double length, Vector target, cons
     return nearest;
 }
 
+/// The least distance between two segments that do not cross, or 0 where they do, sampled along the first.
+double distanceBetween(std::pair<Vector, Vector> one, std::pair<Vector, Vector> other) {
+    const auto [from, to] = other;
+    double nearest = 1e9;
+    for (int step = 0; step <= 24; ++step) {
+        const Vector point = one.first + (one.second - one.first) * (step / 24.0);
+        const double share = std::clamp((point - from).dot(to - from) / (to - from).dot(to - from), 0.0, 1.0);
+        nearest = std::min(nearest, point.distance(from + (to - from) * share));
+    }
+    return nearest;
+}
+
 /// Light of several colours falls on the two antennae, and its energy goes on to the special pair.
 void drawEnergyPaths(Canvas& canvas) {
     struct Ray {
@@ -131,6 +143,8 @@ void drawEnergyPaths(Canvas& canvas) {
     const Vector pair = onScreen(PS_TWO.specialPair);
     // Where two lights' energy takes the same way, it is drawn once.
     std::vector<std::pair<Vector, Vector>> hops;
+    // Each photon keeps clear of those already drawn, so that no two cross.
+    std::vector<std::pair<Vector, Vector>> photons;
     Points pigments = chlorophyllsA;
     for (const Vector place : PS_TWO.chlorophylls) pigments.push_back(onScreen(place));
     for (Ray ray : RAYS) {
@@ -150,6 +164,10 @@ void drawEnergyPaths(Canvas& canvas) {
                     const Vector outwards = polar(1, heading);
                     // Its tail keeps well below the top of the screen.
                     if ((place + outwards * (68 + ray.reach)).y < 26) continue;
+                    const std::pair way{place + outwards * ray.reach, place + outwards * (68 + ray.reach)};
+                    if (std::ranges::any_of(photons,
+                                            [&](const auto& other) { return distanceBetween(way, other) < 12; }))
+                        continue;
                     const double room = clearance(place + outwards * ray.reach, -outwards, 68, place, pigments);
                     if (room > widest + 2) {
                         widest = room;
@@ -161,6 +179,7 @@ void drawEnergyPaths(Canvas& canvas) {
         }
         const Vector pigment = onScreen(ray.pigment);
         const Vector outwards = polar(1, best);
+        photons.emplace_back(pigment + outwards * ray.reach, pigment + outwards * (68 + ray.reach));
         // The photon's head touches the pigment that absorbs it.
         drawPhoton(canvas,
                    photonOf(ray.nanometres, pigment + outwards * (68 + ray.reach), pigment + outwards * ray.reach));

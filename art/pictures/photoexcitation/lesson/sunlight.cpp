@@ -5,6 +5,7 @@
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/lesson/photon_stream.h"
 #include "shell/constants.h"
 
 namespace zuve::art {
@@ -21,8 +22,8 @@ constexpr double VISIBLE_REACH = 142;
 constexpr Box VISIBLE_PANEL{288, 151, 468, 231};
 
 constexpr Vector SAMPLED_SPOT{310, 193};
-constexpr Vector LENS{375, 84};
-constexpr double LENS_RADIUS = 50;
+constexpr Vector LENS = photoexcitation::photon_stream::LENS;
+constexpr double LENS_RADIUS = photoexcitation::photon_stream::LENS_RADIUS;
 
 void drawSpace(Canvas& canvas) {
     canvas.fill(rectangle(SKY),
@@ -138,38 +139,24 @@ void drawMagnifier(Canvas& canvas) {
     canvas.stroke(circle(LENS, RIM),
                   Paint::linear(LENS - c(RIM, RIM), LENS + c(RIM, RIM), {{0, WHITE}, {1, palette::steel.darker(0.25)}}),
                   5);
-    // The glint stands where the photons run along the rim, not where they come in: a photon's head that has just
-    // come in beside it would read as the head of a curved arrow.
-    canvas.stroke(Path().arc(LENS, {43, 43}, 292, 330), WHITE.withAlpha(0.45), 2.5);
-    canvas.text("Photons", LENS - c(0, RIM + 11), {.size = 11, .colour = WHITE});
+    // The glint stands away from the diagonal that the photons cross.
+    canvas.stroke(Path().arc(LENS, {LENS_RADIUS - 7, LENS_RADIUS - 7}, 292, 330), WHITE.withAlpha(0.45), 2.5);
+    canvas.text("Photons", LENS + c(-57, -60), {.size = 11, .colour = WHITE});
 }
 
-/// A wave's length in proportion to the light's, at the scale of the energy chart's waves.
-constexpr double photonPeriod(double nanometres) {
-    return nanometres / 30;
-}
-
-/// White light is a mixture: photons of every colour, on the diagonal that slides under the lens. Its lanes run
-/// close enough to the lens's middle that each photon crosses the clear glass whole, and none shows only its head
-/// beside the rim.
+/// White light is a mixture: photons of every colour, in pairs along the diagonal that slides under the lens. The
+/// redder a photon, the longer its waves.
 void drawPhotonStream(Canvas& canvas) {
-    constexpr std::array WAVELENGTHS{660, 470, 580, 410, 530, 615, 460, 690, 540, 430, 590};
-    const auto alongStream = canvas.at({-3, -5}, 1, 30);
-    for (std::size_t i = 0; i < WAVELENGTHS.size(); ++i) {
-        const double place = static_cast<double>(i) - 5;
-        const double lane = std::array{0, 16, -16}[(i + 1) % 3] * (std::abs(place) == 5 ? 0.6 : 1);
-        const auto placed = canvas.at({place * 27, lane});
-        drawPhoton(canvas, {.from = {-26, 0},
-                            .to = {26, 0},
-                            .colour = wavelengthColour(WAVELENGTHS[i]).lighter(0.2),
-                            .wavelength = photonPeriod(WAVELENGTHS[i])});
+    using namespace photoexcitation::photon_stream;
+    for (const photoexcitation::photon_stream::Photon& photon : PHOTONS) {
+        const Vector middle = placeOf(photon);
+        drawPhoton(canvas, {.from = middle - ALONG * HALF_LENGTH,
+                            .to = middle + ALONG * HALF_LENGTH,
+                            .colour = wavelengthColour(photon.nanometres).lighter(0.2),
+                            .wavelength = photon.nanometres / 45.0,
+                            .amplitude = 3.4,
+                            .width = 1.9});
     }
-}
-
-/// The photons fade towards the rim, so that one coming in or going out shows no cut-off head or tail.
-void drawLensOpening(Canvas& canvas) {
-    canvas.fill(circle({}, LENS_RADIUS),
-                Paint::radial({}, LENS_RADIUS, {{0, WHITE}, {0.55, WHITE}, {0.85, WHITE.withAlpha(0)}}));
 }
 
 void drawSpot(Canvas& canvas) {
@@ -192,7 +179,7 @@ Pictures sunlightPictures() {
         pictureAt(folder + "13/magnify.png", Box::around({380, 110}, {169, 194}), drawMagnifier),
         {folder + "13/electronsStream.png", {338, 208}, drawPhotonStream},
         {folder + "13/dot.png", {31, 31}, drawSpot},
-        {folder + "13/magnifyMask.png", {104, 104}, drawLensOpening},
+        {folder + "13/magnifyMask.png", {124, 124}, mask(circle({}, photoexcitation::photon_stream::WINDOW_RADIUS))},
         {folder + "13/largeMask.png",
          {360, 300},
          mask(polygon({{0, -150}, {180, -150}, {180, 150}, {-180, 150}, {-180, -60}}))},
