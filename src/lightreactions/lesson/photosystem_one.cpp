@@ -14,7 +14,7 @@ constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 constexpr Pair PAIR_ON_P700{centre(164.5, -5.5), centre(151, -10)};
 /// Both on the acceptor chlorophyll, one on its upper and one on its lower edge: clear of each other, of the antenna
 /// beside it and of the leader from its name, which meets it on the right.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(135.2, -28), centre(131.9, -17)};
+constexpr Pair PAIR_ON_ACCEPTOR{centre(134, -29.5), centre(131.9, -17)};
 /// Where the pair sets off on its hops up to the iron-sulphur clusters.
 constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
 constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
