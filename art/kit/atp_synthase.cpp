@@ -35,10 +35,11 @@ void drawAxle(Canvas& canvas, int frame) {
     drawBody(canvas, pill({AXIS - 4, -30, AXIS + 4, 11}), ROTOR, 0.7);
     if (cam.y >= 0) drawCam();
 
+    // High on the axle, just under the head, so that a proton leaving F0 beside the stalk stands clear of it.
     Path turn;
-    turn.arc({AXIS, -10}, {14, 4.5}, 205, 35);
+    turn.arc({AXIS, -13}, {14, 4}, 205, 35);
     canvas.stroke(turn, palette::ink, 1);
-    drawArrowhead(canvas, {AXIS + 16, -11}, {1, -0.8}, 5.5, palette::ink);
+    drawArrowhead(canvas, {AXIS + 16, -14}, {1, -0.8}, 5.5, palette::ink);
 }
 
 /// The head is held still; the turning axle squeezes its subunits in turn.

@@ -19,7 +19,9 @@ constexpr Vector PLASTOQUINONE{-135, -4};
 constexpr Vector B6F{-68, 11};
 constexpr Vector PLASTOCYANIN{-6, 50};
 constexpr Vector PS_ONE{58, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PHOTOSYSTEM_SCALE)};
-constexpr Vector FERREDOXIN{70, -51};
+/// Large enough for its name to be read on a phone, its foot on photosystem I's stromal ridge.
+constexpr Vector FERREDOXIN{70, -55};
+constexpr double FERREDOXIN_SCALE = 0.4;
 constexpr Vector FNR{138, -50};
 constexpr Vector SYNTHASE{232, -33};
 
@@ -27,7 +29,7 @@ void drawElectronFlow(Canvas& canvas) {
     const std::vector<Points> legs{
         {{-215, 50}, {-221, 30}, {-207, 14}},         {{-204, 2}, {-205, -13}, {-180, -18}, {-146, -10}},
         {{-121, -1}, {-85, 6}, {-45, 28}, {-19, 44}}, {{8, 51}, {36, 46}, {56, 28}},
-        {{52, 12}, {46, -10}, {60, -26}, {67, -39}},  {{87, -54}, {102, -56}, {119, -52}},
+        {{52, 12}, {46, -10}, {60, -26}, {67, -39}},  {{95, -56}, {106, -57}, {119, -52}},
     };
     for (const Points& leg : legs) drawCasedArrow(canvas, leg, palette::ink, 1.8);
     for (const Vector place : {c(-172, -16), c(-62, 17), c(28, 49)}) drawAt(canvas, place, 0.9, drawElectron);
@@ -72,7 +74,7 @@ void drawChain(Canvas& canvas) {
     drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());
     drawAt(canvas, PLASTOQUINONE, 0.95, drawPlastoquinone);
     drawAt(canvas, PLASTOCYANIN, 0.42, drawPlastocyanin);
-    drawAt(canvas, FERREDOXIN, 0.3, drawFerredoxin);
+    drawAt(canvas, FERREDOXIN, FERREDOXIN_SCALE, drawFerredoxin);
     drawAt(canvas, FNR, 0.27, drawFnr);
     drawAt(canvas, SYNTHASE, 1, atpSynthase());
 

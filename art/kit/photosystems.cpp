@@ -316,7 +316,7 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     // energy that lands on the pair.
     if (look.specialPairNamed || look.labels == PhotosystemLabels::parts) {
         const Vector name = layout.specialPair + c(look.specialPairNamed ? -27 : -36, 14);
-        drawLeader(canvas, name + c(1, -2), layout.specialPair + c(-11, 3));
+        drawLeader(canvas, name + c(1, -2), layout.specialPair + look.specialPairLeaderEnd);
         canvas.text("P700", name, haloedLettering(11.5, Align::right));
     }
 }

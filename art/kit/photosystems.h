@@ -47,6 +47,8 @@ struct PhotosystemLook {
     bool vitaminKLettered = false;
     /// "P700" to the lower left of photosystem I's special pair, clear of its antenna and of the electron's way.
     bool specialPairNamed = false;
+    /// Where the leader from "P700" meets the special pair, from the pair's middle.
+    Vector specialPairLeaderEnd{-11, 3};
     /// Of the antenna's chlorophyll b: at `ANTENNA_CHLOROPHYLL_A_SCALE` it is as large as the chlorophyll a beside it,
     /// and leaves the ends of the carotenoids clear.
     double chlorophyllBScale = 1;

@@ -133,7 +133,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {60, ATP, {{124, 27.6}, {220, 27.6}, {328, 27.6}}},
         {60, ADP, {}},
         {73, LONE_ELECTRON, {}},
-        {73, PROTON, {centre(-150, 70), centre(-50, 70), centre(-150, 92), centre(-50, 92)}},
+        {73, PROTON, {centre(-150, 81), centre(-50, 81), centre(-170, 97), centre(-30, 97)}},
         {75, ATP, {centre(124, -80)}},
         {74, PROTON, {}},
         {75, PROTON, {}},

@@ -161,11 +161,12 @@ void drawSynthaseMembrane(Canvas& canvas) {
     const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE) + Vector{0, 1.2};
     drawAt(canvas, pcAt, 0.185, drawUnnamedPlastocyanin);
     canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
-    const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
-    drawAt(canvas, fdAt, 0.16, [](Canvas& small) {
+    // Large enough for its name to be read where the picture is shown unzoomed, still resting on the ridge.
+    const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE + Vector{0, -1.5};
+    drawAt(canvas, fdAt, 0.2, [](Canvas& small) {
         drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
     });
-    canvas.text("Fd", fdAt, {.size = 8, .colour = WHITE});
+    canvas.text("Fd", fdAt, {.size = 10, .colour = WHITE});
 
     const Lettering lettering{.size = 13, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);

@@ -248,7 +248,10 @@ void drawPsOneInMembrane(Canvas& canvas) {
 void drawPsOneCloseUp(Canvas& canvas) {
     const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
-    drawAt(canvas, c(155, -28) + shift, 0.55, psOne({.labels = PhotosystemLabels::parts}, PS_ONE_CLOSE_UP));
+    // P700's leader meets the foot of the special pair, between its two chlorophylls, where the excited pair that the
+    // lesson shows on them leaves it in sight.
+    drawAt(canvas, c(155, -28) + shift, 0.55,
+           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}}, PS_ONE_CLOSE_UP));
 }
 
 }  // namespace

@@ -14,8 +14,9 @@ constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
 /// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
 constexpr Vector PC_HOME = centre(100, 77);
-/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer.
-constexpr Vector PC_AT_B6F = centre(-100, 68);
+/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer. It
+/// tucks its top under b6f's lumen lobes, which are drawn over it, and stays clear of the caption below.
+constexpr Vector PC_AT_B6F = centre(-100, 82);
 
 constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
@@ -29,7 +30,7 @@ constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 /// Side by side on plastocyanin's upper corners, clear above its name.
-constexpr Pair PAIR_ON_PC{centre(112, 64), centre(88, 64)};
+constexpr Pair PAIR_ON_PC{centre(118, 62.5), centre(82, 62.5)};
 /// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
 constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
 constexpr double DEPTH_OF_B6F_NAME = 27;
@@ -40,8 +41,10 @@ constexpr Pair protonsAtB6f(double down) {
 }
 
 constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
-constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(70);
-constexpr Pair SECOND_LUMEN_ROW = protonsAtB6f(92);  ///< Clear of the caption on wide screens.
+/// Just below b6f's lumen lobes, clear of them.
+constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(81);
+/// Set out from the first row, so that the two rows fit between the lobes and the caption on wide screens.
+constexpr Pair SECOND_LUMEN_ROW{centre(-170, 97), centre(-30, 97)};
 
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
 /// Against the head's left-hand lobe, where ADP binds.
@@ -195,6 +198,8 @@ void LearnLightReactions::showCyclicFlow() {
     psOne.at(centre(100, 0)).scaled(0.8).show().toFront();
     ferredoxin.at(FERREDOXIN_HOME).scaled(0.5).show().toFront();
     pc.at(PC_HOME).scaled(0.7).show().toFront();
+    // In front of plastocyanin, whose top docks under its lumen lobes.
+    bSixF.toFront();
     nameSides(centre(-205, -70), centre(-205, 60));
 }
 

@@ -17,15 +17,19 @@ constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
-/// At plastoquinol's sides, so that they stay inside the bilayer until it reaches b6f near the lumen face.
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, -4), PQ_SITE + c(19.5, -4)};
+/// At plastoquinol's lower sides, so that they stay inside the bilayer until it reaches b6f near the lumen face, and
+/// leave its electrons a clear way over them into b6f.
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, 7), PQ_SITE + c(19.5, 7)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 
 /// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
 constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
 /// In the coordinates of the group that carries plastoquinol and its load.
 constexpr Pair PAIR_ON_PQH2{PQ_SITE + c(-8.5, -17), PQ_SITE + c(8.5, -17)};
-constexpr Pair PAIR_IN_B6F = Pair{centre(85, -14), centre(85, 4)} + -WAY_TO_B6F;
+constexpr Pair PAIR_IN_B6F = Pair{centre(89, -14), centre(89, 4)} + -WAY_TO_B6F;
+/// Halfway in: the leading electron has reached the upper place in b6f and the other follows it over plastoquinol's
+/// right-hand proton, below b6f's name.
+constexpr Pair PAIR_ENTERING_B6F{PQ_SITE + c(11, -17), PAIR_IN_B6F.first};
 /// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
 /// caption or wholly off the screen's edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
 constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
@@ -105,9 +109,10 @@ void LearnLightReactions::passPairIntoB6f() {
     // Without its electrons the carrier is plastoquinone again, drawn under the two protons that it lets go of next.
     carrier.insert(1, pq.at(PQ_SITE).hide());
 
-    // The pair passes behind plastoquinol's right-hand proton on its way in: drawn in front, it stays readable.
+    // The leading electron goes first, so that the two stay apart, and both pass over the protons below them.
     for (DisplayObject& electron : electrons) electron.toFront();
-    movePair(electrons, PAIR_IN_B6F, 0, t(1000));
+    movePair(electrons, PAIR_ENTERING_B6F, 0, t(500));
+    movePair(electrons, PAIR_IN_B6F, t(500), t(500));
     tween(pq).fadeIn().after(t(1000)).over(t(300));
     tween(pqhTwo).fadeOut().after(t(1000)).over(t(300));
     unlock(t(1500));

@@ -9,10 +9,12 @@ namespace {
 constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 
 /// In the close-up's coordinates.
-/// On the special pair, clear of the names beside it.
-constexpr Pair PAIR_ON_P700{centre(167, -11), centre(152, -5)};
-/// Both on the acceptor chlorophyll, one above the other, clear of the antenna beside it.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(139.5, -26), centre(131, -19)};
+/// One on the upper half of each chlorophyll of the special pair: clear of each other, of the acceptor's name above
+/// and of P700's leader below.
+constexpr Pair PAIR_ON_P700{centre(164.5, -5.5), centre(151, -10)};
+/// Both on the acceptor chlorophyll, one on its upper and one on its lower edge: clear of each other, of the antenna
+/// beside it and of the leader from its name, which meets it on the right.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(134, -29.5), centre(131.9, -17)};
 /// Where the pair sets off on its hops up to the iron-sulphur clusters.
 constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
 constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
