@@ -38,7 +38,7 @@ void drawRotorSheet(Canvas& canvas) {
 /// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: to its left, clear
 /// of the protons that leave F0 on the stator's side, at the height of the head and of the part in the membrane.
 void drawSynthaseNames(Canvas& canvas) {
-    canvas.text("F<sub>1</sub>", {-37, -27}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>1</sub>", {-37, -19}, {.size = 12, .halo = WHITE});
     canvas.text("F<sub>0</sub>", {-37, 33}, {.size = 12, .halo = WHITE});
 }
 

@@ -161,6 +161,9 @@ private:
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
     static Moves movesOf(const Objects& pair, Pair to);
 
+    /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the
+    /// later view of the synthase has them.
+    Image& synthaseMembrane = into_.addImage("lightreactions/interact/43/synthaseMembrane.png", {650, 232});
     /// F1 and F0, beside the rotor where the picture behind it has no names.
     Image& synthaseNames = into_.addImage("lightreactions/interact/70/synthaseNames.png", {100, 100});
 
