@@ -15,7 +15,8 @@ constexpr Vector FERREDOXIN_AT_FNR = centre(177, -150);
 constexpr Pair PAIR_IN_FNR{centre(195, -70), centre(170, -70)};
 
 constexpr Vector NADP_SITE = centre(200, -130);
-constexpr Vector PROTON_SITE = centre(203, -105);
+/// On the upper lobe, clear above its name.
+constexpr Vector PROTON_SITE = centre(203, -109);
 constexpr Vector NADPH_SITE = centre(200, -110);
 constexpr Vector RELEASED_NADPH = centre(120, -140);
 constexpr double MOLECULE_SCALE = 0.5;
