@@ -12,6 +12,8 @@ using namespace simulation;
 constexpr Placement SHRUNK{.at = {150, 30}, .scale = 0.7};
 // In the shrunk group's coordinates
 constexpr Vector FERREDOXIN_AT_FNR = centre(177, -150);
+/// Low on ferredoxin, either side of its cluster, where they hide neither its name, its cluster nor each other.
+constexpr Pair PAIR_ON_CARRIED_FERREDOXIN{c(-14, 9), c(14, 9)};
 constexpr Pair PAIR_IN_FNR{centre(195, -70), centre(170, -70)};
 
 constexpr Vector NADP_SITE = centre(200, -130);
@@ -38,7 +40,7 @@ void InteractLightReactions::carryPairToFnr() {
     Group& shrunk = showChain(pair);
     shrunk.place({});
     placeWaitingPlastoquinone(pq);
-    showPair(pair, PAIR_ON_FERREDOXIN);
+    showPair(pair, PAIR_ON_CARRIED_FERREDOXIN + FERREDOXIN_DOCK);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
 
@@ -52,8 +54,7 @@ void InteractLightReactions::passPairIntoFnr() {
     placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     ferredoxin.at(FERREDOXIN_AT_FNR);
-    // Low on ferredoxin, either side of its middle, where they hide neither its name nor each other.
-    showElectrons({centre(191, -141), centre(163, -141)});
+    showElectrons(Pair{PAIR_ON_CARRIED_FERREDOXIN.second, PAIR_ON_CARRIED_FERREDOXIN.first} + FERREDOXIN_AT_FNR);
 
     askForPair(electrons, PAIR_IN_FNR, {.snapDistance = 50});
 }
