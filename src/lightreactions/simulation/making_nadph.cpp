@@ -98,8 +98,9 @@ void InteractLightReactions::releaseNadph() {
 void InteractLightReactions::countSecondPass() {
     showYield();
     stepGroup({o, oA}).place(SHRUNK);
-    // Still apart: they join as O₂ only in the next step.
-    showPair({o, oA}, {centre(-358, 62), centre(-322, 62)});
+    // Still apart: they join as O₂ only in the next step. Either side of the oxygen-evolving complex's cluster, clear
+    // of it.
+    showPair({o, oA}, {centre(-363, 62), centre(-317, 62)});
 
     emerge({o, oA});
     offerNext();
@@ -109,13 +110,14 @@ void InteractLightReactions::releaseOxygen() {
     showYield();
     Group& oGroup = stepGroup({o, oA});
     oGroup.scaled(SHRUNK.scale);
-    showPair({o, oA}, {centre(-140, 104), centre(-120, 104)});
+    // Just left of the oxygen-evolving complex's cluster, where it was made, so that the cluster stays in view.
+    showPair({o, oA}, {centre(-170, 104), centre(-150, 104)});
 
     // O₂ leaves the oxygen-evolving complex into the lumen, then diffuses up across the bilayer beside photosystem
     // II, not through its reaction centre, into the stroma and away out of the chloroplast, fading before it could
     // reach the menu button.
     setTouchables({oGroup}, [this] {
-        constexpr double BESIDE_PS_TWO = -75;
+        constexpr double BESIDE_PS_TWO = -45;
         constexpr double IN_STROMA = 110;
         for (DisplayObject& atom : Objects{o, oA}) {
             tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(400));
