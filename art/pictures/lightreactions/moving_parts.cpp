@@ -38,13 +38,16 @@ void drawRotorSheet(Canvas& canvas) {
 /// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: to its left, clear
 /// of the protons that leave F0 on the stator's side, at the height of the head and of the part in the membrane.
 void drawSynthaseNames(Canvas& canvas) {
-    canvas.text("F<sub>1</sub>", {-37, -27}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>1</sub>", {-37, -19}, {.size = 12, .halo = WHITE});
     canvas.text("F<sub>0</sub>", {-37, 33}, {.size = 12, .halo = WHITE});
+    // The enzyme's own name stands over its head, a little to the right, above the ATP made beside it and the protons
+    // that pass.
+    canvas.text("ATP synthase", {10, -90}, {.size = 10.5});
 }
 
 Pictures rotors() {
     Pictures table{{sheet::PATH, sheet::CONTENT_SIZE, drawRotorSheet, 0.4},
-                   {LIGHT_REACTIONS_SIMULATION + "70/synthaseNames.png", {100, 100}, drawSynthaseNames}};
+                   {LIGHT_REACTIONS_SIMULATION + "70/synthaseNames.png", {160, 200}, drawSynthaseNames}};
     for (int frame = 1; frame < ROTOR_FRAMES; ++frame) {
         table.push_back({LIGHT_REACTIONS_LESSON + "23-26/atpase" + std::to_string(frame + 1) + ".png", SYNTHASE_SIZE,
                          atpSynthase(frame)});

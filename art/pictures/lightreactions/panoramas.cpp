@@ -20,6 +20,8 @@ constexpr Size STRIP_SIZE{570, 232};
 /// Wide enough to reach both edges of a 16:9 screen while the lesson's chemiosmosis view stands off centre.
 constexpr Size WIDE_STRIP_SIZE{650, 232};
 constexpr double END_FADE = 20;
+/// The lowest edge of photosystem I's lumen face, where plastocyanin meets it, in the photosystem's own units.
+constexpr double PS_ONE_FOOT = landmarks::PS_ONE.plastocyaninDock.y + 5;
 
 /// The scenes lay the complexes over it. The lumen's blue takes what room is left below. As thick as the photosystems
 /// and cytochrome b6f that stand in it: their pigments and the b6f's helices lie between its faces. The tails are
@@ -125,8 +127,15 @@ void drawChainToCount(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-22, 58});
 }
 
+/// How the strip around ATP synthase is drawn. The lesson, which gathers its protons close under photosystem I, hangs
+/// plastocyanin at its dock and names the synthase's parts beyond the stator. The simulation, whose protons lie lower,
+/// draws the carriers as its closer views of photosystem I do, plastocyanin below the photosystem's foot and
+/// ferredoxin with its cluster, and names the parts on the rotor's side, where its later view of the synthase has
+/// room for them at every shape of screen.
+enum class SynthaseStrip { lesson, simulation };
+
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.
-void drawSynthaseMembrane(Canvas& canvas) {
+void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     constexpr Vector SYNTHASE{160, 0};
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     const double level = foot.centre().y;
@@ -156,22 +165,48 @@ void drawSynthaseMembrane(Canvas& canvas) {
     constexpr double PS_ONE_SCALE = 0.33;
     const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
-    // Plastocyanin is drawn larger than photosystem I's scale, so it hangs a little below its dock: clear of the foot,
-    // and above the protons that the lesson gathers beneath it.
-    const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE) + Vector{0, 1.2};
-    drawAt(canvas, pcAt, 0.185, drawUnnamedPlastocyanin);
-    canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
-    // Large enough for its name to be read where the picture is shown unzoomed, still resting on the ridge.
-    const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE + Vector{0, -1.5};
-    drawAt(canvas, fdAt, 0.2, [](Canvas& small) {
-        drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
-    });
-    canvas.text("Fd", fdAt, {.size = 10, .colour = WHITE});
+    constexpr double PC_SCALE = 0.185;
+    const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
+    if (strip == SynthaseStrip::lesson) {
+        // Plastocyanin is drawn larger than photosystem I's scale, so it hangs a little below its dock: clear of the
+        // foot, and above the protons that the lesson gathers beneath it.
+        const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE) + Vector{0, 1.2};
+        drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
+        canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
+        // Large enough for its name to be read where the picture is shown unzoomed, still resting on the ridge.
+        const Vector fdPillAt = fdAt + Vector{0, -1.5};
+        drawAt(canvas, fdPillAt, 0.2, [](Canvas& small) {
+            drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
+        });
+        canvas.text("Fd", fdPillAt, {.size = 10, .colour = WHITE});
 
-    const Lettering lettering{.size = 13, .halo = WHITE};
-    canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);
-    canvas.text("F<sub>0</sub>", SYNTHASE + c(44, level), lettering);
-    canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
+        const Lettering lettering{.size = 13, .halo = WHITE};
+        canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);
+        canvas.text("F<sub>0</sub>", SYNTHASE + c(44, level), lettering);
+        canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
+        return;
+    }
+    // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little right of the
+    // middle, so that it stands between the protons in the row beneath it, clear of them.
+    constexpr double PC_HALF_HEIGHT = 32.5 * PC_SCALE;
+    const Vector psOneFoot = psOneAt + c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT * PS_ONE_SCALE);
+    const Vector pcAt = psOneFoot + c(2.5, PC_HALF_HEIGHT);
+    drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
+    canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
+    // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
+    drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
+
+    // To the left of the rotor, as in the simulation's later view of the synthase; the name of F1 below the ADP that
+    // binds on that side of the head, or the ATP it becomes.
+    const Lettering lettering{.size = 12, .halo = WHITE};
+    canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
+    canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
+    // Its own name stands over its head, clear of both.
+    canvas.text("ATP synthase", SYNTHASE + c(0, -75), {.size = 10.5});
+}
+
+Drawing synthaseMembrane(SynthaseStrip strip) {
+    return [strip](Canvas& canvas) { drawSynthaseMembrane(canvas, strip); };
 }
 
 }  // namespace
@@ -182,8 +217,10 @@ Pictures panoramaPictures() {
         {folder + "14/membrane.png", {1085, 400}, drawBareMembrane, 1.2},
         {folder + "21/21source.png", {1031.5, 360}, drawWayToFnr},
         {folder + "22/22source.png", FULL_SCREEN, drawChainToCount},
-        {folder + "23-26/basenew.png", WIDE_STRIP_SIZE, drawSynthaseMembrane, 1.2},
-        {folder + "32/base.png", STRIP_SIZE, drawSynthaseMembrane, 0.5},
+        {folder + "23-26/basenew.png", WIDE_STRIP_SIZE, synthaseMembrane(SynthaseStrip::lesson), 1.2},
+        {folder + "32/base.png", STRIP_SIZE, synthaseMembrane(SynthaseStrip::lesson), 0.5},
+        {LIGHT_REACTIONS_SIMULATION + "43/synthaseMembrane.png", WIDE_STRIP_SIZE,
+         synthaseMembrane(SynthaseStrip::simulation), 1.2},
         {folder + "28/source.png", FULL_SCREEN, drawChain},
     };
 }

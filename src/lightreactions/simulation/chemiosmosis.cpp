@@ -100,7 +100,7 @@ void InteractLightReactions::makeTwoMoreAtp() {
     pTwo.at(p.position()).toFront();
 
     setTouchables({atpaseOne}, [this] { runRemainingProtons(); });
-    fadeOut = protons + sideNames + Objects{baseFull, atpaseOne, atp, atpTwo, atpThree, adp, p, pTwo};
+    fadeOut = protons + sideNames + Objects{synthaseMembrane, atpaseOne, atp, atpTwo, atpThree, adp, p, pTwo};
 }
 
 void InteractLightReactions::stateEquation() {
@@ -132,6 +132,8 @@ void InteractLightReactions::showEquation() {
 
 void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
     showSynthase();
+    baseFull.hide();
+    synthaseMembrane.at(baseFull.position()).show().toBack();
     nameSides(centre(-130, -30), centre(205, 76));
     atpaseOne.toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {

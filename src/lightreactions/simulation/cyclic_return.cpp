@@ -18,8 +18,9 @@ constexpr Pair PAIR_BELOW_B6F_NAME{centre(-16.5, -58.5), centre(12.5, -54.5)};
 constexpr Pair PAIR_AT_B6F_EXIT{centre(-134, 10), centre(-152, 10)};
 /// Below the membrane's lipid heads, against b6f's lumen lobe: plastocyanin is soluble in the lumen.
 constexpr Vector PC_AT_B6F = centre(-110, 47);
-/// On plastocyanin's sides, either side of its name and below its copper ion, as when it docks at photosystem I.
-constexpr Pair PAIR_ON_PC{centre(-92, 50), centre(-128, 50)};
+/// On plastocyanin's upper corners, either side of its copper ion and above its name, clear of both, as when it docks
+/// at photosystem I.
+constexpr Pair PAIR_ON_PC{centre(-95, 37.5), centre(-125, 37.5)};
 /// Inside cytochrome b6f, below its name.
 constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
@@ -116,8 +117,8 @@ void InteractLightReactions::returnPairToPsOne() {
 }
 
 void InteractLightReactions::closeCycle() {
-    // On plastocyanin's sides, either side of its name and clear of its copper ion.
-    constexpr Pair ABOVE_PC{centre(26.5, 33), centre(55.5, 33)};
+    // On plastocyanin's upper corners, either side of its copper ion and above its name, clear of both.
+    constexpr Pair ABOVE_PC{centre(28.5, 24), centre(53.5, 24)};
     showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);

@@ -162,8 +162,11 @@ private:
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
     static Moves movesOf(const Objects& pair, Pair to);
 
-    /// F1 and F0, beside the rotor where the picture behind it has no names.
-    Image& synthaseNames = into_.addImage("lightreactions/interact/70/synthaseNames.png", {100, 100});
+    /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the
+    /// later view of the synthase has them.
+    Image& synthaseMembrane = into_.addImage("lightreactions/interact/43/synthaseMembrane.png", {650, 232});
+    /// F1, F0 and the enzyme's name, beside the rotor where the picture behind it has no names.
+    Image& synthaseNames = into_.addImage("lightreactions/interact/70/synthaseNames.png", {160, 200});
 
     const Objects electrons{eOne, eOneA};
     const Objects replacementElectrons{eOneB, eOneC};

@@ -12,10 +12,13 @@ using namespace simulation;
 constexpr Placement SHRUNK{.at = {150, 30}, .scale = 0.7};
 // In the shrunk group's coordinates
 constexpr Vector FERREDOXIN_AT_FNR = centre(177, -150);
+/// Low on ferredoxin, either side of its cluster, where they hide neither its name, its cluster nor each other.
+constexpr Pair PAIR_ON_CARRIED_FERREDOXIN{c(-14, 9), c(14, 9)};
 constexpr Pair PAIR_IN_FNR{centre(195, -70), centre(170, -70)};
 
 constexpr Vector NADP_SITE = centre(200, -130);
-constexpr Vector PROTON_SITE = centre(203, -105);
+/// On the upper lobe, clear above its name.
+constexpr Vector PROTON_SITE = centre(203, -109);
 constexpr Vector NADPH_SITE = centre(200, -110);
 constexpr Vector RELEASED_NADPH = centre(120, -140);
 constexpr double MOLECULE_SCALE = 0.5;
@@ -37,7 +40,7 @@ void InteractLightReactions::carryPairToFnr() {
     Group& shrunk = showChain(pair);
     shrunk.place({});
     placeWaitingPlastoquinone(pq);
-    showPair(pair, PAIR_ON_FERREDOXIN);
+    showPair(pair, PAIR_ON_CARRIED_FERREDOXIN + FERREDOXIN_DOCK);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
 
@@ -51,8 +54,7 @@ void InteractLightReactions::passPairIntoFnr() {
     placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     ferredoxin.at(FERREDOXIN_AT_FNR);
-    // Low on ferredoxin, either side of its middle, where they hide neither its name nor each other.
-    showElectrons({centre(191, -141), centre(163, -141)});
+    showElectrons(Pair{PAIR_ON_CARRIED_FERREDOXIN.second, PAIR_ON_CARRIED_FERREDOXIN.first} + FERREDOXIN_AT_FNR);
 
     askForPair(electrons, PAIR_IN_FNR, {.snapDistance = 50});
 }
@@ -96,8 +98,9 @@ void InteractLightReactions::releaseNadph() {
 void InteractLightReactions::countSecondPass() {
     showYield();
     stepGroup({o, oA}).place(SHRUNK);
-    // Still apart: they join as O₂ only in the next step.
-    showPair({o, oA}, {centre(-358, 62), centre(-322, 62)});
+    // Still apart: they join as O₂ only in the next step. Either side of the oxygen-evolving complex's cluster, clear
+    // of it.
+    showPair({o, oA}, {centre(-363, 62), centre(-317, 62)});
 
     emerge({o, oA});
     offerNext();
@@ -107,13 +110,14 @@ void InteractLightReactions::releaseOxygen() {
     showYield();
     Group& oGroup = stepGroup({o, oA});
     oGroup.scaled(SHRUNK.scale);
-    showPair({o, oA}, {centre(-140, 104), centre(-120, 104)});
+    // Just left of the oxygen-evolving complex's cluster, where it was made, so that the cluster stays in view.
+    showPair({o, oA}, {centre(-170, 104), centre(-150, 104)});
 
     // O₂ leaves the oxygen-evolving complex into the lumen, then diffuses up across the bilayer beside photosystem
     // II, not through its reaction centre, into the stroma and away out of the chloroplast, fading before it could
     // reach the menu button.
     setTouchables({oGroup}, [this] {
-        constexpr double BESIDE_PS_TWO = -75;
+        constexpr double BESIDE_PS_TWO = -45;
         constexpr double IN_STROMA = 110;
         for (DisplayObject& atom : Objects{o, oA}) {
             tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(400));
