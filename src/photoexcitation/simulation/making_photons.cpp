@@ -56,7 +56,10 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     /// Where it would be smaller beside the wave, it waits below it.
     constexpr double SMALLEST_BESIDE = 0.32;
     constexpr double GAP = 6;
-    const Box screen = app.stage.device.visibleArea.grown(-GAP);
+    /// From the screen's right edge, as far as the rest of the screen's furniture keeps from its edges.
+    constexpr double EDGE_MARGIN = 11;
+    Box screen = app.stage.device.visibleArea.grown(-GAP);
+    screen.right = app.stage.device.visibleArea.right - EDGE_MARGIN;
     // Both photosystems wait in the same place at the same scale, the one that the larger of them fits.
     const Size two = psTwo.localBounds().size();
     const Size one = psOne.localBounds().size();

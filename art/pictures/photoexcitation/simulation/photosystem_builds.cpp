@@ -183,12 +183,14 @@ Pictures photosystemBuildPictures() {
          psTwo({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
                 .nameClearOfParts = true,
-                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               simulation::PS_TWO_ANTENNA)},
         {PHOTOEXCITATION_SIMULATION + "44/PSIbesideChart.png", PS_ONE_SIZE,
          psOne({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
                 .nameClearOfParts = true,
-                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               simulation::PS_ONE_ANTENNA)},
     };
     return joined({rows, psTwoPieces()});
 }
