@@ -63,7 +63,9 @@ DragQuestion::Item label(const std::string& name, Vector slot) {
 const auto Question008a = ask<DragQuestion>({
     .stem = "8. Name the two photosystems and their reaction centres. Drag each label to its box.",
     .header = {.wrapsAt = 414},
-    .figures = {{"img/Dorovadoz Uzavu/Test/PSI&II.png", {458, 257}, {.at = slots::PICTURE, .scale = slots::SCALE}}},
+    .figures = {{"img/Dorovadoz Uzavu/Test/PSI&II.png",
+                 slots::PICTURE_SIZE,
+                 {.at = slots::PICTURE, .scale = slots::SCALE}}},
     .items = {label("psII", slots::PS_TWO), label("psI", slots::PS_ONE), label("p680", slots::P680),
               label("p700", slots::P700)},
     .targetSize = {40, 40},

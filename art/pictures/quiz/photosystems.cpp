@@ -43,8 +43,9 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
     // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
-    // Its ends are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
-    constexpr double END = 229;
+    // The picture is wide enough that they lie beyond the screen's edges at every shape; should a wider screen show
+    // them, they are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
+    const double END = canvas.frame().right;
     drawBilayer(canvas, {.box = {-END, STROMAL_FACE, END, LUMEN_FACE},
                          .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
@@ -165,7 +166,7 @@ Picture wavelengthButton(int nanometres) {
 
 Pictures photosystemQuestionPictures() {
     return {
-        {PHOTOEXCITATION_TEST + "PSI&II.png", {458, 257}, drawPhotosystemsToLabel},
+        {PHOTOEXCITATION_TEST + "PSI&II.png", quiz::slots::PICTURE_SIZE, drawPhotosystemsToLabel},
         label("psII", "PSII"),
         label("psI", "PSI"),
         label("p680", "P680"),
