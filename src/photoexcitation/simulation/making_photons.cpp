@@ -4,6 +4,7 @@
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
+#include "shell/palette.h"
 
 namespace zuve::photoexcitation {
 
@@ -14,8 +15,13 @@ void InteractPhotoexcitation::findVisibleLight() {
     showPsTwoWide(0.55);
     psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
+    // The band is a few units across, so its tap area is outlined in gold, exactly where a tap counts.
+    visibleTouchable.fill = CLEAR;
+    visibleTouchable.stroke = palette::sun.darker(0.25);
+    visibleTouchable.strokeWidth = 1.6;
+    visibleTouchable.toFront();
 
-    fadeIn({wavelengthGroup, psTwo, psOne});
+    fadeIn({wavelengthGroup, psTwo, psOne, visibleTouchable});
     setTouchables({visibleTouchable}, [this] {
         const Placement aside = besideChart(psTwo);
         transitions.tween(psOne).fadeOut().over(t(300));
@@ -30,7 +36,7 @@ void InteractPhotoexcitation::findVisibleLight() {
             });
         doStepFadeAfter(t(2000));
     });
-    fadeOut = {white};
+    fadeOut = {white, visibleTouchable};
 }
 
 void InteractPhotoexcitation::make680Photon() {
