@@ -73,6 +73,9 @@ const auto Question008a = ask<DragQuestion>({
     .orders = {{{0, 1, 2, 3}, {1, 3, 2, 0}, {2, 0, 3, 1}}},
 });
 
+/// The letter questions' stems are as wide as the others', so that every stem starts at the same place.
+constexpr double STEM_WIDTH = Header{}.width;
+
 const auto Question009a = ask<LetterButtonQuestion>({
     .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap the letter of the "
             "best answer.",
@@ -86,6 +89,7 @@ const auto Question009a = ask<LetterButtonQuestion>({
     .right = 'c',
     .firstRow = CY - 53,
     .rowSpacing = 45,
+    .stemWidth = STEM_WIDTH,
 });
 
 const auto Question010a = ask<LetterButtonQuestion>({
@@ -98,7 +102,7 @@ const auto Question010a = ask<LetterButtonQuestion>({
     .right = 'a',
     .firstRow = CY - 40,
     .rowSpacing = 40,
-    .stemWidth = 400,
+    .stemWidth = STEM_WIDTH,
 });
 
 const auto Question011a = ask<LetterButtonQuestion>({
@@ -111,6 +115,7 @@ const auto Question011a = ask<LetterButtonQuestion>({
     .right = 'a',
     .firstRow = CY - 53,
     .rowSpacing = 45,
+    .stemWidth = STEM_WIDTH,
 });
 
 const std::string PICK_SPOT = "\nTap inside its circle.";
