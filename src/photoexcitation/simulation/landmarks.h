@@ -18,13 +18,15 @@ constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, do
     return scaled;
 }
 
-/// The antenna of photosystem II as the simulation draws it, at scale 1: the lower flat carotenoid lies a little
-/// higher and further out than elsewhere, and the chlorophyll b on either side of it a little further apart, so that
-/// its end ring clears both.
+/// The antenna of photosystem II as the simulation draws it, at scale 1: the upright carotenoids lie further apart,
+/// towards the ends of their antenna, clear of the chlorophyll a between them, and the flat ones a little further from
+/// the chlorophyll b beside their end rings.
 inline constexpr landmarks::PsTwo PS_TWO_ANTENNA = [] {
     landmarks::PsTwo layout = landmarks::PS_TWO;
     layout.chlorophylls.at(6) = c(78, -77);
     layout.chlorophylls.at(9) = c(82, 4);
+    layout.carotenoids.at(0) = c(-100, -70);
+    layout.carotenoids.at(1) = c(-100, 0);
     layout.carotenoids.at(2) = c(89, -64);
     layout.carotenoids.at(3) = c(90, -14);
     return layout;
