@@ -11,6 +11,7 @@
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/simulation/landmarks.h"
 #include "quiz/landmarks.h"
 
 namespace zuve::art {
@@ -96,13 +97,18 @@ constexpr double SPECIAL_PAIR_SCALE = 0.7;
 /// questions; the special pair is ringed only where it may be the answer, by a ring of its own laid over it.
 void drawPsTwoWithSpots(Canvas& canvas) {
     const auto place = [](Vector spot) { return (spot - spots::PICTURE) / spots::SCALE; };
-    landmarks::PsTwo layout = landmarks::PS_TWO;
+    // Its antenna as the simulation draws it, with the chlorophyll b as large as the chlorophyll a beside it, so that
+    // no pigment touches another.
+    landmarks::PsTwo layout = simulation::PS_TWO_ANTENNA;
     layout.specialPair = place(spots::SPECIAL_PAIR);
     layout.pheophytin = place(spots::PHEOPHYTIN);
     layout.qA = place(spots::QA);
     layout.qB = place(spots::QB);
 
-    drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB}}, layout);
+    drawPsTwo(canvas,
+              {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB},
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+              layout);
     drawAt(canvas, layout.specialPair, SPECIAL_PAIR_SCALE, drawSpecialPair);
     drawSpot(canvas, layout.pheophytin, 0.95, drawPheophytin);
     drawSpot(canvas, layout.qA, 0.95, quinone(QA_NAME));
