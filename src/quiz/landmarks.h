@@ -44,6 +44,8 @@ inline constexpr Vector SPECIAL_PAIR = centre(9.5, 20.9);
 namespace slots {
 inline constexpr Vector PICTURE = centre(-28, 35);
 inline constexpr double SCALE = 0.9;
+/// Wider than the photosystems, so that their membrane runs off both edges of the widest screen.
+inline constexpr Size PICTURE_SIZE{700, 257};
 inline constexpr Vector PS_TWO{129.5, 105};
 inline constexpr Vector P680{30, 264};
 inline constexpr Vector PS_ONE{292, 105};

@@ -63,13 +63,18 @@ DragQuestion::Item label(const std::string& name, Vector slot) {
 const auto Question008a = ask<DragQuestion>({
     .stem = "8. Name the two photosystems and their reaction centres. Drag each label to its box.",
     .header = {.wrapsAt = 414},
-    .figures = {{"img/Dorovadoz Uzavu/Test/PSI&II.png", {458, 257}, {.at = slots::PICTURE, .scale = slots::SCALE}}},
+    .figures = {{"img/Dorovadoz Uzavu/Test/PSI&II.png",
+                 slots::PICTURE_SIZE,
+                 {.at = slots::PICTURE, .scale = slots::SCALE}}},
     .items = {label("psII", slots::PS_TWO), label("psI", slots::PS_ONE), label("p680", slots::P680),
               label("p700", slots::P700)},
     .targetSize = {40, 40},
     .columnTop = {445, 50},
     .orders = {{{0, 1, 2, 3}, {1, 3, 2, 0}, {2, 0, 3, 1}}},
 });
+
+/// The letter questions' stems are as wide as the others', so that every stem starts at the same place.
+constexpr double STEM_WIDTH = Header{}.width;
 
 const auto Question009a = ask<LetterButtonQuestion>({
     .stem = "9. Which of these is a major difference between photosystem II and photosystem I? Tap the letter of the "
@@ -84,6 +89,7 @@ const auto Question009a = ask<LetterButtonQuestion>({
     .right = 'c',
     .firstRow = CY - 53,
     .rowSpacing = 45,
+    .stemWidth = STEM_WIDTH,
 });
 
 const auto Question010a = ask<LetterButtonQuestion>({
@@ -96,7 +102,7 @@ const auto Question010a = ask<LetterButtonQuestion>({
     .right = 'a',
     .firstRow = CY - 40,
     .rowSpacing = 40,
-    .stemWidth = 400,
+    .stemWidth = STEM_WIDTH,
 });
 
 const auto Question011a = ask<LetterButtonQuestion>({
@@ -109,6 +115,7 @@ const auto Question011a = ask<LetterButtonQuestion>({
     .right = 'a',
     .firstRow = CY - 53,
     .rowSpacing = 45,
+    .stemWidth = STEM_WIDTH,
 });
 
 const std::string PICK_SPOT = "\nTap inside its circle.";

@@ -308,7 +308,7 @@ TEST_F(PhotoexcitationSimulation, TheSliderMovesOnlyInTheStepsThatAskForIt) {
 
 TEST_F(PhotoexcitationSimulation, EveryCarotenoidSendsItsSparkToTheReactionCentre) {
     goTo(35);
-    for (const Vector carotenoid : landmarks::PS_ONE.carotenoids) {
+    for (const Vector carotenoid : simulation::PS_ONE_ANTENNA.carotenoids) {
         expectToStayOn(35);
         const Vector drawnAt = scene.psOne.toContent()(carotenoid);
         learner.tap(drawnAt);

@@ -11,6 +11,7 @@
 #include "art/pictures/folders.h"
 #include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/simulation/landmarks.h"
 #include "quiz/landmarks.h"
 
 namespace zuve::art {
@@ -43,8 +44,9 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
     // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
-    // Its ends are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
-    constexpr double END = 229;
+    // The picture is wide enough that they lie beyond the screen's edges at every shape; should a wider screen show
+    // them, they are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
+    const double END = canvas.frame().right;
     drawBilayer(canvas, {.box = {-END, STROMAL_FACE, END, LUMEN_FACE},
                          .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
@@ -95,13 +97,18 @@ constexpr double SPECIAL_PAIR_SCALE = 0.7;
 /// questions; the special pair is ringed only where it may be the answer, by a ring of its own laid over it.
 void drawPsTwoWithSpots(Canvas& canvas) {
     const auto place = [](Vector spot) { return (spot - spots::PICTURE) / spots::SCALE; };
-    landmarks::PsTwo layout = landmarks::PS_TWO;
+    // Its antenna as the simulation draws it, with the chlorophyll b as large as the chlorophyll a beside it, so that
+    // no pigment touches another.
+    landmarks::PsTwo layout = simulation::PS_TWO_ANTENNA;
     layout.specialPair = place(spots::SPECIAL_PAIR);
     layout.pheophytin = place(spots::PHEOPHYTIN);
     layout.qA = place(spots::QA);
     layout.qB = place(spots::QB);
 
-    drawPsTwo(canvas, {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB}}, layout);
+    drawPsTwo(canvas,
+              {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB},
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+              layout);
     drawAt(canvas, layout.specialPair, SPECIAL_PAIR_SCALE, drawSpecialPair);
     drawSpot(canvas, layout.pheophytin, 0.95, drawPheophytin);
     drawSpot(canvas, layout.qA, 0.95, quinone(QA_NAME));
@@ -165,7 +172,7 @@ Picture wavelengthButton(int nanometres) {
 
 Pictures photosystemQuestionPictures() {
     return {
-        {PHOTOEXCITATION_TEST + "PSI&II.png", {458, 257}, drawPhotosystemsToLabel},
+        {PHOTOEXCITATION_TEST + "PSI&II.png", quiz::slots::PICTURE_SIZE, drawPhotosystemsToLabel},
         label("psII", "PSII"),
         label("psI", "PSI"),
         label("p680", "P680"),

@@ -48,7 +48,7 @@ void InteractPhotoexcitation::excitePsOneChlorophylls() {
 void InteractPhotoexcitation::excitePsOneCarotenoids() {
     // Photosystem I's picture has its carotenoids drawn in, so these only take the taps.
     const Objects tapAreas{carotOne, carotTwo, carotThree};
-    layOutOn(tapAreas, OPEN_PS_ONE, OPEN_SCALE, landmarks::PS_ONE.carotenoids);
+    layOutOn(tapAreas, OPEN_PS_ONE, OPEN_SCALE, simulation::PS_ONE_ANTENNA.carotenoids);
     for (DisplayObject& area : tapAreas) area.toFront().isHitTestable = true;
     showOpenPsOne();
 
@@ -78,7 +78,7 @@ void InteractPhotoexcitation::showOpenPsOne() {
     showInMembrane(psOne);
     // With the names that the learner met in building it: its special pair, and vitamin K.
     showPhotosystemLarge(psOne);
-    layOutOn(chlorophylls, OPEN_PS_ONE, OPEN_SCALE, landmarks::PS_ONE.chlorophylls);
+    layOutOn(chlorophylls, OPEN_PS_ONE, OPEN_SCALE, simulation::PS_ONE_ANTENNA.chlorophylls);
     chRed.at(OPEN_PS_ONE + c(3, 36));
     showAll(molecules);
     view.insert(molecules);

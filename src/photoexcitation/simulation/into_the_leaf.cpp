@@ -38,6 +38,9 @@ void InteractPhotoexcitation::findChloroplast() {
     const Size size = visibleTouchable.localBounds().size();
     visibleTouchable.at(area.centre()).scaled(area.width() / size.width, area.height() / size.height);
     visibleTouchable.isHitTestable = true;
+    // Here it only takes the taps: the ring in the picture marks the chloroplast.
+    visibleTouchable.fill = BLACK;
+    visibleTouchable.strokeWidth = 0;
 
     fadeIn({section});
     setTouchables({visibleTouchable}, moveOn());

@@ -18,6 +18,20 @@ constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, do
     return scaled;
 }
 
+/// The antenna of photosystem II as the simulation draws it, at scale 1: the upright carotenoids lie further apart,
+/// towards the ends of their antenna, clear of the chlorophyll a between them, and the flat ones a little further from
+/// the chlorophyll b beside their end rings.
+inline constexpr landmarks::PsTwo PS_TWO_ANTENNA = [] {
+    landmarks::PsTwo layout = landmarks::PS_TWO;
+    layout.chlorophylls.at(6) = c(78, -77);
+    layout.chlorophylls.at(9) = c(82, 4);
+    layout.carotenoids.at(0) = c(-100, -70);
+    layout.carotenoids.at(1) = c(-100, 0);
+    layout.carotenoids.at(2) = c(89, -64);
+    layout.carotenoids.at(3) = c(90, -14);
+    return layout;
+}();
+
 /// Its antenna pigments lie where the photosystem's picture has them.
 inline constexpr landmarks::PsTwo PS_TWO{
     .specialPair = {8, -13},
@@ -26,8 +40,8 @@ inline constexpr landmarks::PsTwo PS_TWO{
     .qA = {-25, -75},
     .qB = {30, -75},
     .oec = {-19, 70},
-    .chlorophylls = scaledBy(landmarks::PS_TWO.chlorophylls, PS_TWO_SCALE),
-    .carotenoids = scaledBy(landmarks::PS_TWO.carotenoids, PS_TWO_SCALE),
+    .chlorophylls = scaledBy(PS_TWO_ANTENNA.chlorophylls, PS_TWO_SCALE),
+    .carotenoids = scaledBy(PS_TWO_ANTENNA.carotenoids, PS_TWO_SCALE),
     .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
 };
 
@@ -44,8 +58,18 @@ inline constexpr double MEMBRANE_WIDENED = 1.6;
 /// shape.
 inline constexpr double PS_TWO_WIDENED = 1.18;
 
+/// The antenna of photosystem I as the simulation draws it: the upright carotenoids lie further apart, towards the
+/// ends of their antenna, clear of the chlorophyll a between them, and the flat one a little higher and further out,
+/// with the chlorophyll b below it lower, so that its end ring clears both of its neighbours.
+inline constexpr landmarks::PsOne PS_ONE_ANTENNA = [] {
+    landmarks::PsOne layout = landmarks::PS_ONE;
+    layout.chlorophylls.at(7) = c(94, -1);
+    layout.carotenoids = {c(-111, -47), c(-111, 40), c(104, -17)};
+    return layout;
+}();
+
 inline constexpr landmarks::PsOne PS_ONE = [] {
-    landmarks::PsOne sockets = landmarks::PS_ONE;
+    landmarks::PsOne sockets = PS_ONE_ANTENNA;
     sockets.specialPair = {9, 45};
     sockets.acceptor = {-40, 16};
     sockets.acceptorName = {3, 8};
@@ -65,8 +89,8 @@ inline constexpr double CHLOROPLAST_NAME_Y = -28;
 inline constexpr Box CHLOROPLAST_LABEL{22, -65, 75, -22};
 
 /// The photosystems wait beside the spectrum chart in pictures of their own, whose names are this large, so that they
-/// stay 8 units high down to a scale of 0.18.
-inline constexpr double NAME_SIZE_BESIDE_CHART = 45;
+/// stay 8 units high down to a scale of 0.164.
+inline constexpr double NAME_SIZE_BESIDE_CHART = 49;
 
 /// The panel of the spectrum chart in which the wave of dots runs, in content units.
 inline constexpr Box WAVE_PANEL{22, 178, 435, 236};

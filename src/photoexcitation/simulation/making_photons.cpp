@@ -4,6 +4,7 @@
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
+#include "shell/palette.h"
 
 namespace zuve::photoexcitation {
 
@@ -14,8 +15,13 @@ void InteractPhotoexcitation::findVisibleLight() {
     showPsTwoWide(0.55);
     psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
+    // The band is a few units across, so its tap area is outlined in gold, exactly where a tap counts.
+    visibleTouchable.fill = CLEAR;
+    visibleTouchable.stroke = palette::sun.darker(0.25);
+    visibleTouchable.strokeWidth = 1.6;
+    visibleTouchable.toFront();
 
-    fadeIn({wavelengthGroup, psTwo, psOne});
+    fadeIn({wavelengthGroup, psTwo, psOne, visibleTouchable});
     setTouchables({visibleTouchable}, [this] {
         const Placement aside = besideChart(psTwo);
         transitions.tween(psOne).fadeOut().over(t(300));
@@ -30,7 +36,7 @@ void InteractPhotoexcitation::findVisibleLight() {
             });
         doStepFadeAfter(t(2000));
     });
-    fadeOut = {white};
+    fadeOut = {white, visibleTouchable};
 }
 
 void InteractPhotoexcitation::make680Photon() {
@@ -56,7 +62,10 @@ Placement InteractPhotoexcitation::besideChart(const Image& photosystem) const {
     /// Where it would be smaller beside the wave, it waits below it.
     constexpr double SMALLEST_BESIDE = 0.32;
     constexpr double GAP = 6;
-    const Box screen = app.stage.device.visibleArea.grown(-GAP);
+    /// From the screen's right edge, as far as the rest of the screen's furniture keeps from its edges.
+    constexpr double EDGE_MARGIN = 11;
+    Box screen = app.stage.device.visibleArea.grown(-GAP);
+    screen.right = app.stage.device.visibleArea.right - EDGE_MARGIN;
     // Both photosystems wait in the same place at the same scale, the one that the larger of them fits.
     const Size two = psTwo.localBounds().size();
     const Size one = psOne.localBounds().size();

@@ -115,8 +115,9 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
 
         // 23: exciting photosystem II
         {&Simulation::findVisibleLight,
-         "PSI’s special pair absorbs best at 700 nanometres (nm), PSII’s at 680 nm, though electrons pass through PSII "
-         "(left) first. Both are visible light, a tiny part of the spectrum. Tap the rainbow band."},
+         "PSI’s special pair absorbs best at 700 nanometres (nm), PSII’s at 680 nm, though PSII (left) acts first. "
+         "Both "
+         "are visible light, a sliver of the spectrum: tap its rainbow band, boxed in gold."},
         {&Simulation::make680Photon, makePhotonOf("680 nm")},
         {&Simulation::zoomIntoPsTwo, zoomInto("photosystem II")},
         {&Simulation::excitePsTwoChlorophylls, TAP_CHLOROPHYLLS},

@@ -72,7 +72,7 @@ Drawing narrowed(double by, const Drawing& drawing) {
 Drawing widePsTwo() {
     constexpr double WIDENING = (simulation::PS_TWO_WIDENED - 1) * PS_TWO_SIZE.width / 2;
     return narrowed(simulation::PS_TWO_WIDENED,
-                    psTwo(SIMULATION_NAMED_LARGE, widenedPsTwo(landmarks::PS_TWO, WIDENING)));
+                    psTwo(SIMULATION_NAMED_LARGE, widenedPsTwo(simulation::PS_TWO_ANTENNA, WIDENING)));
 }
 
 /// The membrane of the whole chain, as the shared one but wider: its lipids' heads are those of the thinner membranes
@@ -92,12 +92,14 @@ Drawing psTwoLarge() {
     // photosystem was built and its antenna excited, and the photosystem's own name moves to the corner beside the
     // oxygen-evolving complex, out of pheophytin's way.
     return [](Canvas& canvas) {
-        const landmarks::PsTwo& layout = landmarks::PS_TWO;
-        drawPsTwo(canvas, {.labels = PhotosystemLabels::name,
-                           .nameSize = 19,
-                           .quinonesNamed = true,
-                           .nameClearOfParts = true,
-                           .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE});
+        const landmarks::PsTwo& layout = simulation::PS_TWO_ANTENNA;
+        drawPsTwo(canvas,
+                  {.labels = PhotosystemLabels::name,
+                   .nameSize = 19,
+                   .quinonesNamed = true,
+                   .nameClearOfParts = true,
+                   .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+                  layout);
         canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
         canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     };
@@ -110,7 +112,7 @@ Drawing psOneLarge() {
     return [](Canvas& canvas) {
         PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
         look.nameClearOfParts = true;
-        psOne(look)(canvas);
+        psOne(look, simulation::PS_ONE_ANTENNA)(canvas);
         canvas.text("Primary\nacceptor", landmarks::PS_ONE.acceptor + c(38, -12), haloedLettering(9.5));
     };
 }

@@ -1,5 +1,6 @@
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
@@ -46,6 +47,8 @@ void drawSocketedPsTwo(Canvas& canvas, const landmarks::PsTwo& sockets, const Co
               sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
+    // Named as where the learner later drags its electron: in the lumen, beside its oxygen-evolving complex.
+    canvas.text("PSII", sockets.oec + c(OEC_SIZE.width / 2 + 40, 11), haloedLettering(19));
 }
 
 void drawEmptyPsTwo(Canvas& canvas) {
@@ -113,6 +116,9 @@ void drawEmptyPsOne(Canvas& canvas) {
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
     nameSocket(canvas, FX_NAME, sockets.fX);
+    // Below its special pair, as large on screen as where the learner later excites it.
+    constexpr double LATER_SCALE = 0.8;
+    canvas.text("PSI", sockets.plastocyaninDock + c(26, 1), haloedLettering(25 * LATER_SCALE));
 }
 
 /// Its ground hides the socket's name, which its own then stands in for.
@@ -183,12 +189,14 @@ Pictures photosystemBuildPictures() {
          psTwo({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
                 .nameClearOfParts = true,
-                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               simulation::PS_TWO_ANTENNA)},
         {PHOTOEXCITATION_SIMULATION + "44/PSIbesideChart.png", PS_ONE_SIZE,
          psOne({.labels = PhotosystemLabels::name,
                 .nameSize = simulation::NAME_SIZE_BESIDE_CHART,
                 .nameClearOfParts = true,
-                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
+                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               simulation::PS_ONE_ANTENNA)},
     };
     return joined({rows, psTwoPieces()});
 }
