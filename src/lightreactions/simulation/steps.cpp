@@ -83,9 +83,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "the "
          "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
-         "PSI’s antenna chlorophyll a takes up the 700\u00a0nm light; its accessory pigments catch shorter "
-         "wavelengths. Tap each of the three carotenoids (orange chains, two on the left and one on the right) to "
-         "pass its energy on."},
+         "PSI’s antenna chlorophyll a takes up the 700\u00a0nm light, its accessory pigments shorter wavelengths. "
+         "Tap each of the three carotenoids (orange chains, two on the left, one on the right)."},
         {&Simulation::harvestPsOneChlorophylls,
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
          "energy too."},
@@ -164,9 +163,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::choose700ForCycle,
          "Tap the 700 nm ray, the wavelength that P700 absorbs best, to excite photosystem I’s reaction centre."},
         {&Simulation::harvestCycleChlorophylls,
-         "As before, the antenna’s chlorophyll a takes up the 700\u00a0nm light and its accessory pigments catch "
-         "shorter wavelengths. Tap each of the ten accessory chlorophyll b molecules (light green, five on each "
-         "side) to pass its energy on."},
+         "As before, the antenna’s chlorophyll a takes up the 700\u00a0nm light, its accessory pigments shorter "
+         "wavelengths. Tap each of the ten accessory chlorophyll b molecules (light green, five a side)."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
          "energy too."},
