@@ -117,8 +117,9 @@ void InteractLightReactions::returnPairToPsOne() {
 }
 
 void InteractLightReactions::closeCycle() {
-    // On plastocyanin's upper corners, either side of its copper ion and above its name, clear of both.
-    constexpr Pair ABOVE_PC{centre(28.5, 24), centre(53.5, 24)};
+    // On plastocyanin’s upper corners, either side of its copper ion and above its name, clear of both and of
+    // photosystem I above.
+    constexpr Pair ABOVE_PC{centre(28, 25.25), centre(54, 25.25)};
     showPumpedCycle(ABOVE_PC).toBack();
     view.insert(electrons);
     scaleAll(electrons, SHRUNK.scale);

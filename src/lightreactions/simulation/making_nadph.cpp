@@ -12,8 +12,6 @@ using namespace simulation;
 constexpr Placement SHRUNK{.at = {150, 30}, .scale = 0.7};
 // In the shrunk group's coordinates
 constexpr Vector FERREDOXIN_AT_FNR = centre(177, -150);
-/// Low on ferredoxin, either side of its cluster, where they hide neither its name, its cluster nor each other.
-constexpr Pair PAIR_ON_CARRIED_FERREDOXIN{c(-14, 9), c(14, 9)};
 constexpr Pair PAIR_IN_FNR{centre(195, -70), centre(170, -70)};
 
 constexpr Vector NADP_SITE = centre(200, -130);
@@ -62,9 +60,9 @@ void InteractLightReactions::passPairIntoFnr() {
 void InteractLightReactions::bringNadp() {
     showLoadedFnr();
     ferredoxin.at(FERREDOXIN_AT_FNR);
-    nadp.at(centre(0, -150));
+    nadp.at(centre(0, -147));
     // A little lower than NADP⁺, since it is taller: on a short screen it would touch the top edge.
-    hPlus.at(centre(70, -146));
+    hPlus.at(centre(70, -144));
 
     tween(ferredoxin).to(FERREDOXIN_DOCK).after(t(500)).over(t(700));
     emerge({nadp, hPlus});

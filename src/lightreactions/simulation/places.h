@@ -64,7 +64,10 @@ inline constexpr Vector LIGHT_INTO_PS_ONE{13, 66};
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
 
 inline constexpr Vector FERREDOXIN_DOCK = centre(17, -110);
-inline constexpr Pair PAIR_ON_FERREDOXIN{centre(0, -100), centre(20, -100)};
+/// Low on ferredoxin, either side of its cluster, where they hide neither its name, its cluster nor each other; it
+/// carries them so to FNR.
+inline constexpr Pair PAIR_ON_CARRIED_FERREDOXIN{c(-14, 9), c(14, 9)};
+inline constexpr Pair PAIR_ON_FERREDOXIN = PAIR_ON_CARRIED_FERREDOXIN + FERREDOXIN_DOCK;
 
 /// On ferredoxin's body, either side of its cluster and below its name.
 inline constexpr Pair CYCLING_PAIR_ON_FERREDOXIN{centre(-5, -107), centre(29, -107)};
