@@ -309,11 +309,11 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
             drawLeader(canvas, layout.acceptorName + c(side * 24, 0), layout.acceptor + c(-side * 9, 0));
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
-        // A vitamin K drawn larger leaves less room beside it before the antenna, so its name starts at its right-hand
-        // corner, where the slanting sides leave the letters clear.
-        const double nameGap = look.vitaminKScale > 1 ? 0.75 : 6;
-        canvas.text("Vitamin K", layout.vitaminK + c(nameGap + QUINONE_RADIUS * look.vitaminKScale, 7),
-                    haloedLettering(11, Align::left));
+        // A vitamin K drawn larger leaves less room beside it before the antenna, so its name starts near its
+        // right-hand corner, where the slanting sides leave the letters clear, in slightly smaller letters.
+        const bool enlarged = look.vitaminKScale > 1;
+        canvas.text("Vitamin K", layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, 7),
+                    haloedLettering(enlarged ? 10.5 : 11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
     }
     // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of
