@@ -72,12 +72,6 @@ void shareOneHeap() {
 #endif
 }
 
-void giveBackFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 std::filesystem::path assetsFolder() {
     return takePath(SDL_GetBasePath()) / "assets";
 }

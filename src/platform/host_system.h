@@ -23,8 +23,6 @@ public:
 /// which is several times faster than touching fresh pages, and no decoder sits on memory of its own. Before any thread
 /// starts.
 void shareOneHeap();
-/// Hands the heap's free memory back to the system, where it no longer lies in use. Takes a few milliseconds.
-void giveBackFreedMemory();
 
 /// "assets" beside the running program.
 std::filesystem::path assetsFolder();

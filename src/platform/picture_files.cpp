@@ -1,6 +1,5 @@
 #include "platform/picture_files.h"
 
-#include <cmath>
 #include <fstream>
 #include <limits>
 #include <utility>
@@ -8,13 +7,9 @@
 #include <SDL_image.h>
 
 #include "engine/console.h"
-#include "platform/host_system.h"
 
 namespace zuve::platform {
 namespace {
-
-/// Pictures that have gone take this much memory before it is given back: about a scene's worth, not a step's.
-constexpr std::size_t FREED_TO_GIVE_BACK = 64 << 20;
 
 /// Linear filtering begins to skip pixels, and a moving picture to shimmer, at two of its pixels to one of the
 /// screen's.
@@ -98,29 +93,14 @@ PictureFiles::PictureFiles(std::filesystem::path assets, std::filesystem::path d
 }
 
 std::shared_ptr<Texture> PictureFiles::load(const std::string& path, TextureUse use) {
-    if (const auto known = loaded_.find({path, use}); known != loaded_.end()) {
-        if (auto texture = known->second.texture.lock()) return texture;
-    }
-    forgetFreed();
+    std::weak_ptr<FileTexture>& known = loaded_[{path, use}];
+    if (auto texture = known.lock()) return texture;
 
     auto texture = std::make_shared<FileTexture>(assets_ / density_.fileFor(path), use, decoders_);
     texture->path = path;
     if (const auto size = ownSizes_.find(path); size != ownSizes_.end()) texture->size = size->second;
-    const double pixels = texture->size.width * texture->size.height * std::pow(density_.pixelsPerUnit, 2);
-    loaded_[{path, use}] = {unfinished_.emplace_back(texture), static_cast<std::size_t>(4 * pixels)};
+    known = unfinished_.emplace_back(texture);
     return texture;
-}
-
-void PictureFiles::forgetFreed() {
-    std::erase_if(loaded_, [&](const auto& entry) {
-        const Known& known = entry.second;
-        if (!known.texture.expired()) return false;
-        freedBytes_ += known.bytes;
-        return true;
-    });
-    if (freedBytes_ < FREED_TO_GIVE_BACK) return;
-    giveBackFreedMemory();
-    freedBytes_ = 0;
 }
 
 bool PictureFiles::isDecoding() const {
@@ -142,7 +122,7 @@ void PictureFiles::uploadDecoded(SDL_Renderer* renderer) {
 std::size_t PictureFiles::bytesInUse() const {
     std::size_t bytes = 0;
     for (const auto& [key, known] : loaded_) {
-        if (const auto texture = known.texture.lock()) bytes += texture->bytesInUse();
+        if (const auto texture = known.lock()) bytes += texture->bytesInUse();
     }
     return bytes;
 }

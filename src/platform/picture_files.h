@@ -52,24 +52,14 @@ public:
     void uploadDecoded(SDL_Renderer* renderer);
 
 private:
-    struct Known {
-        std::weak_ptr<FileTexture> texture;
-        std::size_t bytes;  ///< About what its pixels take.
-    };
-
-    /// Forgets the pictures that have gone, and gives their memory back once there is much of it, as when a scene
-    /// has been dropped: the next one would otherwise fit its pictures among the gaps that they left and more.
-    void forgetFreed();
-
     std::filesystem::path assets_;
     std::filesystem::path documents_;
     Density density_;
     std::map<std::string, Size> ownSizes_;
-    std::size_t freedBytes_ = 0;  ///< Of pictures gone since memory was last given back.
-    std::map<std::pair<std::string, TextureUse>, Known> loaded_;
+    std::map<std::pair<std::string, TextureUse>, std::weak_ptr<FileTexture>> loaded_;
     std::vector<std::weak_ptr<FileTexture>> unfinished_;
-    /// Each decoder holds a picture twice for a moment, as read and without its margins. With more of them than a
-    /// third of the cores, a scene's opening takes more memory than the pictures themselves, for little time saved.
+    /// Each decoder holds a picture twice for a moment, as read and without its margins, and the memory that a
+    /// scene's opening takes grows with their number. A third of the cores decode a scene's pictures in good time.
     Workers decoders_{std::max(1U, std::thread::hardware_concurrency() / 3)};
 };
 
