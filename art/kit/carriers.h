@@ -12,6 +12,8 @@ inline constexpr Size PLASTOCYANIN_SIZE{67, 66.25};
 inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
 
 void drawCytochromeB6f(Canvas& canvas);
+/// With shallower lumen domains, for a picture that gathers protons close beneath them.
+void drawCompactB6f(Canvas& canvas);
 void drawFnr(Canvas& canvas);
 /// The same, for a picture shown so small that its name must be larger on it to be read.
 Drawing fnr(double nameSize);

@@ -68,7 +68,7 @@ Pictures movingPartPictures() {
         {folder + "11/H.png", {28, 28}, scaled(0.88, drawHydrogen)},
         {folder + "11/h+.png", {27, 27}, scaled(0.77, drawProton), SYNTHASE_ZOOM},
         {folder + "11/O.png", {25.5, 25.5}, drawOxygen},
-        {folder + "14/b6f.png", B6F_SIZE, drawCytochromeB6f, 0.75},
+        {folder + "14/b6f.png", B6F_SIZE, drawCompactB6f, 0.75},
         {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
