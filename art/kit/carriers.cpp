@@ -85,13 +85,28 @@ void drawSeatedFnr(Canvas& canvas) {
     drawFnrDomains(canvas, 84);
 }
 
-void drawFerredoxin(Canvas& canvas) {
+namespace {
+
+/// A larger name reaches higher, so that the electrons that ride below it leave it as clear as ever.
+void drawNamedFerredoxin(Canvas& canvas, double nameSize) {
+    constexpr double NAME_SIZE = 28;
+    const double grown = nameSize - NAME_SIZE;
     drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
     // The name stands above the electrons that ride on it.
-    canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
+    canvas.text("Fd", {0, -19 - (0.25 * grown)}, {.size = nameSize, .colour = WHITE});
     const auto placed = canvas.at({0, 14}, 1.35);
     canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
     drawTwoIronCluster(canvas);
+}
+
+}  // namespace
+
+void drawFerredoxin(Canvas& canvas) {
+    drawNamedFerredoxin(canvas, 28);
+}
+
+Drawing ferredoxin(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawNamedFerredoxin(canvas, nameSize); };
 }
 
 /// Pale and squarish, not to be taken for an oxygen atom. The bead is the copper ion that holds an electron.

@@ -20,6 +20,8 @@ Drawing fnr(double nameSize);
 /// With a shallower lower domain, for a membrane whose heads lie higher under it.
 void drawSeatedFnr(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);
+/// The same, named in larger letters, for a picture that is mostly shown small.
+Drawing ferredoxin(double nameSize);
 void drawPlastocyanin(Canvas& canvas);
 void drawPlastoquinone(Canvas& canvas);
 void drawPlastoquinol(Canvas& canvas);
