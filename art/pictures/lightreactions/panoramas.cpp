@@ -150,11 +150,17 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     constexpr double PS_TWO_SCALE = 0.32;
     const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
     drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
-    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover
-    // it.
-    const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
-    canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
-                haloedLettering(7.5));
+    if (strip == SynthaseStrip::lesson) {
+        // Over its stromal face, where the lesson, which shows it whole only without protons, has room for larger
+        // letters.
+        canvas.text("PSII", {psTwoAt.x, foot.top - 10}, haloedLettering(10));
+    } else {
+        // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot
+        // cover it.
+        const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
+        canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
+                    haloedLettering(7.5));
+    }
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
     // the view is zoomed, and clear of the protons gathered beside them.
@@ -174,7 +180,7 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
         // middle, so that it stands in the gap between two of the protons the lesson gathers close beneath it.
         const Vector pcAt = psOneFoot + c(-13, PC_HALF_HEIGHT);
         drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
-        canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
+        canvas.text("Pc", pcAt + c(0, 1.4), {.size = 8.5});
         // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
         drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
