@@ -14,31 +14,48 @@ void drawHaem(Canvas& canvas) {
     drawPorphyrin(canvas, HAEM);
 }
 
-/// The right half of the dimer: cytochrome b6 in the membrane, the Rieske protein and cytochrome f in the lumen.
-void drawB6fMonomer(Canvas& canvas) {
+/// The right half of the dimer: cytochrome b6 in the membrane, the Rieske protein and cytochrome f in the lumen. A
+/// compact dimer's lumen domains are shallower, for protons gathered close below them.
+void drawB6fMonomer(Canvas& canvas, bool compact) {
+    const double lift = compact ? 16 : 0;
     drawSubunit(canvas, subunitOutline({72, -104, 122, 66}, 11), palette::b6f.mixed(palette::acceptor, 0.12));
     drawSubunit(canvas, subunitOutline({-3, -121, 98, 84}, 12, 3.4), palette::b6f);
     drawHelices(canvas, {10, -92, 86, 52}, 3, palette::b6f);
-    drawSubunit(canvas, subunitOutline({0, 62, 62, 120}, 13, 2.2), palette::b6f.mixed(palette::quinone, 0.12));
-    drawSubunit(canvas, subunitOutline({50, 44, 140, 117}, 14, 2.3), palette::b6f.lighter(0.15));
-    for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80)}) drawAt(canvas, haem, 1.15, drawHaem);
-    drawAt(canvas, {28, 92}, 1.1, drawTwoIronCluster);
+    drawSubunit(canvas, subunitOutline({0, 62, 62, 120 - lift}, 13, 2.2), palette::b6f.mixed(palette::quinone, 0.12));
+    drawSubunit(canvas, subunitOutline({50, 44, 140, 117 - lift}, 14, 2.3), palette::b6f.lighter(0.15));
+    for (const Vector haem : {c(46, -26), c(46, 22), c(97, 80 - lift / 2)}) {
+        drawAt(canvas, haem, 1.15, drawHaem);
+    }
+    drawAt(canvas, {28, 92 - lift / 2}, 1.1, drawTwoIronCluster);
+}
+
+void drawB6fDimer(Canvas& canvas, bool compact) {
+    for (const double side : {-1, 1}) {
+        const auto mirrored = canvas.transformed(Transform::placing({}, {side, 1}));
+        drawB6fMonomer(canvas, compact);
+    }
+}
+
+void nameB6f(Canvas& canvas) {
+    const Vector place{0, -74};
+    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
+    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
 }
 
 }  // namespace
 
 void drawUnnamedB6f(Canvas& canvas) {
-    for (const double side : {-1, 1}) {
-        const auto mirrored = canvas.transformed(Transform::placing({}, {side, 1}));
-        drawB6fMonomer(canvas);
-    }
+    drawB6fDimer(canvas, false);
 }
 
 void drawCytochromeB6f(Canvas& canvas) {
-    drawUnnamedB6f(canvas);
-    const Vector place{0, -74};
-    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
-    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+    drawB6fDimer(canvas, false);
+    nameB6f(canvas);
+}
+
+void drawCompactB6f(Canvas& canvas) {
+    drawB6fDimer(canvas, true);
+    nameB6f(canvas);
 }
 
 namespace {
@@ -68,13 +85,28 @@ void drawSeatedFnr(Canvas& canvas) {
     drawFnrDomains(canvas, 84);
 }
 
-void drawFerredoxin(Canvas& canvas) {
+namespace {
+
+/// A larger name reaches higher, so that the electrons that ride below it leave it as clear as ever.
+void drawNamedFerredoxin(Canvas& canvas, double nameSize) {
+    constexpr double NAME_SIZE = 28;
+    const double grown = nameSize - NAME_SIZE;
     drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
     // The name stands above the electrons that ride on it.
-    canvas.text("Fd", {0, -19}, {.size = 28, .colour = WHITE});
+    canvas.text("Fd", {0, -19 - (0.25 * grown)}, {.size = nameSize, .colour = WHITE});
     const auto placed = canvas.at({0, 14}, 1.35);
     canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
     drawTwoIronCluster(canvas);
+}
+
+}  // namespace
+
+void drawFerredoxin(Canvas& canvas) {
+    drawNamedFerredoxin(canvas, 28);
+}
+
+Drawing ferredoxin(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawNamedFerredoxin(canvas, nameSize); };
 }
 
 /// Pale and squarish, not to be taken for an oxygen atom. The bead is the copper ion that holds an electron.

@@ -12,12 +12,16 @@ inline constexpr Size PLASTOCYANIN_SIZE{67, 66.25};
 inline constexpr Size PLASTOQUINONE_SIZE{28, 28};
 
 void drawCytochromeB6f(Canvas& canvas);
+/// With shallower lumen domains, for a picture that gathers protons close beneath them.
+void drawCompactB6f(Canvas& canvas);
 void drawFnr(Canvas& canvas);
 /// The same, for a picture shown so small that its name must be larger on it to be read.
 Drawing fnr(double nameSize);
 /// With a shallower lower domain, for a membrane whose heads lie higher under it.
 void drawSeatedFnr(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);
+/// The same, named in larger letters, for a picture that is mostly shown small.
+Drawing ferredoxin(double nameSize);
 void drawPlastocyanin(Canvas& canvas);
 void drawPlastoquinone(Canvas& canvas);
 void drawPlastoquinol(Canvas& canvas);

@@ -70,7 +70,7 @@ void drawChain(Canvas& canvas) {
         canvas,
         {.box = {CHAIN_BOUNDS.left, STROMAL_FACE, CHAIN_BOUNDS.right, 23}, .fade = 20, .lumenDepth = LUMEN_FLOOR - 23});
     drawAt(canvas, PS_TWO, PHOTOSYSTEM_SCALE, psTwo());
-    drawAt(canvas, B6F, 0.28, drawCytochromeB6f);
+    drawAt(canvas, B6F, 0.28, drawUnnamedB6f);
     drawAt(canvas, PS_ONE, PHOTOSYSTEM_SCALE, psOne());
     drawAt(canvas, PLASTOQUINONE, 0.95, drawPlastoquinone);
     drawAt(canvas, PLASTOCYANIN, 0.42, drawPlastocyanin);
@@ -84,6 +84,10 @@ void drawChain(Canvas& canvas) {
 
     canvas.text("PSII", {PS_TWO.x - 5, STROMAL_FACE - 16}, {.size = 13});
     canvas.text("PSI", {PS_ONE.x + 14, 60}, {.size = 13});
+    // Over b6f's top, in letters as large as can stand between the proton's path and the electrons' arrow.
+    const Vector b6fName = B6F + c(7, -21);
+    canvas.fill(pill(Box::around(b6fName + c(0, 0.6), {46, 14})), WHITE.withAlpha(0.85));
+    canvas.text("Cyt b<sub>6</sub>f", b6fName, {.size = 10.5});
     canvas.text("ATP\nsynthase", {SYNTHASE.x - 56, 42}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-56, -96});
     drawRegionName(canvas, "Lumen", {40, 90});

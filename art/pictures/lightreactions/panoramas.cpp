@@ -150,11 +150,17 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     constexpr double PS_TWO_SCALE = 0.32;
     const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
     drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
-    // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot cover
-    // it.
-    const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
-    canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
-                haloedLettering(7.5));
+    if (strip == SynthaseStrip::lesson) {
+        // Over its stromal face, where the lesson, which shows it whole only without protons, has room for larger
+        // letters.
+        canvas.text("PSII", {psTwoAt.x, foot.top - 10}, haloedLettering(10));
+    } else {
+        // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot
+        // cover it.
+        const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
+        canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
+                    haloedLettering(7.5));
+    }
     drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
     // the view is zoomed, and clear of the protons gathered beside them.
@@ -167,29 +173,28 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
     constexpr double PC_SCALE = 0.185;
     const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
+    constexpr double PC_HALF_HEIGHT = 32.5 * PC_SCALE;
+    const Vector psOneFoot = psOneAt + c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT * PS_ONE_SCALE);
     if (strip == SynthaseStrip::lesson) {
-        // Plastocyanin is drawn larger than photosystem I's scale, so it hangs a little below its dock: clear of the
-        // foot, and above the protons that the lesson gathers beneath it.
-        const Vector pcAt = psOneAt + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE) + Vector{0, 1.2};
+        // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little left of the
+        // middle, so that it stands in the gap between two of the protons the lesson gathers close beneath it.
+        const Vector pcAt = psOneFoot + c(-13, PC_HALF_HEIGHT);
         drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
-        canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
-        // Large enough for its name to be read where the picture is shown unzoomed, still resting on the ridge.
-        const Vector fdPillAt = fdAt + Vector{0, -1.5};
-        drawAt(canvas, fdPillAt, 0.2, [](Canvas& small) {
-            drawSubunit(small, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
-        });
-        canvas.text("Fd", fdPillAt, {.size = 10, .colour = WHITE});
+        canvas.text("Pc", pcAt + c(0, 1.4), {.size = 8.5});
+        // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
+        drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
-        const Lettering lettering{.size = 13, .halo = WHITE};
-        canvas.text("F<sub>1</sub>", SYNTHASE + c(44, -54), lettering);
-        canvas.text("F<sub>0</sub>", SYNTHASE + c(44, level), lettering);
+        // To the left of the rotor, as in the simulation; the name of F1 below the ADP that binds on that side of the
+        // head, or the ATP it becomes.
+        const Lettering lettering{.size = 12, .halo = WHITE};
+        canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
+        canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
+        // Its own name stays beside it: the lesson shows the stroma's pH over the head.
         canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
         return;
     }
     // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little right of the
     // middle, so that it stands between the protons in the row beneath it, clear of them.
-    constexpr double PC_HALF_HEIGHT = 32.5 * PC_SCALE;
-    const Vector psOneFoot = psOneAt + c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT * PS_ONE_SCALE);
     const Vector pcAt = psOneFoot + c(2.5, PC_HALF_HEIGHT);
     drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
     canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});

@@ -72,10 +72,10 @@ constexpr landmarks::PsTwo completeCloseUp() {
 }
 
 /// Pheophytin named below and to the left of its ring, clear of the way that the excited electrons take up to it from
-/// the special pair.
+/// the special pair, and of the energy that the antenna beside it takes up.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {-16, -27};
+    layout.pheophytinName = {-7.5, -16.5};
     return layout;
 }
 
