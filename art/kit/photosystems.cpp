@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 #include <span>
 
 #include "art/kit/cofactors.h"
@@ -265,9 +264,10 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                     notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
                 }
             }
-            const bool roomy = std::ranges::all_of(std::views::iota(std::size_t{0}, carotenoids.size()), [&](auto k) {
-                return notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
-            });
+            bool roomy = true;
+            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
+                roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
+            }
             if (!roomy) continue;
             standOff(notch, -inwards, MOST_NUDGE);
             places.push_back(notch);
