@@ -303,7 +303,7 @@ namespace {
 
 /// Photosystem II's quinones as the antenna's chlorophyll a keeps clear of them, at the size that `look` draws them.
 std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const PhotosystemLook& look) {
-    const double radius = std::max(QUINONE_RADIUS * look.quinoneScale + 3, look.quinoneRings);
+    const double radius = std::max(QUINONE_RADIUS * look.quinoneScale + 4.5, look.quinoneRings);
     const Vector raised{0, (look.quinoneScale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
     return {{{layout.qA - raised, radius}, {layout.qB - raised, radius}}};
 }
