@@ -53,10 +53,13 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chl
     return blob(outline);
 }
 
-std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids) {
+std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids,
+                                  std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
+                                  bool fileStandsOff = true) {
     Points left;
     Points right;
-    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids))
+    for (const Vector place :
+         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff))
         (place.x < 0 ? left : right).push_back(place);
     const Places column{chlorophylls};
     return {antennaShape(column.first(5), carotenoids.first(2), true, left),
@@ -193,13 +196,41 @@ Cofactors allCofactorsBut(Cofactor kept) {
     return others;
 }
 
-Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids) {
+Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
+                            std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
     constexpr std::size_t COLUMN = 5;
     constexpr int FILE = 7;
     constexpr double INNER = 21;
     constexpr double OUTER = 16;
     // Closer to a carotenoid than this, a notch is the carotenoid's.
     constexpr double CAROTENOID_ROOM = 20;
+    // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
+    constexpr double REACH = 10;
+    constexpr double CAROTENOID_REACH = 4.4;
+    constexpr double GAP = 1.5;
+    constexpr double MOST_NUDGE = 6;
+    // Porphyrins are square, with their corners on the diagonals: from one's middle to a chlorophyll b's beside it,
+    // the room they need is least straight across and most corner to corner.
+    const double across = 8.3 + 10.2 * chlorophyllBScale;
+    const double cornerToCorner = 9.7 + 12.1 * chlorophyllBScale;
+    const auto meetsChlorophyllB = [&](Vector place) {
+        return std::ranges::any_of(chlorophylls, [&](Vector chlorophyll) {
+            const Vector apart = place - chlorophyll;
+            const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
+            return apart.len() < across + (cornerToCorner - across) * diagonalness + GAP;
+        });
+    };
+    // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
+    const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
+        const Vector axis = polar(13.4, CAROTENOID_ANGLES.at(k));
+        const Vector from = carotenoids[k] - axis;
+        const Vector along = axis * 2;
+        return from + along * std::clamp((place - from).dot(along) / along.lenSq(), 0.0, 1.0);
+    };
+    // Sideways, away from the chlorophyll b, by as little as keeps them apart.
+    const auto standOff = [&](Vector& place, double sideways, double most) {
+        for (double moved = 0; moved < most && meetsChlorophyllB(place); moved += 0.5) place.x += sideways * 0.5;
+    };
     Points places;
     for (const std::size_t first : {std::size_t{0}, COLUMN}) {
         const std::span<const Vector> column = std::span(chlorophylls).subspan(first, COLUMN);
@@ -209,22 +240,47 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
         const double top = column.front().y - 4;
         const double bottom = column.back().y + 4;
         for (int i = 0; i < FILE; ++i) {
-            places.push_back(
-                {middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)), std::lerp(top, bottom, 1.0 * i / (FILE - 1))});
+            Vector place{middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)),
+                         std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
+            // Towards the core only a little, which keeps the antenna's edge and the names beside it where they were.
+            if (fileStandsOff) standOff(place, inwards, 3);
+            // The file stands back from the carriers in the core beside it.
+            for (const Clearance& clear : keptClear) {
+                const double deficit = clear.radius + REACH + GAP - place.distance(clear.centre);
+                if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
+            }
+            places.push_back(place);
         }
         for (std::size_t i = 1; i < COLUMN; ++i) {
-            const Vector notch{middle - inwards * OUTER, (column[i - 1].y + column[i].y) / 2};
+            Vector notch{middle - inwards * OUTER, (column[i - 1].y + column[i].y) / 2};
             const bool free = std::ranges::none_of(
                 carotenoids, [&](Vector carotenoid) { return carotenoid.distance(notch) < CAROTENOID_ROOM; });
-            if (free) places.push_back(notch);
+            if (!free) continue;
+            // Along the column, away from the end of a carotenoid that it would touch; a notch too narrow between
+            // two carotenoids' ends is left empty.
+            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
+                const double deficit = CAROTENOID_REACH + REACH + GAP - notch.distance(nearestOnCarotenoid(notch, k));
+                if (deficit > 0) {
+                    notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
+                }
+            }
+            bool roomy = true;
+            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
+                roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
+            }
+            if (!roomy) continue;
+            standOff(notch, -inwards, MOST_NUDGE);
+            places.push_back(notch);
         }
     }
     return places;
 }
 
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids) {
-    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids)) {
+                             std::span<const Vector> carotenoids, std::span<const Clearance> keptClear,
+                             double chlorophyllBScale, bool fileStandsOff) {
+    for (const Vector place :
+         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff)) {
         const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
         drawChlorophyllAIcon(canvas);
     }
@@ -243,14 +299,26 @@ void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout) {
     drawSubunit(canvas, subunitOutline(lobe, 11, 2.2), palette::psII.mixed(palette::oec, 0.45).darker(0.04));
 }
 
+namespace {
+
+/// Photosystem II's quinones as the antenna's chlorophyll a keeps clear of them, at the size that `look` draws them.
+std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const PhotosystemLook& look) {
+    const double radius = std::max(QUINONE_RADIUS * look.quinoneScale + 4.5, look.quinoneRings);
+    const Vector raised{0, (look.quinoneScale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
+    return {{{layout.qA - raised, radius}, {layout.qB - raised, radius}}};
+}
+
+}  // namespace
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
+    const auto quinones = quinoneClearances(layout, look);
     if (look.protein) {
         drawOecLobe(canvas, layout);
         // The core spans the membrane and ends at its lumen face.
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids),
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.lumenFace + 4, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
@@ -278,15 +346,17 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
 
 void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsOne& layout) {
     if (look.protein) {
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids), layout.fA.y - 19,
-                    layout.plastocyaninDock.y + 5, palette::psI);
+        // Its antenna's chlorophyll b lie closer together, and pictures lay smaller ones of their own over them: the
+        // file of chlorophyll a beside them keeps its place.
+        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false),
+                    layout.fA.y - 19, layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
         const double capBottom = look.fXInCore ? std::max(layout.fA.y, layout.fB.y) + 13 : layout.fX.y + 15;
         const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, capBottom};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
@@ -334,7 +404,8 @@ Drawing psOne(const PhotosystemLook& look, const landmarks::PsOne& layout) {
 }
 
 Path antennaOutline() {
-    auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids);
+    auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids,
+                                       quinoneClearances(landmarks::PS_TWO, {}));
     return left.add(right);
 }
 

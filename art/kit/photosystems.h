@@ -58,6 +58,8 @@ struct PhotosystemLook {
     double vitaminKScale = 1;
     /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.
     double quinoneScale = 1;
+    /// Where rings are laid over photosystem II's quinones, the rings' radius, which the antenna keeps clear of.
+    double quinoneRings = 0;
 };
 
 inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;
@@ -93,9 +95,18 @@ Drawing psOne(const PhotosystemLook& look = {}, const landmarks::PsOne& layout =
 /// chlorophyll b, and more fill the notches of the column's outer side that its carotenoids leave free. It belongs to
 /// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
 /// show it.
-Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids);
+/// Each stands off the round molecules in `keptClear`, and the chlorophyll b drawn at `chlorophyllBScale`, by a little
+/// room; the inner file only where `fileStandsOff`.
+struct Clearance {
+    Vector centre;
+    double radius;
+};
+Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
+                            std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
+                            bool fileStandsOff = true);
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids);
+                             std::span<const Vector> carotenoids, std::span<const Clearance> keptClear = {},
+                             double chlorophyllBScale = 1, bool fileStandsOff = true);
 
 /// The outlines of photosystem II's two antenna proteins, for highlighting them.
 Path antennaOutline();

@@ -107,7 +107,8 @@ void drawPsTwoWithSpots(Canvas& canvas) {
 
     drawPsTwo(canvas,
               {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB},
-               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE,
+               .quinoneRings = SPOT_RADIUS + 1},
               layout);
     drawAt(canvas, layout.specialPair, SPECIAL_PAIR_SCALE, drawSpecialPair);
     drawSpot(canvas, layout.pheophytin, 0.95, drawPheophytin);

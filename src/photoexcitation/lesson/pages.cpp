@@ -141,9 +141,8 @@ const std::vector<Page>& pages() {
         {"Chlorophyll b absorbs best near 450 nm (blue) and 640 nm (orange-red), where chlorophyll a absorbs little. "
          "It reflects green, yellow and some blue-green, so it looks yellow-green.",
          &AccessoryPigments::lightChlorophyllB, &AccessoryPigments::undoLightChlorophyllB},
-        {"Carotenoids absorb violet to blue-green light, of 400 to 500 nm, such as the blue-green photon here."
-         " Each one absorbed excites an electron (e⁻) of the carotenoid’s chain. Green, yellow, orange and red are "
-         "reflected.",
+        {"Carotenoids absorb violet to blue-green light, 400 to 500 nm: the blue-green photon here excites an "
+         "electron (e⁻) in the carotenoid’s chain. Green, yellow, orange and red are reflected.",
          &AccessoryPigments::lightCarotenoid, &AccessoryPigments::undoLightCarotenoid},
         {"We see the light that a pigment reflects. The other photons bounce off towards the eye: green, yellow, "
          "orange and red together look yellow-orange, as in carrots."},

@@ -65,6 +65,10 @@ void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
+/// Both photosystems are built in pieces of membrane whose ends, bilayer and lumen alike, melt away over this length:
+/// the two pictures, shown at about one scale, end their membranes the same way.
+constexpr double BUILD_MEMBRANE_FADE = 8;
+
 /// Photosystem II is built in a piece of its membrane, as photosystem I is: the stroma above, the lumen below, which
 /// holds the oxygen-evolving complex. The loose pieces wait in the white either side of it, off the membrane.
 void drawPsTwoMembrane(Canvas& canvas) {
@@ -72,7 +76,7 @@ void drawPsTwoMembrane(Canvas& canvas) {
     constexpr double REACH = simulation::PS_TWO_BUILD_MEMBRANE_REACH;
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {-REACH, landmarks::STRIP_STROMAL_FACE, REACH, landmarks::STRIP_LUMEN_FACE},
-                         .fade = 4,
+                         .fade = BUILD_MEMBRANE_FADE,
                          .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                          .headRadius = headRadiusFor(THINNER)});
     // Above the protein, and in the lumen right of the oxygen-evolving complex.
@@ -94,7 +98,7 @@ void drawPsOneMembrane(Canvas& canvas) {
     const Box frame = canvas.frame();
     constexpr double STROMAL_FACE = landmarks::PS_ONE_STROMAL_FACE;
     drawBilayer(canvas, {.box = {LEFT_END, STROMAL_FACE, RIGHT_END, STROMAL_FACE + THICKNESS},
-                         .fade = 10,
+                         .fade = BUILD_MEMBRANE_FADE,
                          .lumenDepth = frame.bottom - STROMAL_FACE - THICKNESS});
 }
 
