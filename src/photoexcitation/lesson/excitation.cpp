@@ -20,15 +20,10 @@ constexpr Vector QUINONE_A = centre(-22, -92);
 /// On the hexagon's upper right corner, inside the protein, clear of most of its name.
 constexpr Vector QUINONE_B = centre(31, -78);
 
-/// A photon that meets an electron on its orbit comes in from outside the atom: it keeps the heading it is given
-/// unless that would carry it across the orbit first, and then turns only as far as it must to meet the orbit at a
-/// slant from outside.
-double headingOntoOrbit(double heading, double meeting) {
-    constexpr double STEEPEST_FROM_OUTSIDE = 120;
-    const double fromOutwards = std::remainder(heading - meeting, 360);
-    if (std::abs(fromOutwards) >= STEEPEST_FROM_OUTSIDE) return heading;
-    return meeting + (fromOutwards < 0 ? -STEEPEST_FROM_OUTSIDE : STEEPEST_FROM_OUTSIDE);
-}
+/// A photon that meets an electron on its orbit comes in from outside the atom, close behind the electron and a
+/// little across its path: over the last of its flight it is seen to catch the electron up, rather than to cross the
+/// atom towards a place where the electron has yet to arrive.
+constexpr double BEHIND_THE_ELECTRON = 104;
 
 }  // namespace
 
@@ -79,7 +74,7 @@ void Excitation::launchPhoton() {
     const double meeting = eleAngle_ + PHOTON_LEAD;
     const Vector target = NUCLEUS + polar(ELE_RADIUS_RIGHT_ONE, meeting);
     const double along = std::atan2(FLIGHT.y, FLIGHT.x) * 180 / std::numbers::pi;
-    const double heading = headingOntoOrbit(along, meeting);
+    const double heading = meeting + BEHIND_THE_ELECTRON;
     const Vector flight = polar(FLIGHT.len(), heading);
     orbitWave_.rotation = heading - along;
     orbitWave_.at(target - flight).show();
@@ -165,9 +160,10 @@ void Excitation::comeBack() {
     fadeIn({elTwentyTwo_, psTwoTwenty_, carrierNames_, reactionCenterHighlight_});
 }
 
-// A photon that gives its energy to an electron is no more: it must not be seen to fly on.
+// A photon that gives its energy to an electron is no more: it must not be seen to fly on. It stays whole until it
+// touches the electron.
 void Excitation::absorb(Image& photon, double arrival) {
-    tween(photon).fadeOut().after(arrival - 150).over(250);
+    tween(photon).fadeOut().after(arrival - 50).over(100);
 }
 
 void Excitation::doElectronTurn() {

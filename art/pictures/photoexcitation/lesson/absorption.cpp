@@ -61,15 +61,11 @@ struct Pigment {
     Colour looks;
     /// The lights that it reflects, in nanometres, drawn on their way to the eye.
     std::vector<double> reflects;
-    /// Lights that it absorbs, in nanometres, drawn arriving at it from the sun.
-    std::vector<double> takesIn;
-    /// Where the arriving photons' heads touch the molecule, the first nearest the photons that fly in.
-    std::vector<Vector> takenAt;
 };
 
 /// Side by side in the way to the eye, each pointing at the eye, so that the colours that the pigment sends there
 /// show even between the photons that fly. The one nearest the pigment lies on the side away from the sun, clear of
-/// the absorbed photons' way in.
+/// the way that the photons fly in.
 void drawReflectedRays(Canvas& canvas, Vector from, Vector eye, const Pigment& pigment) {
     const Vector along = (eye - from).norm();
     const Vector aside = along.perpCW();
@@ -82,23 +78,6 @@ void drawReflectedRays(Canvas& canvas, Vector from, Vector eye, const Pigment& p
         wave.colour = wavelengthColour(pigment.reflects[ray]).darker(0.12);
         wave.amplitude = 3.2;
         wave.width = 1.5;
-        drawPhoton(canvas, wave);
-    }
-}
-
-/// Solid and edged, as the photons that fly are, each with its head on the molecule and a glow where it is taken in.
-void drawAbsorbedRays(Canvas& canvas, const Pigment& pigment) {
-    const Vector along = (PIGMENT - SUN).norm();
-    for (std::size_t ray = 0; ray < pigment.takesIn.size(); ++ray) {
-        const Vector tip = pigment.takenAt[ray];
-        const Colour colour = wavelengthColour(pigment.takesIn[ray]);
-        drawGlow(canvas, tip, 7, colour.lighter(0.3).withAlpha(0.7));
-        Photon wave = photonOf(pigment.takesIn[ray], tip - along * 50, tip);
-        Photon edge = wave;
-        edge.colour = colour.darker(0.5);
-        edge.width += 1.4;
-        drawPhoton(canvas, edge);
-        wave.colour = colour.darker(0.12);
         drawPhoton(canvas, wave);
     }
 }
@@ -140,7 +119,6 @@ Drawing daylight(const Pigment& pigment) {
                 PIGMENT, eye,
                 {{0, reflected.withAlpha(0)}, {0.35, reflected.withAlpha(0.35)}, {1, reflected.withAlpha(0.7)}}));
         drawReflectedRays(canvas, PIGMENT, eye, pigment);
-        drawAbsorbedRays(canvas, pigment);
         drawGlare(canvas);
         drawEye(canvas);
         const WavelengthScale scale{{172, 222, 262, 230}};
@@ -174,20 +152,13 @@ void drawSpectra(Canvas& canvas) {
 Pictures absorptionPictures() {
     const std::string& folder = PHOTOEXCITATION_LESSON;
     constexpr Size PHOTON{69, 42};
-    // Side by side on the ring round each chlorophyll's magnesium, above the way that the flying photons take, and on
-    // the carotenoid's chain.
-    const auto onRing = [](Vector magnesium) {
-        const Vector tip = magnesium + polar(41, 219);
-        const Vector along = (PIGMENT - SUN).norm();
-        return std::vector{tip, tip + along.perpCW() * 15 - along * 12};
-    };
-    const Vector magnesiumOfA = Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_A;
-    const Vector magnesiumOfB = Vector{pigments::CHLOROPHYLL_RIGHT, pigments::CHLOROPHYLL_Y} + pigments::MAGNESIUM_OF_B;
-    const Pigment chlorophyllA{
-        {{400, 450}, {645, 680}}, Colour::hex(0x2BA38C), {495, 525}, {660, 430}, onRing(magnesiumOfA)};
-    const Pigment chlorophyllB{
-        {{430, 475}, {628, 655}}, Colour::hex(0xA4C437), {555, 575}, {640, 450}, onRing(magnesiumOfB)};
-    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623), {530, 582, 612, 665}, {490}, {{341, 126}}};
+    // The absorbed light is shown by the photons that fly in from the sun and are taken in, one at a time; the sky
+    // draws only what is reflected, so that no absorbed photon is seen twice, or after its energy has gone to an
+    // electron.
+    const Pigment chlorophyllA{{{400, 450}, {645, 680}}, Colour::hex(0x2BA38C), {495, 525}};
+    // Green and yellow above all, and some blue-green.
+    const Pigment chlorophyllB{{{430, 475}, {628, 655}}, Colour::hex(0xA4C437), {530, 495, 575}};
+    const Pigment carotenoid{{{405, 505}}, Colour::hex(0xF5A623), {530, 582, 612, 665}};
     return {pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_A, SKY, daylight(chlorophyllA)),
             pictureAt(folder + pigments::SKY_OVER_CHLOROPHYLL_B, SKY, daylight(chlorophyllB)),
             pictureAt(folder + pigments::SKY_OVER_CAROTENOID, SKY, daylight(carotenoid)),
