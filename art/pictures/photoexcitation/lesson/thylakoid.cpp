@@ -27,22 +27,35 @@ void drawWholeChloroplast(Canvas& canvas) {
     canvas.text("Chloroplast", CHLOROPLAST + c(0, 64), {.size = 11});
 }
 
+/// The granum in its lens, as it is shown in the lens.
+void drawLens(Canvas& canvas) {
+    drawBody(canvas, circle(LENS, LENS_RADIUS), palette::stroma, 0);
+    canvas.stroke(circle(LENS, LENS_RADIUS), palette::brand, 1.5);
+    drawAt(canvas, LENS, GRANUM_SCALE, granum(FRONT_GRANUM_LOOK));
+}
+
 void drawEnlargedGranum(Canvas& canvas) {
     constexpr double RING_RADIUS = 22;
     const Vector detail = CHLOROPLAST + FRONT_GRANA.back().centre * CHLOROPLAST_SCALE;
     drawBeam(canvas, detail + polar(RING_RADIUS, -110), LENS + polar(LENS_RADIUS, -110),
              detail + polar(RING_RADIUS, 103), LENS + polar(LENS_RADIUS, 103));
     canvas.stroke(circle(detail, RING_RADIUS), palette::sun, 2);
-    drawBody(canvas, circle(LENS, LENS_RADIUS), palette::stroma, 0);
-    canvas.stroke(circle(LENS, LENS_RADIUS), palette::brand, 1.5);
-    drawAt(canvas, LENS, GRANUM_SCALE, granum(FRONT_GRANUM_LOOK));
+    drawLens(canvas);
     canvas.text("Granum", LENS + c(LENS_RADIUS + 5, 0), {.size = 11, .align = Align::left});
 }
 
+/// The close-up shows stroma above the membrane and lumen below it, so the detail is the upper membrane of the
+/// stack's top thylakoid, which faces the stroma; between two stacked thylakoids two membranes lie pressed together,
+/// with lumen on both sides. The beam's tint stays outside the lens, which is drawn again over it, so that the
+/// granum shows as it is; its edges cross the lens from the detail.
 void drawEnlargedMembrane(Canvas& canvas) {
-    const Box detail = Box::around(LENS + (discOfGranum(0) + c(9, -3.5)) * GRANUM_SCALE, {16, 7});
-    drawBeam(canvas, {detail.left, detail.bottom}, {STRIP.centre().x, STRIP.top}, {detail.right, detail.bottom},
-             {STRIP.right - 10, STRIP.top});
+    const Box detail = Box::around(LENS + (discOfGranum(GRANUM_DISCS - 1) + c(9, -4)) * GRANUM_SCALE, {16, 9});
+    const Vector farA{STRIP.centre().x, STRIP.top};
+    const Vector farB{STRIP.right - 10, STRIP.top};
+    drawBeam(canvas, {detail.left, detail.bottom}, farA, {detail.right, detail.bottom}, farB);
+    drawLens(canvas);
+    canvas.stroke(line({detail.left, detail.bottom}, farA).add(line({detail.right, detail.bottom}, farB)),
+                  palette::sun.darker(0.25), 0.8);
     canvas.stroke(roundedRectangle(detail, 1.5), palette::sun, 1.6);
 
     const Path frame = roundedRectangle(STRIP, 10);
