@@ -48,7 +48,7 @@ void drawNamedMembrane(Canvas& canvas) {
 void drawOpenPhotosystem(Canvas& canvas) {
     constexpr double STROMAL_FACE = inOpenPhotosystem(landmarks::PS_TWO.qA).y - 18;
     drawBilayer(canvas, {.box = {64, STROMAL_FACE, 496, 178}, .fade = 40, .lumenDepth = 70});
-    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo());
+    drawAt(canvas, PHOTOSYSTEM, PHOTOSYSTEM_SCALE, psTwo({.quinonesNamed = true}));
     drawRegionName(canvas, "Stroma", {442, STROMAL_FACE - 12});
     drawRegionName(canvas, "Lumen", {430, 193});
     canvas.text("Photosystem II", {PHOTOSYSTEM.x, 29}, {.size = 15});

@@ -225,7 +225,8 @@ Pictures photosystemNotePictures() {
             // The photosystems as the lesson sets them side by side, each with the leader from its special pair's name.
             pictureAt(folder + "26/PS2.png", Box::around(places::PS_TWO, places::PS_TWO_SIZE),
                       [](Canvas& canvas) {
-                          drawAt(canvas, places::PS_TWO, places::PS_TWO_SIZE.width / PS_TWO_SIZE.width, psTwo(NAMED));
+                          drawAt(canvas, places::PS_TWO, places::PS_TWO_SIZE.width / PS_TWO_SIZE.width,
+                                 psTwo({.labels = PhotosystemLabels::name, .quinonesNamed = true}));
                           // Right of the water-splitting complex and of the photosystem's name, to the nearer
                           // chlorophyll.
                           nameLeader(places::PS_TWO + places::NAME + c(20, -11), places::PS_TWO_PAIR + c(6, 2),
