@@ -17,8 +17,13 @@ using namespace spectrum;
 
 constexpr Lettering NOTE = noteLettering(9);
 
-constexpr WavelengthScale SLIDER_SCALE{{sliderX(410), SLIDER_Y - 15, sliderX(720), SLIDER_Y + 15}, 410, 720};
-constexpr Box WAVE_WINDOW{SLIDER_SCALE.box.left - 2, 178, 435, 236};
+/// The whole visible band, 400 to 700 nm, as the spectrum of the sun's light shows it. Violet's end is the chart's
+/// left edge.
+constexpr WavelengthScale SLIDER_SCALE{{sliderX(VIOLET_END), SLIDER_Y - 15, sliderX(RED_END), SLIDER_Y + 15}};
+constexpr Box WAVE_WINDOW{22, 178, 435, 236};
+constexpr int NUMBER_EVERY = 100;
+/// Long, so that the slider passes above the numbers.
+constexpr double TICK_LENGTH = 13;
 
 void drawColourNames(Canvas& canvas) {
     // In nanometres: within each band, and clear of where the slider starts and of its two marks.
@@ -69,6 +74,26 @@ void drawWavelengthKey(Canvas& canvas, Vector start) {
     canvas.text("One wavelength, λ:", {start.x - 4, start.y - 1}, {.size = 8, .align = Align::right});
 }
 
+/// The band with a tick every 10 nm and a number every 100 nm. The band begins at the chart's edge, so its left end
+/// is closed just inside it, and its first number stands to the right of its tick.
+void drawSliderScale(Canvas& canvas) {
+    const Lettering lettering{.size = 9};
+    const Box& band = SLIDER_SCALE.box;
+    // Numbered nowhere: the numbers are set below, where each one fits.
+    drawVisibleBand(canvas, {.scale = SLIDER_SCALE, .numberEvery = 1000, .tickLength = TICK_LENGTH});
+    constexpr double INSIDE = 0.9;
+    canvas.stroke(line({band.left + INSIDE, band.top}, {band.left + INSIDE, band.bottom}), lettering.colour, 0.8);
+    const double numbersY = band.bottom + TICK_LENGTH + 0.8 * lettering.size;
+    for (int nanometres = static_cast<int>(VIOLET_END); nanometres <= RED_END; nanometres += NUMBER_EVERY) {
+        const bool isFirst = nanometres == VIOLET_END;
+        const double x = isFirst ? band.left + INSIDE : SLIDER_SCALE.xOf(nanometres);
+        canvas.stroke(line({x, band.bottom}, {x, band.bottom + TICK_LENGTH}), lettering.colour, 0.8);
+        Lettering number = lettering;
+        if (isFirst) number.align = Align::left;
+        canvas.text(std::to_string(nanometres), {isFirst ? x - 0.4 : x, numbersY}, number);
+    }
+}
+
 void drawSliderChart(Canvas& canvas) {
     const Box& band = SLIDER_SCALE.box;
     const Vector foot{VISIBLE_LIGHT.centre().x, STRIP_BOTTOM};
@@ -84,8 +109,7 @@ void drawSliderChart(Canvas& canvas) {
     pointAtVisibleLight(canvas);
     canvas.text("Visible light, spread out", {foot.x, 88}, {.size = 9, .align = Align::left});
 
-    // The ticks are long, so that the slider passes above their numbers.
-    drawVisibleBand(canvas, {.scale = SLIDER_SCALE, .tickLength = 13});
+    drawSliderScale(canvas);
     drawColourNames(canvas);
     drawTargetMarks(canvas);
 
