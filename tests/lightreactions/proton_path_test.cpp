@@ -122,11 +122,14 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(2500)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(2400)));
     sim.learner.wait(t(200));
-    // At rest in the open stroma: above the membrane's heads, which lie a little below the rotor's middle, and clear
-    // of photosystem I and of the new ATP.
+    // At rest in the stroma where they left F0: out of the membrane, whose heads lie a little below the rotor's
+    // middle, yet below the head and not out beyond the stator arm, and clear of photosystem I and of the new ATP.
+    const Box synthase = sim.scene.atpaseOne.contentBounds();
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
         const Box box = proton->contentBounds();
-        EXPECT_LT(box.centre().y + DISC * box.height() / 2, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        EXPECT_LT(box.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        EXPECT_GT(box.centre().y - DISC * box.height() / 2, headOf(sim.scene.atpaseOne).bottom) << placeOf(*proton);
+        EXPECT_LT(box.centre().x, synthase.right) << placeOf(*proton);
         for (const DisplayObject& neighbour : Objects{sim.scene.psOneA, sim.scene.atp}) {
             EXPECT_FALSE(box.overlaps(neighbour.contentBounds())) << placeOf(*proton);
         }

@@ -88,23 +88,18 @@ void drawChainToCount(Canvas& canvas) {
     const Box frame = canvas.frame();
     {
         const auto sheet = canvas.layer();
-        constexpr double EDGE = -140;
+        // From full ground round the oxygen to none at the first tile's edge.
+        constexpr double SIDE_FADE_FROM = -150;
+        constexpr double SIDE_FADE_TO = -118;
         constexpr double FLOOR = 112;
-        const Path pocket = Path()
-                                .moveTo({frame.left, LUMEN_FACE})
-                                .lineTo({EDGE + 24, LUMEN_FACE})
-                                .lineTo({EDGE + 24, 74})
-                                .curveTo({EDGE + 24, 88}, {EDGE, 86}, {EDGE, 104})
-                                .lineTo({EDGE, FLOOR})
-                                .lineTo({frame.left, FLOOR})
-                                .close();
         canvas.fill(
-            pocket,
+            rectangle({frame.left, LUMEN_FACE, SIDE_FADE_TO, FLOOR}),
             Paint::linear({0, LUMEN_FACE}, {0, FLOOR},
                           {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
         fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
-        // Its side fades as the band's foot does, so that no hard edge bites into the band beside the tiles.
-        canvas.keep(Paint::linear({EDGE, 0}, {EDGE + 24, 0}, {{0, BLACK}, {1, CLEAR}}));
+        // Its side fades evenly from top to foot, as the band's foot does, so that no edge bites into the band beside
+        // the tiles.
+        canvas.keep(Paint::linear({SIDE_FADE_FROM, 0}, {SIDE_FADE_TO, 0}, {{0, BLACK}, {1, CLEAR}}));
     }
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,

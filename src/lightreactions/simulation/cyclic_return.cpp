@@ -38,10 +38,13 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Out in the stroma on the stator's side, where they left F0: in a column just beyond the stator, above the
-/// membrane's heads, a proton's width apart. The first goes to the top, so that none passes over one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(37, -57), SYNTHASE + c(37, -41), SYNTHASE + c(37, -25),
-                                               SYNTHASE + c(37, -9)};
+/// Just out of F0, in the stroma between the stalk and the stator arm, below the head and its turning arrow.
+constexpr Vector OUT_BESIDE_STALK = SYNTHASE + (synthase::BESIDE_STALK - synthase::ROTOR);
+/// Out in the stroma where they left F0, on the membrane's stroma face and below the head, clear of the stator: the
+/// last beside the stalk, the others along the face to the stalk's left, between F0 and photosystem I. The first goes
+/// furthest, so that none passes over one at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-51, -2), SYNTHASE + c(-37.5, -2), SYNTHASE + c(-24, -2),
+                                               OUT_BESIDE_STALK};
 
 }  // namespace
 
@@ -222,7 +225,8 @@ void InteractLightReactions::runCycleProtons() {
         turnRotor(t(1000 + 800 * turn));
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
-        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2100 + 700 * turn)).over(t(500));
+        tween(proton).to(OUT_BESIDE_STALK).after(t(2100 + 700 * turn)).over(t(150));
+        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2250 + 700 * turn)).over(t(350));
     }
     bond(atp, p, t(4000));
     doStepFadeAfter(t(5000));

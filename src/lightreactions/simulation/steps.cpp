@@ -172,7 +172,8 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Tap the reaction centre P700, the dark green pair, to excite two of its electrons."},
         {&Simulation::cyclePairToAcceptor,
          "Drag each of the two excited electrons up and to the left, onto the primary acceptor, a chlorophyll a "
-         "molecule. As before, it, vitamin K and the iron–sulphur clusters each hold one electron at a time."},
+         "molecule. As before, it, vitamin K and the iron–sulphur clusters each hold one electron at a time, so two "
+         "passes are shown as one."},
         {&Simulation::cyclePairToVitaminK, "Drag each electron from the primary acceptor up to vitamin K."},
         {&Simulation::cyclePairToIronSulphur,
          "Drag each electron from vitamin K up to the middle of the iron–sulphur (Fe–S) clusters."},
