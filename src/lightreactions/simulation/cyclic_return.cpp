@@ -43,7 +43,7 @@ constexpr Vector OUT_BESIDE_STALK = SYNTHASE + (synthase::BESIDE_STALK - synthas
 /// Out in the stroma where they left F0, on the membrane's stroma face and below the head, clear of the stator: the
 /// last beside the stalk, the others along the face to the stalk's left, between F0 and photosystem I. The first goes
 /// furthest, so that none passes over one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-51, -2), SYNTHASE + c(-37.5, -2), SYNTHASE + c(-24, -2),
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-51.5, -2), SYNTHASE + c(-37, -2), SYNTHASE + c(-22.5, -2),
                                                OUT_BESIDE_STALK};
 
 }  // namespace
