@@ -32,6 +32,7 @@ Pictures appPictures() {
         photosystemPictures(),
         panoramaPictures(),
         openingZoomPictures(),
+        chloroplastQuestionPictures(),
         photosystemQuestionPictures(),
         photosystemPartPictures(),
         carrierQuestionPictures(),

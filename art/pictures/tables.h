@@ -47,6 +47,7 @@ Pictures panoramaPictures();
 Pictures openingZoomPictures();
 
 // quiz/: a question's picture shows what is asked about, and never the answer
+Pictures chloroplastQuestionPictures();
 Pictures photosystemQuestionPictures();
 Pictures photosystemPartPictures();
 Pictures carrierQuestionPictures();

@@ -354,7 +354,8 @@ TEST_F(PhotoexcitationSimulation, TheElectronsRoamClearOfTheLettersOnTheirRings)
 TEST_F(PhotoexcitationSimulation, TheOecStaysInPhotosystemTwoOnceFitted) {
     for (const auto& [step, isFitted] : {std::pair{15, false}, {26, true}, {28, true}}) {
         goTo(step);
-        EXPECT_EQ(scene.ps.path().ends_with("PSwithOec.png"), isFitted) << step;
+        // Every frame but the empty one draws the complex in.
+        EXPECT_EQ(!scene.ps.path().ends_with("/PS.png"), isFitted) << step;
     }
 }
 

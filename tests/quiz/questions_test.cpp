@@ -70,6 +70,10 @@ TEST(Questions, OnlyTheSelectedPartOfTheChloroplastIsLit) {
     EXPECT_TRUE(sitting.sees(folder + "lamella.png") && sitting.sees(folder + "lamella_btn_d.png"));
     sitting.tap(folder + "lamella_btn_d.png");
     EXPECT_FALSE(sitting.sees(folder + "lamella.png") || sitting.sees(folder + "lamella_btn_d.png"));
+    // The thylakoid that makes up both the grana and the lamellae is the whole system, not one disc.
+    sitting.tap(folder + "thylakoid_btn.png");
+    EXPECT_TRUE(sitting.sees("img/Dorovadoz Uzavu/Test/thylakoids.png"));
+    EXPECT_FALSE(sitting.sees(folder + "thylakoid.png"));
 }
 
 TEST(Questions, EachChloroplastQuestionHasOneRightNameAmongSix) {

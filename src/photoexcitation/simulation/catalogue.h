@@ -130,6 +130,8 @@ public:
     /// Photosystem II's frame once the learner has fitted its oxygen-evolving complex and its chlorophyll b, which it
     /// then shows in place, under the pieces.
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
+    /// And where the learner excites it, with its carriers' sockets where the carriers then lie.
+    void showPsTwoFrameOpen() { ps.showPicture(art("45/PSIIcomponents/PSopen.png")); }
     /// Where photosystem II is built, the membrane is a piece that leaves the loose molecules in the white.
     void showMembraneOfBuild() { membrane.showPicture(art("44/membraneOfBuild.png")); }
     /// Each membrane whose picture is drawn narrower, so that it can be shown wider than it is, out to the screen's

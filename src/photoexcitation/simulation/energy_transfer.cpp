@@ -64,9 +64,11 @@ void InteractPhotoexcitation::enterPsOneCentre() {
 
 void InteractPhotoexcitation::showOpenPsTwo() {
     showInMembrane(ps);
-    showPsTwoFrameWithOec();
+    showPsTwoFrameOpen();
 
-    layOut({ballRed, ballPurple, chBlue, chRed}, OPEN_PS_TWO, {{28, -75}, {-22, -75}, {-9, -45}, {8, -12}});
+    const simulation::OpenCarriers& carriers = simulation::PS_TWO_OPEN_CARRIERS;
+    layOut({ballRed, ballPurple, chBlue, chRed}, OPEN_PS_TWO,
+           {carriers.qB, carriers.qA, carriers.pheophytin, carriers.specialPair});
     layOutOn(carotenoids, OPEN_PS_TWO, 1, simulation::PS_TWO.carotenoids);
     layOutOn(chlorophylls, OPEN_PS_TWO, 1, simulation::PS_TWO.chlorophylls);
     showAll(psTwoMolecules);

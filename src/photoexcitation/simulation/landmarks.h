@@ -45,6 +45,15 @@ inline constexpr landmarks::PsTwo PS_TWO{
     .lumenFace = landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE,
 };
 
+/// Where the learner excites photosystem II, its carriers lie here, a little apart from their sockets in the build.
+struct OpenCarriers {
+    Vector qB;
+    Vector qA;
+    Vector pheophytin;
+    Vector specialPair;
+};
+inline constexpr OpenCarriers PS_TWO_OPEN_CARRIERS{{28, -75}, {-22, -75}, {-9, -45}, {8, -12}};
+
 /// Photosystem II is built in a piece of membrane that ends this far either side of the protein's middle, just beyond
 /// its antennae: the molecules that wait for the learner lie in the white beyond it, and none in its lumen.
 inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;

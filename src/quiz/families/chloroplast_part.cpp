@@ -19,18 +19,24 @@ struct PartRow {
     Vector overlayAt = CHLOROPLAST;
 };
 
+/// The thylakoid is lit as the whole system that it forms, every granum's discs and the stroma lamellae, as the
+/// question that asks for it describes it.
 constexpr std::array<PartRow, 7> PARTS{{
-    {Part::outerMembrane, "outer", "outermembrane", "outermembranedown", {173, 31}, -116},
-    {Part::intermembraneSpace, "inter", "intermemb_btn", "inter_d", {196, 32}, -79},
-    {Part::innerMembrane, "inner", "inner_btn", "inner_btn_down", {186, 38}, -45},
-    {Part::thylakoid, "thylakoid", "thylakoid_btn", "thylakoid_btn_d", {99, 31}, 69},
-    {Part::granum, "granum", "granum_btn", "granum_btn_d", {99, 31}, 69},
-    {Part::lamella, "lamella", "lamella_btn", "lamella_btn_d", {99, 31}, 32},
-    {Part::stroma, "stroma", "stroma_btn", "stroma_btn_d", {99, 29}, -5, {225, 125}, centre(-55, 10)},
+    {Part::outerMembrane, "3/outer", "outermembrane", "outermembranedown", {173, 31}, -116},
+    {Part::intermembraneSpace, "3/inter", "intermemb_btn", "inter_d", {196, 32}, -79},
+    {Part::innerMembrane, "3/inner", "inner_btn", "inner_btn_down", {186, 38}, -45},
+    {Part::thylakoid, "Test/thylakoids", "thylakoid_btn", "thylakoid_btn_d", {99, 31}, 69},
+    {Part::granum, "3/granum", "granum_btn", "granum_btn_d", {99, 31}, 69},
+    {Part::lamella, "3/lamella", "lamella_btn", "lamella_btn_d", {99, 31}, 32},
+    {Part::stroma, "3/stroma", "stroma_btn", "stroma_btn_d", {99, 29}, -5, {225, 125}, centre(-55, 10)},
 }};
 
+/// `name` is under the topic's pictures: the overlays give their folder, the labels are all in the lesson's.
 std::string file(const std::string& name) {
-    return "img/Dorovadoz Uzavu/3/" + name + ".png";
+    return "img/Dorovadoz Uzavu/" + name + ".png";
+}
+std::string labelFile(const std::string& name) {
+    return file("3/" + name);
 }
 
 }  // namespace
@@ -44,8 +50,8 @@ ChloroplastPartQuestion::ChloroplastPartQuestion(Stage& stage, Scope& hostWork, 
         if (isLast && row.part != content.last) continue;
         const Vector place = centre(157, row.labelY);
         Image& overlay = pictures.addImage(file(row.overlay), row.overlaySize, {.at = row.overlayAt, .alpha = 0});
-        Image& label = pictures.addImage(file(row.label), row.labelSize, {.at = place});
-        Image& pressed = pictures.addImage(file(row.pressed), row.labelSize, {.at = place, .alpha = 0});
+        Image& label = pictures.addImage(labelFile(row.label), row.labelSize, {.at = place});
+        Image& pressed = pictures.addImage(labelFile(row.pressed), row.labelSize, {.at = place, .alpha = 0});
         onTap(label, [this, look = Objects{overlay, pressed}, isRight = row.part == content.right](Vector) {
             toggle(look, isRight);
         });

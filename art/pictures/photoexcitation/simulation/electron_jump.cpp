@@ -101,7 +101,8 @@ Drawing psTwoLarge() {
                    .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
                   layout);
         canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
-        canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
+        // Begun clear of the electron that the learner leaves on pheophytin, and ended clear of the antenna.
+        canvas.text("Pheophytin", c(7, layout.pheophytinName.y), haloedLettering(8, Align::left));
     };
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -36,14 +38,17 @@ landmarks::PsTwo socketsOfPsTwo() {
 }
 
 /// Photosystem II with empty sockets for all but the fitted pieces, its quinone sockets named.
-void drawSocketedPsTwo(Canvas& canvas, const landmarks::PsTwo& sockets, const Cofactors& fitted) {
+/// `quinoneScale` is of the quinones' sockets.
+void drawSocketedPsTwo(Canvas& canvas, const landmarks::PsTwo& sockets, const Cofactors& fitted,
+                       double quinoneScale = 1) {
     Cofactors missing = allCofactorsBut(Cofactor::oec);
     for (const Cofactor cofactor : fitted) missing.erase(cofactor);
     drawPsTwo(canvas,
               {.without = missing,
                .sockets = true,
                .labels = PhotosystemLabels::parts,
-               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
+               .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE,
+               .quinoneScale = quinoneScale},
               sockets);
     nameSocket(canvas, QA_NAME, sockets.qA);
     nameSocket(canvas, QB_NAME, sockets.qB);
@@ -62,6 +67,24 @@ void drawEmptyPsTwo(Canvas& canvas) {
 void drawPsTwoWithOec(Canvas& canvas, const Cofactors& fitted) {
     const landmarks::PsTwo sockets = socketsOfPsTwo();
     drawSocketedPsTwo(canvas, sockets, fitted);
+    drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
+}
+
+/// Where the learner excites the built photosystem, its carriers lie a little apart from the sockets that they were
+/// fitted to, and its frame has them where they lie, under them. Its quinones' sockets are smaller than the pieces
+/// over them: so the antenna's chlorophyll a stands back from Q<sub>B</sub> only as far as the quinone needs, and not
+/// onto the chlorophyll b beside it.
+void drawOpenPsTwo(Canvas& canvas) {
+    constexpr double SMALLER_QUINONES = 0.85;
+    landmarks::PsTwo sockets = socketsOfPsTwo();
+    const auto unscaled = [](Vector place) { return place / simulation::PS_TWO_SCALE; };
+    // A smaller quinone stands on its lower edge; these stay centred under their pieces.
+    const Vector lowered{0, (1 - SMALLER_QUINONES) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
+    sockets.qB = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qB) - lowered;
+    sockets.qA = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qA) - lowered;
+    sockets.pheophytin = unscaled(simulation::PS_TWO_OPEN_CARRIERS.pheophytin);
+    sockets.specialPair = unscaled(simulation::PS_TWO_OPEN_CARRIERS.specialPair);
+    drawSocketedPsTwo(canvas, sockets, {Cofactor::chlorophylls, Cofactor::carotenoids}, SMALLER_QUINONES);
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
@@ -153,6 +176,7 @@ Pictures psTwoPieces() {
          [](Canvas& canvas) {
              drawPsTwoWithOec(canvas, {Cofactor::chlorophylls, Cofactor::carotenoids});
          }},
+        {folder + "PSopen.png", {228.25, 249}, drawOpenPsTwo},
         {folder + "chRed.png", {37, 30.5}, scaled(0.9, drawSpecialPair)},
         {folder + "chBlue.png", {28.5, 28.5}, drawPheophytin},
         {folder + "ballPurple.png", QUINONE, scaled(simulation::PS_TWO_SCALE, quinone(QA_NAME))},

@@ -1,0 +1,37 @@
+#include "art/kit/chloroplast.h"
+
+#include "art/kit/chloroplast_layers.h"
+#include "art/kit/shapes.h"
+#include "art/pictures/folders.h"
+#include "art/pictures/tables.h"
+
+namespace zuve::art {
+namespace {
+
+constexpr Colour GOLD = palette::sun;
+
+/// Every thylakoid of the organelle lit up at once, in the same layers as the drawing below it: the far grana, the
+/// stroma lamellae that join them, and the near grana opened to their lumen.
+void drawLitThylakoidSystem(Canvas& canvas) {
+    Path whole = frontGranaOutline().add(backGranaOutline());
+    for (const Lamellae which : ALL_LAMELLAE) whole.add(lamellaOutline(which));
+    drawAura(canvas, whole, 6, GOLD);
+
+    for (const GranumPlace& place : BACK_GRANA) {
+        drawAt(canvas, place.centre, place.scale, granum({.colour = GOLD.darker(0.06)}));
+    }
+    for (const Lamellae which : ALL_LAMELLAE) drawLamellae(canvas, which, GOLD);
+    for (const GranumPlace& place : FRONT_GRANA) {
+        const auto placed = canvas.transformed(place.transform());
+        drawGranum(canvas, {.colour = GOLD, .opened = FRONT_GRANUM_LOOK.opened});
+    }
+}
+
+}  // namespace
+
+Pictures chloroplastQuestionPictures() {
+    return {
+        pictureAt(PHOTOEXCITATION_TEST + "thylakoids.png", Box::around({}, CHLOROPLAST_SIZE), drawLitThylakoidSystem)};
+}
+
+}  // namespace zuve::art
