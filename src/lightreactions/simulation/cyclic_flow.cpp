@@ -120,7 +120,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
-    reachIntoPsOne(LIGHT_INTO_PS_ONE + PS_ONE_SHIFT);
+    reachIntoPsOne(PS_ONE_SHIFT);
     // Between the rays it would stand on ferredoxin and read as its name, so here it stands beside the right-hand ray.
     wavelengthText.at(wavelengthText.position() + c(WAVELENGTH_CLEAR_OF_FERREDOXIN, 0));
     return photosystem + sideNames + light;

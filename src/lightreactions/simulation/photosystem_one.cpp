@@ -136,15 +136,16 @@ Objects InteractLightReactions::showPsOne() {
 }
 
 /// The light moves with its wavelength, which stays between its rays as photosystem II's does.
-void InteractLightReactions::reachIntoPsOne(Vector by) {
-    light.at(light.position() + by);
+void InteractLightReactions::reachIntoPsOne(Vector shift) {
+    const Vector by = LIGHT_INTO_PS_ONE.at + shift;
+    light.at(light.position() + by).scaled(LIGHT_INTO_PS_ONE.scale);
     wavelengthText.at(wavelengthText.position() + c(by.x, 0));
 }
 
 Objects InteractLightReactions::showLitPsOne() {
     const Objects photosystem = showPsOne();
     const Objects light = showLight("700 nm");
-    reachIntoPsOne(LIGHT_INTO_PS_ONE);
+    reachIntoPsOne();
     return photosystem + light;
 }
 

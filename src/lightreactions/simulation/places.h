@@ -56,9 +56,11 @@ inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
 inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
-/// of an antenna: the left one on the inner file of the left-hand antenna, the right one at the outer edge of the
-/// right-hand antenna, clear of the accessory chlorophyll b. It still hangs down from above the top edge.
-inline constexpr Vector LIGHT_INTO_PS_ONE{13, 66};
+/// of an antenna: the left one on the inner file of the left-hand antenna, the right one on the chlorophyll a at the
+/// outer edge of the right-hand antenna, passing clear of the accessory chlorophyll b beside it. The light is drawn a
+/// little larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
+/// down from above the top edge.
+inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {17, 52.5}, .scale = 0.89};
 
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
