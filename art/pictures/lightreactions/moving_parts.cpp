@@ -14,7 +14,8 @@ namespace sheet = lightreactions::atpasesprite;
 Pictures pigments() {
     constexpr Size SMALL{22.75, 23.25};
     constexpr Size LARGE{26.5, 27};
-    constexpr std::array<Size, 9> CHLOROPHYLLS{{{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL}};
+    constexpr std::array<Size, 10> CHLOROPHYLLS{
+        {{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL, {28.5, 29}}};
 
     Pictures table{
         {LIGHT_REACTIONS_LESSON + "17/h10.png", CHLOROPHYLLS[0], drawChlorophyllBIcon},
