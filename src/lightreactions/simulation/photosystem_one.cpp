@@ -18,7 +18,7 @@ constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
 /// stay clear of the antenna and of the acceptor's name.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-5.5, 1.5), centre(-17.5, -11)};
 /// Side by side across its middle, clear of each other and of its name.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(10.5, -39.75), centre(-5.5, -39.75)};
+constexpr Pair PAIR_ON_VITAMIN_K{centre(10.5, -39.75), centre(-6.5, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
