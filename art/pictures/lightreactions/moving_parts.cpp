@@ -14,7 +14,8 @@ namespace sheet = lightreactions::atpasesprite;
 Pictures pigments() {
     constexpr Size SMALL{22.75, 23.25};
     constexpr Size LARGE{26.5, 27};
-    constexpr std::array<Size, 9> CHLOROPHYLLS{{{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL}};
+    constexpr std::array<Size, 10> CHLOROPHYLLS{
+        {{26, 26.5}, SMALL, LARGE, SMALL, LARGE, LARGE, SMALL, LARGE, SMALL, {28.5, 29}}};
 
     Pictures table{
         {LIGHT_REACTIONS_LESSON + "17/h10.png", CHLOROPHYLLS[0], drawChlorophyllBIcon},
@@ -72,7 +73,7 @@ Pictures movingPartPictures() {
         {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
-        {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(36), 0.6},
+        {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(32), 0.6},
         {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnr, 0.5},
         {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
         {folder + "21/nadph.png", COENZYME_SIZE, drawNadph},

@@ -75,7 +75,7 @@ constexpr landmarks::PsTwo completeCloseUp() {
 /// the special pair, and of the energy that the antenna beside it takes up.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {-7.5, -16.5};
+    layout.pheophytinName = {-0.5, -18};
     return layout;
 }
 

@@ -14,7 +14,7 @@ using namespace simulation;
 /// stood there, on it: the excited pair on P700, and the pair on the acceptor clear of its name.
 constexpr Vector PS_ONE_SHIFT{-6, -5};
 constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 21), centre(18, 21)} + PS_ONE_SHIFT;
-constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-11, -1), centre(-29, -1)} + PS_ONE_SHIFT;
+constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-5.5, 1.5), centre(-17.5, -11)} + PS_ONE_SHIFT;
 /// Side by side across the quinone's middle, clear of each other and of its name.
 constexpr Pair PAIR_ON_VITAMIN_K{centre(-10.5, -44.75), centre(6.5, -44.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(27, -76), centre(47, -77)};
@@ -120,7 +120,7 @@ Objects InteractLightReactions::showCyclingPsOne() {
 Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
-    reachIntoPsOne(LIGHT_INTO_PS_ONE + PS_ONE_SHIFT);
+    reachIntoPsOne(PS_ONE_SHIFT);
     // Between the rays it would stand on ferredoxin and read as its name, so here it stands beside the right-hand ray.
     wavelengthText.at(wavelengthText.position() + c(WAVELENGTH_CLEAR_OF_FERREDOXIN, 0));
     return photosystem + sideNames + light;

@@ -146,7 +146,7 @@ private:
     DisplayObject& showMembrane(double belowCentre = 0);
     /// The light that falls on an antenna, and its wavelength.
     Objects showLight(const std::string& wavelength);
-    void reachIntoPsOne(Vector by);
+    void reachIntoPsOne(Vector shift = {});
     void showSunlit(Image& backdrop, double scale = 0.8);
     Objects placeRays();
     void askForSun();

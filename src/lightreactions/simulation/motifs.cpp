@@ -62,7 +62,7 @@ Objects InteractLightReactions::placeRays() {
     rayYellowTwo.at(centre(0, -100));
     rayYellowThree.at(centre(100, -100));
     wavelengthText.setText("680 nm   700 nm   720 nm");
-    wavelengthText.at(centre(0, -150));
+    wavelengthText.at(centre(0, -144));
 
     Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree, wavelengthText};
     view.insert(rays);

@@ -18,7 +18,7 @@ constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
 /// stay clear of the antenna and of the acceptor's name.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-5.5, 1.5), centre(-17.5, -11)};
 /// Side by side across its middle, clear of each other and of its name.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(12.5, -39.75), centre(-4.5, -39.75)};
+constexpr Pair PAIR_ON_VITAMIN_K{centre(10.5, -39.75), centre(-6.5, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
@@ -136,15 +136,16 @@ Objects InteractLightReactions::showPsOne() {
 }
 
 /// The light moves with its wavelength, which stays between its rays as photosystem II's does.
-void InteractLightReactions::reachIntoPsOne(Vector by) {
-    light.at(light.position() + by);
+void InteractLightReactions::reachIntoPsOne(Vector shift) {
+    const Vector by = LIGHT_INTO_PS_ONE.at + shift;
+    light.at(light.position() + by).scaled(LIGHT_INTO_PS_ONE.scale);
     wavelengthText.at(wavelengthText.position() + c(by.x, 0));
 }
 
 Objects InteractLightReactions::showLitPsOne() {
     const Objects photosystem = showPsOne();
     const Objects light = showLight("700 nm");
-    reachIntoPsOne(LIGHT_INTO_PS_ONE);
+    reachIntoPsOne();
     return photosystem + light;
 }
 

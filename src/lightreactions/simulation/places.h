@@ -35,7 +35,8 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -72));
+/// On the lower half of QB, so that the quinone stays in sight above them.
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -65));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
@@ -56,9 +57,11 @@ inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
 inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
-/// of an antenna: the left one on the inner file of the left-hand antenna, the right one at the outer edge of the
-/// right-hand antenna, clear of the accessory chlorophyll b. It still hangs down from above the top edge.
-inline constexpr Vector LIGHT_INTO_PS_ONE{13, 66};
+/// of an antenna: the left one on the inner file of the left-hand antenna, the right one on the chlorophyll a at the
+/// outer edge of the right-hand antenna, passing clear of the accessory chlorophyll b beside it. The light is drawn a
+/// little larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
+/// down from above the top edge.
+inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {17, 52.5}, .scale = 0.89};
 
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
