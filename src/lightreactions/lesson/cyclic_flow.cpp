@@ -31,9 +31,14 @@ constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 /// Side by side on plastocyanin's upper corners, clear above its name.
 constexpr Pair PAIR_ON_PC{centre(118, 62.5), centre(82, 62.5)};
-/// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
-constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
-constexpr double DEPTH_OF_B6F_NAME = 27;
+/// Into b6f, each electron and each pumped proton rounds one end of its name, so that neither covers it, and goes
+/// on down through the complex's middle, never along its outer edges.
+constexpr Pair PAST_B6F_NAME{centre(-56, -32), centre(-144, -32)};
+constexpr Pair BESIDE_B6F_NAME{centre(-57, -18), centre(-143, -18)};
+constexpr Pair BELOW_B6F_NAME{centre(-64, -5), centre(-136, -5)};
+/// b6f's two haems on either side of its middle, which the electrons pass through.
+constexpr Pair UPPER_HAEMS{centre(-77, -1), centre(-123, -1)};
+constexpr Pair LOWER_HAEMS{centre(-77, 23), centre(-123, 23)};
 
 /// Far enough apart that plastocyanin docks between them and that, crossing b6f, they pass either side of its name.
 constexpr Pair protonsAtB6f(double down) {
@@ -96,7 +101,7 @@ void LearnLightReactions::sinkPairIntoB6f() {
 void LearnLightReactions::pumpProtonsAgain() {
     showPairUnderWay(PAIR_IN_B6F);
 
-    movePair(firstProtons, FIRST_LUMEN_ROW, t(500), t(1000));
+    pumpPair(FIRST_LUMEN_ROW, t(500), t(1000));
     unlock(t(2000));
 }
 
@@ -130,7 +135,7 @@ void LearnLightReactions::repeatCycle() {
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
     sinkPair(t(6000));
-    movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
+    pumpPair(SECOND_LUMEN_ROW, t(7000), t(1000));
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_PC, t(7500), t(1000));
@@ -183,11 +188,21 @@ void LearnLightReactions::sendAtpOff() {
 }
 
 void LearnLightReactions::sinkPair(double delay) {
-    const Vector below = c(0, DEPTH_OF_B6F_NAME);
-    travel(electrone, PAIR_ON_B6F.first, {BESIDE_B6F_NAME.first, BESIDE_B6F_NAME.first + below, PAIR_IN_B6F.first},
+    travel(electrone, PAIR_ON_B6F.first,
+           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, UPPER_HAEMS.first, LOWER_HAEMS.first,
+            PAIR_IN_B6F.first},
            delay, t(1000));
     travel(electroneTwo, PAIR_ON_B6F.second,
-           {BESIDE_B6F_NAME.second, BESIDE_B6F_NAME.second + below, PAIR_IN_B6F.second}, delay, t(1000));
+           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, UPPER_HAEMS.second, LOWER_HAEMS.second,
+            PAIR_IN_B6F.second},
+           delay, t(1000));
+}
+
+void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {
+    travel(hPlusTwo, PROTONS_IN_STROMA.second,
+           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, lumenRow.second}, delay, duration);
+    travel(hPlus, PROTONS_IN_STROMA.first,
+           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, lumenRow.first}, delay, duration);
 }
 
 void LearnLightReactions::showCyclicFlow() {
