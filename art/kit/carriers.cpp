@@ -117,7 +117,8 @@ void drawUnnamedPlastocyanin(Canvas& canvas) {
 
 void drawPlastocyanin(Canvas& canvas) {
     drawUnnamedPlastocyanin(canvas);
-    canvas.text("Pc", {0, 3}, {.size = 27});
+    // Large enough to be read where the protein is shown small, and low enough to leave the copper ion clear.
+    canvas.text("Pc", {0, 7}, {.size = 32});
 }
 
 void drawPlastoquinone(Canvas& canvas) {
