@@ -14,9 +14,9 @@ constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
 /// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
 constexpr Vector PC_HOME = centre(100, 77);
-/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer. It
-/// tucks its top under b6f's lumen lobes, which are drawn over it, and stays clear of the caption below.
-constexpr Vector PC_AT_B6F = centre(-100, 82);
+/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer. Its
+/// top meets b6f's lumen lobes without passing under them, and it stays clear of the caption below.
+constexpr Vector PC_AT_B6F = centre(-100, 86);
 
 constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
