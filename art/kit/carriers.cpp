@@ -117,8 +117,7 @@ void drawUnnamedPlastocyanin(Canvas& canvas) {
 
 void drawPlastocyanin(Canvas& canvas) {
     drawUnnamedPlastocyanin(canvas);
-    // Large enough to be read where the protein is shown small, and low enough to leave the copper ion clear.
-    canvas.text("Pc", {0, 7}, {.size = 32});
+    canvas.text("Pc", {0, 3}, {.size = 27});
 }
 
 void drawPlastoquinone(Canvas& canvas) {
