@@ -61,10 +61,10 @@ Drawing carotenoidIcon(double degrees) {
     });
 }
 
-void drawQuinone(Canvas& canvas, std::string_view name, Colour colour, QuinoneHead head) {
+void drawQuinone(Canvas& canvas, std::string_view name, Colour colour, QuinoneHead head, double nameSize) {
     drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
     if (!name.empty()) {
-        Lettering lettering{.size = 12, .colour = inkOn(colour)};
+        Lettering lettering{.size = nameSize, .colour = inkOn(colour)};
         lettering.size *= std::min(1.0, 22 / canvas.textWidth(name, lettering));
         canvas.text(name, {0, -0.3}, lettering);
         return;

@@ -27,8 +27,9 @@ enum class QuinoneHead { benzoquinone, naphthoquinone };
 
 /// A six-membered body that bears its name (`QA_NAME`, "K"), or, if it is given none, a small formula of its head with
 /// the quinone's two oxygens.
+/// `nameSize` is its letters' largest size: a longer name is set smaller, to fit.
 void drawQuinone(Canvas& canvas, std::string_view name, Colour colour = palette::quinone,
-                 QuinoneHead head = QuinoneHead::benzoquinone);
+                 QuinoneHead head = QuinoneHead::benzoquinone, double nameSize = 12);
 Drawing quinone(std::string_view name);
 Drawing vitaminK(std::string_view name);
 /// A cube of four iron and four sulphur atoms.

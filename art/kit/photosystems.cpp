@@ -94,7 +94,7 @@ Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, cons
     // An enlarged quinone of photosystem II grows upwards from its lower edge, where electrons come to rest on it.
     const double raised = cofactor == Cofactor::vitaminK ? 0 : (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
     return {cofactor, position - c(0, raised), regularPolygon({}, (QUINONE_RADIUS + 1) * scale, 6, 0),
-            [shown, above = look.quinoneNamesAbove, cofactor, scale](Canvas& canvas) {
+            [shown, above = look.quinoneNamesAbove, cofactor, scale, nameSize = look.quinoneNameSize](Canvas& canvas) {
                 const auto sized = canvas.at({}, scale);
                 // Named on it or above it, or in a picture shown too small for the letters, each quinone is the same
                 // hexagon.
@@ -103,7 +103,8 @@ Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, cons
                 } else {
                     drawQuinone(
                         canvas, shown, palette::quinone,
-                        cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone);
+                        cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone,
+                        nameSize);
                 }
                 if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
             }};

@@ -58,6 +58,8 @@ struct PhotosystemLook {
     double vitaminKScale = 1;
     /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.
     double quinoneScale = 1;
+    /// Of the letters on photosystem II's quinones: larger, to fill the hexagon, in a picture shown small.
+    double quinoneNameSize = 12;
     /// Where rings are laid over photosystem II's quinones, the rings' radius, which the antenna keeps clear of.
     double quinoneRings = 0;
 };
@@ -66,7 +68,8 @@ inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;
 
 inline const PhotosystemLook NAMED{.labels = PhotosystemLabels::name};
 /// Shown large, where its quinones can bear their names.
-inline const PhotosystemLook NAMED_LARGE{.labels = PhotosystemLabels::name, .quinonesNamed = true, .quinoneScale = 1.4};
+inline const PhotosystemLook NAMED_LARGE{
+    .labels = PhotosystemLabels::name, .quinonesNamed = true, .quinoneScale = 1.4, .quinoneNameSize = 16};
 /// Photosystem I shown large, with the names that the learner met in building it.
 inline const PhotosystemLook PS_ONE_LARGE{
     .labels = PhotosystemLabels::name, .quinonesNamed = true, .vitaminKLettered = true, .specialPairNamed = true};

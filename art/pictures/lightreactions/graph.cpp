@@ -33,7 +33,7 @@ constexpr std::array<Term, 5> PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxy
                                         {2, "2 NADPH", "reduced carrier", drawNadph, 0.8, {0, 24}},
                                         {2, "2 H<sup>+</sup>", "protons", drawProton, 1.05, {27, 0}},
                                         {3, "3 ATP", "energy carrier", drawAtp, 0.72, {0, 22}},
-                                        {3, "3 H<sub>2</sub>O", "water", drawWater, 0.68, {0, 21}}}};
+                                        {3, "3 H<sub>2</sub>O", "water", drawWater, 0.62, {0, 22.5}}}};
 
 /// The terms share one width of panel, whatever their number.
 void drawSide(Canvas& canvas, std::span<const Term> terms, double y, Colour ground) {

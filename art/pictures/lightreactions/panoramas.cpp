@@ -60,7 +60,11 @@ void drawWayToFnr(Canvas& canvas) {
     drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
-    drawAt(canvas, PS_ONE + (landmarks::PS_ONE.plastocyaninDock * PS_ONE_SCALE), 0.42, drawPlastocyanin);
+    // Plastocyanin hangs just below the foot of photosystem I, clear of its outline.
+    constexpr double PC_SCALE = 0.42;
+    drawAt(canvas,
+           PS_ONE + (c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT) * PS_ONE_SCALE) + c(0, (32.5 * PC_SCALE) + 1),
+           PC_SCALE, drawPlastocyanin);
     // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
     drawAt(canvas, {160, -53}, 0.3, drawFnr);
     drawRegionName(canvas, "Stroma", {-120, -75}, 14);
@@ -173,9 +177,11 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     if (strip == SynthaseStrip::lesson) {
         // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little left of the
         // middle, so that it stands in the gap between two of the protons the lesson gathers close beneath it.
-        const Vector pcAt = psOneFoot + c(-13, PC_HALF_HEIGHT);
-        drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
-        canvas.text("Pc", pcAt + c(0, 1.4), {.size = 8.5});
+        // A little larger than the simulation's, for a name that can be read below the copper ion.
+        constexpr double LESSON_PC_SCALE = 0.2;
+        const Vector pcAt = psOneFoot + c(-13, (32.5 * LESSON_PC_SCALE) + 0.8);
+        drawAt(canvas, pcAt, LESSON_PC_SCALE, drawUnnamedPlastocyanin);
+        canvas.text("Pc", pcAt + c(0, 1.6), {.size = 9.2});
         // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
         drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 

@@ -14,9 +14,9 @@ constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 constexpr Vector FERREDOXIN_AT_B6F = centre(-90, -72);
 /// Docked against photosystem I's lumen face, below it, and clear of the caption panel on every screen.
 constexpr Vector PC_HOME = centre(100, 77);
-/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer. It
-/// tucks its top under b6f's lumen lobes, which are drawn over it, and stays clear of the caption below.
-constexpr Vector PC_AT_B6F = centre(-100, 82);
+/// Docked on cytochrome f's lumen face, below the membrane: plastocyanin is soluble and never enters the bilayer. Its
+/// top meets b6f's lumen lobes without passing under them, and it stays clear of the caption below.
+constexpr Vector PC_AT_B6F = centre(-100, 86);
 
 constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
@@ -31,9 +31,14 @@ constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
 constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 /// Side by side on plastocyanin's upper corners, clear above its name.
 constexpr Pair PAIR_ON_PC{centre(118, 62.5), centre(82, 62.5)};
-/// On the way into b6f each electron passes beside its name, one to each side, so that neither covers it.
-constexpr Pair BESIDE_B6F_NAME{centre(-50, -43), centre(-150, -43)};
-constexpr double DEPTH_OF_B6F_NAME = 27;
+/// Into b6f, each electron and each pumped proton rounds one end of its name, so that neither covers it, and goes
+/// on down through the complex's middle, never along its outer edges.
+constexpr Pair PAST_B6F_NAME{centre(-56, -32), centre(-144, -32)};
+constexpr Pair BESIDE_B6F_NAME{centre(-57, -18), centre(-143, -18)};
+constexpr Pair BELOW_B6F_NAME{centre(-64, -5), centre(-136, -5)};
+/// b6f's two haems on either side of its middle, which the electrons pass through.
+constexpr Pair UPPER_HAEMS{centre(-77, -1), centre(-123, -1)};
+constexpr Pair LOWER_HAEMS{centre(-77, 23), centre(-123, 23)};
 
 /// Far enough apart that plastocyanin docks between them and that, crossing b6f, they pass either side of its name.
 constexpr Pair protonsAtB6f(double down) {
@@ -96,7 +101,7 @@ void LearnLightReactions::sinkPairIntoB6f() {
 void LearnLightReactions::pumpProtonsAgain() {
     showPairUnderWay(PAIR_IN_B6F);
 
-    movePair(firstProtons, FIRST_LUMEN_ROW, t(500), t(1000));
+    pumpPair(FIRST_LUMEN_ROW, t(500), t(1000));
     unlock(t(2000));
 }
 
@@ -130,7 +135,7 @@ void LearnLightReactions::repeatCycle() {
     movePair(cyclingElectrons, PAIR_ON_B6F, t(4000), t(1000));
     tween(ferredoxin).to(FERREDOXIN_HOME).after(t(5500)).over(t(1000));
     sinkPair(t(6000));
-    movePair(firstProtons, SECOND_LUMEN_ROW, t(7000), t(1000));
+    pumpPair(SECOND_LUMEN_ROW, t(7000), t(1000));
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_PC, t(7500), t(1000));
@@ -162,8 +167,9 @@ void LearnLightReactions::makeAtpFromCycle() {
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
         tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
         tween(protons[i]).to(synthase::BESIDE_STALK + Vector{1, 7}).after(start + t(2500)).over(t(400));
-        // Out in the stroma, it is one proton among many.
-        tween(protons[i]).fadeOut().after(start + t(3000)).over(t(500));
+        // Out in the stroma, it is one proton among many: it fades as it leaves the synthase, and the last is gone
+        // before the ATP is shown made.
+        tween(protons[i]).fadeOut().after(start + t(2400)).over(t(500));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
@@ -183,11 +189,21 @@ void LearnLightReactions::sendAtpOff() {
 }
 
 void LearnLightReactions::sinkPair(double delay) {
-    const Vector below = c(0, DEPTH_OF_B6F_NAME);
-    travel(electrone, PAIR_ON_B6F.first, {BESIDE_B6F_NAME.first, BESIDE_B6F_NAME.first + below, PAIR_IN_B6F.first},
+    travel(electrone, PAIR_ON_B6F.first,
+           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, UPPER_HAEMS.first, LOWER_HAEMS.first,
+            PAIR_IN_B6F.first},
            delay, t(1000));
     travel(electroneTwo, PAIR_ON_B6F.second,
-           {BESIDE_B6F_NAME.second, BESIDE_B6F_NAME.second + below, PAIR_IN_B6F.second}, delay, t(1000));
+           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, UPPER_HAEMS.second, LOWER_HAEMS.second,
+            PAIR_IN_B6F.second},
+           delay, t(1000));
+}
+
+void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {
+    travel(hPlusTwo, PROTONS_IN_STROMA.second,
+           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, lumenRow.second}, delay, duration);
+    travel(hPlus, PROTONS_IN_STROMA.first,
+           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, lumenRow.first}, delay, duration);
 }
 
 void LearnLightReactions::showCyclicFlow() {

@@ -136,6 +136,8 @@ private:
     void showPairUnderWay(Pair electronPlaces);
     /// From ferredoxin's dock down into b6f.
     void sinkPair(double delay);
+    /// The two waiting protons, from the stroma through b6f to a row in the lumen.
+    void pumpPair(Pair lumenRow, double delay, double duration);
 
     // z_scheme.cpp
     void introduceZScheme();

@@ -200,8 +200,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADP⁺. This "
          "is non-cyclic electron flow."},
         {&Lesson::askForMoreAtp,
-         "Non-cyclic flow gives 3 ATP for every 2 NADPH, just what the Calvin cycle uses. Other work in the "
-         "chloroplast needs more ATP, so the electrons can also take another route."},
+         "Non-cyclic flow gives about 3 ATP for every 2 NADPH, the ratio the Calvin cycle uses. Where the chloroplast "
+         "needs more ATP, for other work and to keep that ratio, the electrons can take another route."},
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
@@ -233,8 +233,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The four protons shown flow back to the stroma through ATP synthase’s F₀, and make the ATP drawn here. The "
          "four that plastoquinone brought, not shown, make a second."},
         {&Lesson::sendAtpOff,
-         "This is cyclic photophosphorylation. Its only product is ATP, which tops up the supply for the Calvin "
-         "cycle."},
+         "This is cyclic photophosphorylation. Its only product is ATP: it adds ATP, without NADPH, where the "
+         "chloroplast needs more."},
 
         // 76: the Z scheme
         {&Lesson::introduceZScheme,
