@@ -1,5 +1,7 @@
 #include "platform/fonts.h"
 
+#include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace zuve::platform {
@@ -12,10 +14,39 @@ constexpr int MEASURING_SIZE = 200;
 constexpr int POINTS_FOR_FINE_SIZES = 9;
 constexpr double DPI_PER_PIXEL = 72.0 / POINTS_FOR_FINE_SIZES;
 
+/// Faces kept at their sizes, of each weight: enough for a screen's captions, labels and buttons.
+constexpr std::size_t SIZES_KEPT = 4;
+
+/// White premultiplied is its alpha in every channel. Done so, a line costs a fraction of what the general
+/// conversion does, and comes out the same.
+void premultiplyWhite(SDL_Surface& surface) {
+    constexpr Uint32 WHITE_RGB = 0x00FFFFFF;
+    const auto rows = [&](auto&& each) {
+        for (int y = 0; y < surface.h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+            for (Uint32& pixel : std::span(row, static_cast<std::size_t>(surface.w))) each(pixel);
+        }
+    };
+    bool isWhite = surface.format->format == SDL_PIXELFORMAT_ARGB8888;
+    if (isWhite) rows([&](const Uint32& pixel) { isWhite = isWhite && (pixel & WHITE_RGB) == WHITE_RGB; });
+    if (!isWhite) {
+        SDL_PremultiplyAlpha(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
+                             surface.format->format, surface.pixels, surface.pitch);
+        return;
+    }
+    rows([](Uint32& pixel) {
+        const Uint32 alpha = pixel >> 24;
+        pixel = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+    });
+}
+
 }  // namespace
 
-Fonts::Fonts(const std::filesystem::path& assets)
-    : measuring_{open(assets, false), open(assets, true)}, drawing_{open(assets, false), open(assets, true)} {}
+Fonts::Fonts(const std::filesystem::path& assets) : measuring_{open(assets, false), open(assets, true)} {
+    for (const bool isBold : {false, true}) {
+        for (std::size_t i = 0; i < SIZES_KEPT; ++i) drawing_[isBold].push_back({.face = open(assets, isBold)});
+    }
+}
 
 double Fonts::widthOf(std::string_view line, Font font) {
     int width = 0;
@@ -24,16 +55,24 @@ double Fonts::widthOf(std::string_view line, Font font) {
 }
 
 OwnedSurface Fonts::rasterise(const std::string& line, Font font, double pixelsPerUnit) {
-    TTF_Font* const face = drawing_[font.isBold].get();
     const auto dpi = static_cast<unsigned>(std::max(1L, std::lround(font.size * pixelsPerUnit * DPI_PER_PIXEL)));
-    TTF_SetFontSizeDPI(face, POINTS_FOR_FINE_SIZES, dpi, dpi);
+    TTF_Font* const face = drawingAt(font.isBold, dpi);
 
     OwnedSurface surface(TTF_RenderUTF8_Blended(face, line.c_str(), {255, 255, 255, 255}));
-    if (surface) {
-        SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                             surface->format->format, surface->pixels, surface->pitch);
-    }
+    if (surface) premultiplyWhite(*surface);
     return surface;
+}
+
+TTF_Font* Fonts::drawingAt(bool isBold, unsigned dpi) {
+    std::vector<Sized>& faces = drawing_[isBold];
+    auto found = std::ranges::find(faces, dpi, &Sized::dpi);
+    if (found == faces.end()) {
+        found = std::ranges::min_element(faces, {}, &Sized::lastUse);
+        TTF_SetFontSizeDPI(found->face.get(), POINTS_FOR_FINE_SIZES, dpi, dpi);
+        found->dpi = dpi;
+    }
+    found->lastUse = ++uses_;
+    return found->face.get();
 }
 
 Fonts::Face Fonts::open(const std::filesystem::path& assets, bool isBold) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -29,11 +32,22 @@ private:
         ~Library() { TTF_Quit(); }
     };
 
+    /// A face that draws at one size. Changing a face's size throws away the glyphs that it has drawn, and a line
+    /// costs several times as much from nothing as from glyphs drawn before.
+    struct Sized {
+        Face face;
+        unsigned dpi = 0;
+        std::uint64_t lastUse = 0;
+    };
+
     static Face open(const std::filesystem::path& assets, bool isBold);
+    /// One that draws at this size: kept from before if there is one, else the one unused longest, set to it.
+    TTF_Font* drawingAt(bool isBold, unsigned dpi);
 
     Library library_;
     std::array<Face, 2> measuring_;  ///< Regular and bold, left at one large size.
-    std::array<Face, 2> drawing_;
+    std::array<std::vector<Sized>, 2> drawing_;
+    std::uint64_t uses_ = 0;
 };
 
 }  // namespace zuve::platform

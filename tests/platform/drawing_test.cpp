@@ -141,6 +141,38 @@ TEST_F(Drawing, ShapesLinesAndTextLandOnTheirPlaces) {
     EXPECT_NEAR(inked.back(), text.contentBounds().right, 4);
 }
 
+/// The pixels of a line, row by row without the padding.
+std::vector<Uint32> pixelsOf(const SDL_Surface& line) {
+    std::vector<Uint32> pixels;
+    for (int y = 0; y < line.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(line.pixels) + y * line.pitch);
+        pixels.insert(pixels.end(), row, row + line.w);
+    }
+    return pixels;
+}
+
+TEST(Lettering, ALineIsWrittenAlikeWhateverSizesAndWeightsCameBeforeIt) {
+    platform::Fonts fonts(platform::assetsFolder());
+    const std::string line = "Plastocyanin carries one electron.";
+    // More sizes than are kept ready, in both weights, and back to the first.
+    for (const double size : {12.0, 20.0, 13.5, 30.0, 16.0, 24.0, 9.0, 12.0, 20.0}) {
+        for (const bool isBold : {false, true}) {
+            const Font font{.size = size, .isBold = isBold};
+            const platform::OwnedSurface written = fonts.rasterise(line, font, 1.5);
+            const platform::OwnedSurface fresh = platform::Fonts(platform::assetsFolder()).rasterise(line, font, 1.5);
+            ASSERT_TRUE(written && fresh);
+            SCOPED_TRACE(testing::Message() << size << (isBold ? " bold" : " regular"));
+            EXPECT_NEAR(written->h, font.lineHeight() * 1.5, 1.5);
+            EXPECT_EQ(written->w, fresh->w);
+            EXPECT_EQ(written->h, fresh->h);
+            const std::vector<Uint32> pixels = pixelsOf(*written);
+            EXPECT_TRUE(pixels == pixelsOf(*fresh));
+            // White, premultiplied: every channel is as strong as the alpha.
+            EXPECT_TRUE(std::ranges::all_of(pixels, [](Uint32 pixel) { return pixel == (pixel >> 24) * 0x01010101U; }));
+        }
+    }
+}
+
 TEST_F(Drawing, ASubscriptIsSmallerAndLowerThanItsLetterAndEndsWhereItsLineIsMeasured) {
     const Font font = systemFontBold(40);
     const Text& text = stage.root.addText("HH<sub>HH</sub>", {font, BLACK}, {.at = {200, 100}, .anchor = {0, 0}});
