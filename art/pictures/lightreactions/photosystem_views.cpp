@@ -71,11 +71,12 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
-/// Pheophytin named below and to the left of its ring, clear of the way that the excited electrons take up to it from
-/// the special pair, and of the energy that the antenna beside it takes up.
+/// Pheophytin named below its ring, as the next close-up names it, clear of the antenna's inner chlorophylls and of the
+/// energy that they pass inwards; a little higher, so that it stays clear of the charge that the simulation shows on
+/// the special pair beneath it.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {-7.5, -16.5};
+    layout.pheophytinName = {12, -15.5};
     return layout;
 }
 
@@ -216,8 +217,10 @@ void drawOecHighlight(Canvas& canvas) {
 
 /// The close-up in which the learner lets protons into the lumen: its lumen holds them and its complex, and melts
 /// away behind the top of the caption panel, which the scenes lay over the picture, so that the lowest proton stands
-/// on the blue.
+/// on the blue. The simulation lets this close-up hang over the panel's rim, so its lumen ends there.
 constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
+/// The lesson's own close-ups lie behind the caption panel, and their lumen runs on to the foot of the tallest screen.
+constexpr LumenGround DEEP_PS_TWO_LUMEN{.floor = 232, .fade = 8};
 
 /// `anchor` is the share of the picture's width at which the scenes hold it.
 Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
@@ -269,11 +272,11 @@ Pictures photosystemPictures() {
          {1054.25, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "10/base.png",
-         {569.25, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.5, completeCloseUp(), {}, PS_TWO_LUMEN)},
+         {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
+         psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/base.png",
-         {1127.75, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.25, completeCloseUp(), {}, PS_TWO_LUMEN)},
+         {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
+         psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
         {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
