@@ -21,6 +21,9 @@ constexpr Vector PQ_SITE = centre(14, -32);
 /// leave its electrons a clear way over them into b6f.
 constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, 7), PQ_SITE + c(19.5, 7)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
+/// A little further from b6f, so that the zoom onto photosystem I carries it wholly off the narrower screens rather
+/// than leaving a sliver of it at their left edge; a wide screen still shows it whole.
+constexpr Vector PQ_BEYOND_ZOOM = PQ_AT_B6F + c(-6, 0);
 
 /// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
 constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
@@ -164,6 +167,7 @@ void LearnLightReactions::zoomInOnPsOne() {
     fadeIn({ferredoxin});
     // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    tween(pq).to(PQ_BEYOND_ZOOM).over(t(1000));
     unlock(t(1300));
 }
 
@@ -171,6 +175,7 @@ void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
     showPair(thirdProtons, PROTONS_PUMPED);
+    pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();
