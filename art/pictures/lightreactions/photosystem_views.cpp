@@ -29,7 +29,7 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
     .acceptorName = {21, 12},
-    .vitaminK = {-18, -20},
+    .vitaminK = {-14, -20},
     .fX = {4, -47},
     .fA = {-8, -70},
     .fB = {22, -68},
@@ -252,9 +252,11 @@ void drawPsOneCloseUp(Canvas& canvas) {
     const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
     // P700's leader meets the foot of the special pair, between its two chlorophylls, where the excited pair that the
-    // lesson shows on them leaves it in sight.
+    // lesson shows on them leaves it in sight. Vitamin K is drawn nearly as large for the protein as in the picture
+    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows.
     drawAt(canvas, c(155, -28) + shift, 0.55,
-           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}}, PS_ONE_CLOSE_UP));
+           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}, .vitaminKScale = 1.4},
+                 PS_ONE_CLOSE_UP));
 }
 
 }  // namespace
