@@ -71,12 +71,12 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
-/// Pheophytin named below its ring, as the next close-up names it, clear of the antenna's inner chlorophylls and of the
-/// energy that they pass inwards; a little higher, so that it stays clear of the charge that the simulation shows on
-/// the special pair beneath it.
+/// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
+/// and of the energy that they pass inwards; a little higher and further left, so that it stays clear of the special
+/// pair and its charge where the simulation lays them beneath it.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {12, -15.5};
+    layout.pheophytinName = {6, -17.5};
     return layout;
 }
 
