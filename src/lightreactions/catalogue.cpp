@@ -10,7 +10,8 @@ Catalogue::Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {
 
 void Catalogue::hideAssets() {
     CatalogueBase::hideAssets();
-    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted, membrane}, 1);
+    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted, membrane, stromaName, lumenName},
+             1);
 }
 
 Sprite& Catalogue::addRotor() {

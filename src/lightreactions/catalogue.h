@@ -84,8 +84,8 @@ public:
     Image& hPlusTen = addProton();
     Image& hPlusEleven = addProton();
     Image& hPlusTwelve = addProton();
-    Image& baseDotted = into_.addImage("lightreactions/learn/11/base.png", {1127.75, 272}, {.anchor = {0.25, 0.5}});
-    Image& baseCenter = into_.addImage("lightreactions/learn/10/base.png", {569.25, 272});
+    Image& baseDotted = into_.addImage("lightreactions/learn/11/base.png", {1127.75, 464}, {.anchor = {0.25, 0.5}});
+    Image& baseCenter = into_.addImage("lightreactions/learn/10/base.png", {569.25, 464});
     Image& h = into_.addImage("lightreactions/learn/11/H.png", {28, 28});
     Image& hPlus = addProton();
     Image& highlight = into_.addImage("lightreactions/learn/11/highlight.png", {105.25, 52});

@@ -124,7 +124,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -40), centre(160, -28)}},
         {41, ELECTRON, {}},
-        {41, NADPH, {centre(160, -96)}},
+        {41, NADPH, {centre(160, -88)}},
         {43, NADPH, {{442, 49.64}, {442, 25}}},
         {43, OXYGEN, {{60.58, 232.13}, {44.98, 232.13}}},
         {46, NADPH, {}},

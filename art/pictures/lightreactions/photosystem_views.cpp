@@ -29,7 +29,7 @@ constexpr landmarks::PsOne PS_ONE_CLOSE_UP{
     .specialPair = {5, 42},
     .acceptor = {-38, 9},
     .acceptorName = {21, 12},
-    .vitaminK = {-18, -20},
+    .vitaminK = {-14, -20},
     .fX = {4, -47},
     .fA = {-8, -70},
     .fB = {22, -68},
@@ -71,11 +71,12 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
-/// Pheophytin named below and to the left of its ring, clear of the way that the excited electrons take up to it from
-/// the special pair, and of the energy that the antenna beside it takes up.
+/// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
+/// and of the energy that they pass inwards; a little higher and further left, so that it stays clear of the special
+/// pair and its charge where the simulation lays them beneath it.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {-0.5, -18};
+    layout.pheophytinName = {6, -17.5};
     return layout;
 }
 
@@ -216,8 +217,10 @@ void drawOecHighlight(Canvas& canvas) {
 
 /// The close-up in which the learner lets protons into the lumen: its lumen holds them and its complex, and melts
 /// away behind the top of the caption panel, which the scenes lay over the picture, so that the lowest proton stands
-/// on the blue.
+/// on the blue. The simulation lets this close-up hang over the panel's rim, so its lumen ends there.
 constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
+/// The lesson's own close-ups lie behind the caption panel, and their lumen runs on to the foot of the tallest screen.
+constexpr LumenGround DEEP_PS_TWO_LUMEN{.floor = 232, .fade = 8};
 
 /// `anchor` is the share of the picture's width at which the scenes hold it.
 Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
@@ -249,9 +252,11 @@ void drawPsOneCloseUp(Canvas& canvas) {
     const Vector shift = -landmarks::PS_ONE_CLOSE_UP_SHIFT;
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
     // P700's leader meets the foot of the special pair, between its two chlorophylls, where the excited pair that the
-    // lesson shows on them leaves it in sight.
+    // lesson shows on them leaves it in sight. Vitamin K is drawn nearly as large for the protein as in the picture
+    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows.
     drawAt(canvas, c(155, -28) + shift, 0.55,
-           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}}, PS_ONE_CLOSE_UP));
+           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}, .vitaminKScale = 1.4},
+                 PS_ONE_CLOSE_UP));
 }
 
 }  // namespace
@@ -269,11 +274,11 @@ Pictures photosystemPictures() {
          {1054.25, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "10/base.png",
-         {569.25, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.5, completeCloseUp(), {}, PS_TWO_LUMEN)},
+         {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
+         psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/base.png",
-         {1127.75, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.25, completeCloseUp(), {}, PS_TWO_LUMEN)},
+         {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
+         psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
         {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},

@@ -21,6 +21,9 @@ constexpr Vector PQ_SITE = centre(14, -32);
 /// leave its electrons a clear way over them into b6f.
 constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, 7), PQ_SITE + c(19.5, 7)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
+/// A little further from b6f, so that the zoom onto photosystem I carries it wholly off the narrower screens rather
+/// than leaving a sliver of it at their left edge; a wide screen still shows it whole.
+constexpr Vector PQ_BEYOND_ZOOM = PQ_AT_B6F + c(-6, 0);
 
 /// The carried plastoquinol ends beside b6f, where the plastoquinone it becomes stands.
 constexpr Vector WAY_TO_B6F = centre(48, -6) - PQ_SITE;
@@ -46,6 +49,8 @@ constexpr Pair PAIR_BESIDE_PC{centre(319, 69), centre(355, 69)};
 constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
+/// The stroma's and the lumen's names grow as the view widens to the whole chain, so that they stay as easy to read.
+constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
@@ -133,6 +138,7 @@ void LearnLightReactions::passPairToPlastocyanin() {
     showPair(secondProtons, WATER_PROTONS);
 
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
+    for (DisplayObject& name : sideNames) tween(name).toScale(SIDE_NAMES_ON_WHOLE_CHAIN).after(t(500)).over(t(1000));
     emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
     movePair(electrons, PAIR_ON_PC, t(2000), t(1000));
@@ -141,6 +147,7 @@ void LearnLightReactions::passPairToPlastocyanin() {
 
 void LearnLightReactions::pumpProtons() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
+    scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -149,6 +156,7 @@ void LearnLightReactions::pumpProtons() {
 
 void LearnLightReactions::carryPairToPsOne() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
+    scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));
@@ -160,10 +168,13 @@ void LearnLightReactions::zoomInOnPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
+    scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
 
     fadeIn({ferredoxin});
+    for (DisplayObject& name : sideNames) tween(name).toScale(1).over(t(1000));
     // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    tween(pq).to(PQ_BEYOND_ZOOM).over(t(1000));
     unlock(t(1300));
 }
 
@@ -171,6 +182,7 @@ void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
     showPair(thirdProtons, PROTONS_PUMPED);
+    pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(0.7).show();
     ferredoxin.show();

@@ -13,8 +13,11 @@ constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
 constexpr Vector FNR = centre(160, -31);
 /// Low in that domain, clear of FNR's name above them.
 constexpr Pair PAIR_ON_FNR{centre(160, -40), centre(160, -28)};
-constexpr Vector NADP_ON_FNR = centre(160, -96);
+/// On the site in FNR's upper domain, where NADP⁺ binds: its lower half over the domain's top.
+constexpr Vector NADP_ON_FNR = centre(160, -88);
 constexpr Vector PROTON_ON_FNR = centre(162, -67);
+/// In the stroma beside FNR, in sight on every screen, from where the proton is taken up.
+constexpr Vector PROTON_IN_STROMA = centre(214, -112);
 /// Low enough for the second NADPH above it to stand clear of the screen's top edge.
 constexpr Vector NADPH_RELEASED = centre(160, -128);
 
@@ -53,7 +56,7 @@ void LearnLightReactions::ferryElectronsToFnr() {
 void LearnLightReactions::bringNadp() {
     showWayToFnr(PAIR_ON_FNR);
     nadp.at(centre(160, -200)).show().toFront();
-    hPlus.at(centre(162, -300)).show().toFront();
+    hPlus.at(PROTON_IN_STROMA).show().toFront();
 
     tween(nadp).to(NADP_ON_FNR).after(t(500)).over(t(1000));
     tween(hPlus).to(PROTON_ON_FNR).after(t(500)).over(t(1000));

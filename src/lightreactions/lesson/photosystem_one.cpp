@@ -17,7 +17,9 @@ constexpr Pair PAIR_ON_P700{centre(164.5, -5.5), centre(151, -10)};
 constexpr Pair PAIR_ON_ACCEPTOR{centre(134, -29.5), centre(131.9, -17)};
 /// Where the pair sets off on its hops up to the iron-sulphur clusters.
 constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
-constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {20, -30}, {15, -40}, {30, -40}}};
+/// The second hop, onto the lowest cluster, stands far enough right and up for the left electron to clear the
+/// clusters' name and vitamin K.
+constexpr std::array<Vector, 4> HOPS_FROM_ACCEPTOR{{{10, -15}, {24, -32}, {15, -40}, {30, -40}}};
 constexpr Pair PAIR_BELOW_FERREDOXIN = PAIR_LEAVING_ACCEPTOR + HOPS_FROM_ACCEPTOR.back();
 
 /// On screen: on plastocyanin's lower rim, below its name and above the caption.
