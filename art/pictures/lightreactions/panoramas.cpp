@@ -126,11 +126,10 @@ void drawChainToCount(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-22, 58});
 }
 
-/// How the strip around ATP synthase is drawn. The lesson, which gathers its protons close under photosystem I, hangs
-/// plastocyanin at its dock and names the synthase's parts beyond the stator. The simulation, whose protons lie lower,
-/// draws the carriers as its closer views of photosystem I do, plastocyanin below the photosystem's foot and
-/// ferredoxin with its cluster, and names the parts on the rotor's side, where its later view of the synthase has
-/// room for them at every shape of screen.
+/// How the strip around ATP synthase is drawn. Both draw the carriers as the closer views of photosystem I do,
+/// plastocyanin below the photosystem's foot and ferredoxin with its cluster, and name F1 and F0 on the rotor's side.
+/// The lesson, which gathers its protons close under photosystem I, sets plastocyanin between two of them and keeps
+/// the synthase's name beside it, below the stroma's pH.
 enum class SynthaseStrip { lesson, simulation };
 
 /// The membrane has a gap for the ATP synthase, which is a picture of its own.
@@ -170,35 +169,17 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     constexpr double PS_ONE_SCALE = 0.33;
     const Vector psOneAt{8, foot.top - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
-    constexpr double PC_SCALE = 0.185;
     const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
-    constexpr double PC_HALF_HEIGHT = 32.5 * PC_SCALE;
     const Vector psOneFoot = psOneAt + c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT * PS_ONE_SCALE);
-    if (strip == SynthaseStrip::lesson) {
-        // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little left of the
-        // middle, so that it stands in the gap between two of the protons the lesson gathers close beneath it.
-        // A little larger than the simulation's, for a name that can be read below the copper ion.
-        constexpr double LESSON_PC_SCALE = 0.2;
-        const Vector pcAt = psOneFoot + c(-13, (32.5 * LESSON_PC_SCALE) + 0.8);
-        drawAt(canvas, pcAt, LESSON_PC_SCALE, drawUnnamedPlastocyanin);
-        canvas.text("Pc", pcAt + c(0, 1.6), {.size = 9.2});
-        // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
-        drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
-
-        // To the left of the rotor, as in the simulation; the name of F1 below the ADP that binds on that side of the
-        // head, or the ATP it becomes.
-        const Lettering lettering{.size = 12, .halo = WHITE};
-        canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
-        canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
-        // Its own name stays beside it: the lesson shows the stroma's pH over the head.
-        canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
-        return;
-    }
-    // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I, a little right of the
-    // middle, so that it stands between the protons in the row beneath it, clear of them.
-    const Vector pcAt = psOneFoot + c(2.5, PC_HALF_HEIGHT);
-    drawAt(canvas, pcAt, PC_SCALE, drawUnnamedPlastocyanin);
-    canvas.text("Pc", pcAt + c(0, 1.3), {.size = 7.5});
+    const bool lesson = strip == SynthaseStrip::lesson;
+    // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I. In the lesson it stands a
+    // little left of the middle, in the gap between two of the protons gathered close beneath it, and a little larger,
+    // for a name that can be read below the copper ion; in the simulation a little right of the middle, between the
+    // protons in the lower row.
+    const double pcScale = lesson ? 0.2 : 0.185;
+    const Vector pcAt = psOneFoot + c(lesson ? -13 : 2.5, (32.5 * pcScale) + (lesson ? 0.8 : 0));
+    drawAt(canvas, pcAt, pcScale, drawUnnamedPlastocyanin);
+    canvas.text("Pc", pcAt + c(0, lesson ? 1.6 : 1.3), {.size = lesson ? 9.2 : 7.5});
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
@@ -207,8 +188,13 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     const Lettering lettering{.size = 12, .halo = WHITE};
     canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
     canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
-    // Its own name stands over its head, clear of both.
-    canvas.text("ATP synthase", SYNTHASE + c(0, -75), {.size = 10.5});
+    // Its own name stands over its head, clear of both; the lesson shows the stroma's pH there, so it keeps the name
+    // beside it.
+    if (lesson) {
+        canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
+    } else {
+        canvas.text("ATP synthase", SYNTHASE + c(0, -75), {.size = 10.5});
+    }
 }
 
 Drawing synthaseMembrane(SynthaseStrip strip) {
