@@ -15,7 +15,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "P680, the reaction centre of photosystem II, is named for the wavelength that it absorbs best. Tap the "
          "680\u00a0nm ray to shine that light on PSII."},
         {&Simulation::harvestPsTwoChlorophylls,
-         "The antenna’s chlorophyll a absorbs red light near 680\u00a0nm and passes the energy to P680. Accessory "
+         "The antenna’s chlorophyll a absorbs red light and passes the energy on to P680. Accessory "
          "pigments catch shorter wavelengths: tap the ten chlorophyll b (light green, five a side)."},
         {&Simulation::harvestPsTwoCarotenoids,
          "Carotenoids are accessory pigments too: they catch blue light. Tap each of the four carotenoids (orange "
@@ -83,7 +83,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "the "
          "700\u00a0nm ray to shine that light on PSI."},
         {&Simulation::harvestPsOneCarotenoids,
-         "In PSI too, antenna chlorophyll a absorbs red light near 700\u00a0nm and passes the energy to P700. "
+         "In PSI too, antenna chlorophyll a absorbs red light and passes the energy on to P700. "
          "Accessory pigments catch shorter wavelengths: tap the three orange carotenoids (two left, one right)."},
         {&Simulation::harvestPsOneChlorophylls,
          "Now tap each of the ten accessory chlorophyll b molecules (light green, five on each side) to pass on its "
@@ -163,7 +163,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::choose700ForCycle,
          "Tap the 700 nm ray, the wavelength that P700 absorbs best, to excite photosystem I’s reaction centre."},
         {&Simulation::harvestCycleChlorophylls,
-         "As before, antenna chlorophyll a absorbs red light near 700\u00a0nm and passes the energy to P700. "
+         "As before, antenna chlorophyll a absorbs red light and passes the energy on to P700. "
          "Accessory pigments catch shorter wavelengths: tap the ten chlorophyll b (light green, five a side)."},
         {&Simulation::harvestCycleCarotenoids,
          "Tap each of the three carotenoids (orange chains, two on the left and one on the right) to pass on its "
