@@ -138,7 +138,8 @@ void LearnLightReactions::makeTwoMoreAtp() {
     atp.at(ATP_ROW[0]);
 
     for (std::size_t i = 0; i < PASSES.size(); ++i) {
-        passProton(protons[PROTONS_PER_ATP + i], t(500 + 2000 * i), t(PASSES[i].slide));
+        passProton(protons[PROTONS_PER_ATP + i], t(500 + 2000 * i), t(PASSES[i].slide),
+                   i + 1 == PASSES.size() ? Departure::last : Departure::early);
         turnRotor(t(2000 + 2000 * i));
         tween(p).toX(CX + PASSES[i].phosphateX).after(t(PASSES[i].nudgeAt)).over(t(500));
     }
@@ -213,12 +214,17 @@ Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
     return zoom;
 }
 
-void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide) {
+void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide, Departure departure) {
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
     tween(proton).to(OUT_BESIDE_STALK).after(delay + t(2000)).over(t(400));
-    // Once out, it mixes with the stroma, where one proton more is lost among many.
-    tween(proton).fadeOut().after(delay + t(2700)).over(t(600));
+    // Once out, it mixes with the stroma, where one proton more is lost among many. The last of a step's protons fades
+    // as it leaves the synthase, so that it is gone when the step is ready rather than caught half-faded over F0.
+    if (departure == Departure::last) {
+        tween(proton).fadeOut().after(delay + t(2000)).over(t(500));
+    } else {
+        tween(proton).fadeOut().after(delay + t(2700)).over(t(600));
+    }
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

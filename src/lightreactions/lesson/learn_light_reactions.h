@@ -117,7 +117,9 @@ private:
     Group& zoomOnSynthase();
     Group& showWaitingSynthase();
     Group& showLoadedSynthase(double phosphateX);
-    void passProton(DisplayObject& proton, double delay, double slide);
+    /// Whether a proton is the last through the synthase in its step.
+    enum class Departure { early, last };
+    void passProton(DisplayObject& proton, double delay, double slide, Departure departure = Departure::early);
     void releaseAtp(Image& molecule, Vector restingPlace, double delay);
 
     // cyclic_flow.cpp
