@@ -25,7 +25,8 @@ void drawAroundPqAndB6f(Canvas& canvas) {
                nameQuinones(on, PS_TWO_SCALE);
            });
     drawAt(canvas, {162, -6}, 0.5, psOne(NAMED));
-    drawRegionName(canvas, "Stroma", {-26, -68});
+    // Left of the cytochrome, so that the tick beside it once it is chosen stands clear of the name.
+    drawRegionName(canvas, "Stroma", {-36, -68});
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 

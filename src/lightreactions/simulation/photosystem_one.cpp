@@ -14,9 +14,9 @@ constexpr Vector PC_DOCK = centre(16, 50);
 constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
 /// From the reaction centre.
 constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
-/// Across the chlorophyll, one on its upper left and one on its lower right, so that neither hides the other and both
-/// stay clear of the antenna and of the acceptor's name.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-5.5, 1.5), centre(-17.5, -11)};
+/// On the chlorophyll's left and lower edges, so that neither hides the other and the chlorophyll, its name and its
+/// leader stay in sight, clear of the antenna.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-12, 6.5), centre(-23, -8.5)};
 /// Side by side across its middle, clear of each other and of its name.
 constexpr Pair PAIR_ON_VITAMIN_K{centre(10.5, -39.75), centre(-6.5, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
