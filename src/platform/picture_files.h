@@ -59,8 +59,8 @@ private:
     std::map<std::pair<std::string, TextureUse>, std::weak_ptr<FileTexture>> loaded_;
     std::vector<std::weak_ptr<FileTexture>> unfinished_;
     /// Each decoder holds a picture twice for a moment, as read and without its margins, and the memory that a
-    /// scene's opening takes grows with their number. A third of the cores decode a scene's pictures in good time.
-    Workers decoders_{std::max(1U, std::thread::hardware_concurrency() / 3)};
+    /// scene's opening takes grows with their number. A quarter of the cores decode a scene's pictures in good time.
+    Workers decoders_{std::max(1U, std::thread::hardware_concurrency() / 4)};
 };
 
 /// Each baked picture's own size, by its path.
