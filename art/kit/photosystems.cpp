@@ -311,6 +311,16 @@ std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const
 
 }  // namespace
 
+Points psTwoChlorophyllsA(const PhotosystemLook& look, const landmarks::PsTwo& layout) {
+    return antennaChlorophyllsA(layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
+                                look.chlorophyllBScale);
+}
+
+void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
+    drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
+                            look.chlorophyllBScale);
+}
+
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const auto quinones = quinoneClearances(layout, look);
     if (look.protein) {
@@ -319,7 +329,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.lumenFace + 4, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale);
+        drawPsTwoChlorophyllsA(canvas, look, layout);
     }
 
     auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);

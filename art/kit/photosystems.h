@@ -110,6 +110,11 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
                              std::span<const Vector> carotenoids, std::span<const Clearance> keptClear = {},
                              double chlorophyllBScale = 1, bool fileStandsOff = true);
+/// Photosystem II's antenna chlorophyll a as `drawPsTwo` draws them with `look`, standing off its quinones: for
+/// pictures laid over one of photosystem II.
+Points psTwoChlorophyllsA(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
+void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look = {},
+                            const landmarks::PsTwo& layout = landmarks::PS_TWO);
 
 /// The outlines of photosystem II's two antenna proteins, for highlighting them.
 Path antennaOutline();

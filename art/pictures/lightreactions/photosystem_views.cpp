@@ -194,7 +194,7 @@ void drawAntennaHighlight(Canvas& canvas) {
     const auto placed = canvas.at((SUNLIT_PS_TWO - SHOWN_AT) / SHOWN_SCALE, SUNLIT_SCALE / SHOWN_SCALE);
     canvas.fill(antennaOutline(), palette::sun.withAlpha(0.3));
     drawHighlight(canvas, antennaOutline());
-    drawAntennaChlorophyllA(canvas, landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids);
+    drawPsTwoChlorophyllsA(canvas, NAMED);
     drawPsTwo(canvas,
               {.without = {Cofactor::specialPair, Cofactor::acceptor, Cofactor::qA, Cofactor::qB, Cofactor::oec},
                .protein = false});

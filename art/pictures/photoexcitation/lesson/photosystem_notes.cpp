@@ -129,13 +129,12 @@ void drawEnergyPaths(Canvas& canvas) {
         double reach = 8;
     };
     Points chlorophyllsA;
-    for (const Vector place : antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids))
-        chlorophyllsA.push_back(onScreen(place));
+    for (const Vector place : psTwoChlorophyllsA()) chlorophyllsA.push_back(onScreen(place));
     // Each pigment is lit by light that the absorption spectrum shows it taking in well: chlorophyll b takes in
     // almost no red beyond 660 nm, so the red photon meets a chlorophyll a.
     constexpr double ORANGE_RED_LIGHT = 640;
     // The lowest chlorophyll a on the outer side of the right-hand antenna, below the blue light's chlorophyll b.
-    const Vector outerChlorophyllA = antennaChlorophyllsA(PS_TWO.chlorophylls, PS_TWO.carotenoids).back();
+    const Vector outerChlorophyllA = psTwoChlorophyllsA().back();
     const std::array<Ray, 4> RAYS{{{ORANGE_RED_LIGHT, PS_TWO.chlorophylls[2]},
                                    {VIOLET_LIGHT, PS_TWO.carotenoids[1], 2},
                                    {RED_LIGHT, outerChlorophyllA, 6},
