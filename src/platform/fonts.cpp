@@ -21,23 +21,25 @@ constexpr std::size_t SIZES_KEPT = 4;
 /// conversion does, and comes out the same.
 void premultiplyWhite(SDL_Surface& surface) {
     constexpr Uint32 WHITE_RGB = 0x00FFFFFF;
-    const auto rows = [&](auto&& each) {
-        for (int y = 0; y < surface.h; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
-            for (Uint32& pixel : std::span(row, static_cast<std::size_t>(surface.w))) each(pixel);
-        }
+    const auto row = [&](int y) {
+        auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+        return std::span(first, static_cast<std::size_t>(surface.w));
     };
     bool isWhite = surface.format->format == SDL_PIXELFORMAT_ARGB8888;
-    if (isWhite) rows([&](const Uint32& pixel) { isWhite = isWhite && (pixel & WHITE_RGB) == WHITE_RGB; });
+    for (int y = 0; isWhite && y < surface.h; ++y) {
+        isWhite = std::ranges::all_of(row(y), [](Uint32 pixel) { return (pixel & WHITE_RGB) == WHITE_RGB; });
+    }
     if (!isWhite) {
         SDL_PremultiplyAlpha(surface.w, surface.h, surface.format->format, surface.pixels, surface.pitch,
                              surface.format->format, surface.pixels, surface.pitch);
         return;
     }
-    rows([](Uint32& pixel) {
-        const Uint32 alpha = pixel >> 24;
-        pixel = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
-    });
+    for (int y = 0; y < surface.h; ++y) {
+        for (Uint32& pixel : row(y)) {
+            const Uint32 alpha = pixel >> 24;
+            pixel = alpha << 24 | alpha << 16 | alpha << 8 | alpha;
+        }
+    }
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void InteractLightReactions::carryPairToFnr() {
     Group& shrunk = showChain(pair);
     shrunk.place({});
     placeWaitingPlastoquinone(pq);
-    showPair(pair, PAIR_ON_CARRIED_FERREDOXIN + FERREDOXIN_DOCK);
+    showPair(pair, PAIR_ON_FERREDOXIN);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
 
