@@ -37,8 +37,54 @@ inline constexpr std::array<ColourBand, 6> COLOUR_BANDS{{{"Violet", 10, Colour::
                                                          {"Red", 371, Colour::hex(0xC52C28)}}};
 
 inline constexpr Box ENERGY_CHART = Box::around({240, 138}, {436.5, 248.32});
-/// The curve along which the handle runs, from violet down to red.
-inline constexpr Bezier ENERGY_CURVE{{450, -25}, {445, -10}, {440, 215}, {275, 231}};
+/// The handle's track, from top right down to bottom left. Two of its points end the handle's way; between them the
+/// handle stands, at each height, on the energy curve below.
+inline constexpr Bezier HANDLE_TRACK{{450, -25}, {445, -10}, {440, 215}, {275, 231}};
+/// The ends of the handle's way along its track, in hundredths of the track.
+inline constexpr int HANDLE_HIGHEST = 24;
+inline constexpr int HANDLE_LOWEST = 98;
 inline constexpr double ENERGY_POINTER_X = 238.9;
+
+/// The energy chart is a true graph: a photon's energy, E = hc / wavelength, rises evenly up its height, and
+/// wavelength runs evenly along its width, longest on the left. Its ends of the visible band, 400 nm and 700 nm, stand
+/// at the ends of the handle's way.
+inline constexpr double CHART_SHORTEST = 400;
+inline constexpr double CHART_LONGEST = 700;
+inline constexpr Vector CHART_SHORTEST_POINT = HANDLE_TRACK.at(HANDLE_HIGHEST / 100.0);
+inline constexpr Vector CHART_LONGEST_POINT = HANDLE_TRACK.at(HANDLE_LOWEST / 100.0);
+
+/// Planck's constant times the speed of light, in electronvolt nanometres.
+inline constexpr double HC = 1239.84;
+
+/// Where a photon's energy, in electronvolts, stands up the chart.
+constexpr double energyChartY(double electronvolts) {
+    const double most = HC / CHART_SHORTEST;
+    const double least = HC / CHART_LONGEST;
+    return CHART_SHORTEST_POINT.y +
+           (CHART_LONGEST_POINT.y - CHART_SHORTEST_POINT.y) * (most - electronvolts) / (most - least);
+}
+
+/// The energy whose place up the chart is this height.
+constexpr double energyAtChartY(double y) {
+    const double most = HC / CHART_SHORTEST;
+    const double least = HC / CHART_LONGEST;
+    return most - (most - least) * (y - CHART_SHORTEST_POINT.y) / (CHART_LONGEST_POINT.y - CHART_SHORTEST_POINT.y);
+}
+
+/// Where a wavelength, in nanometres, stands along the chart.
+constexpr double wavelengthChartX(double nanometres) {
+    return CHART_SHORTEST_POINT.x + (CHART_LONGEST_POINT.x - CHART_SHORTEST_POINT.x) * (nanometres - CHART_SHORTEST) /
+                                        (CHART_LONGEST - CHART_SHORTEST);
+}
+
+/// The point of the energy curve at this height.
+constexpr Vector energyCurveAt(double y) {
+    return {wavelengthChartX(HC / energyAtChartY(y)), y};
+}
+
+/// The point of the energy curve for photons of this wavelength.
+constexpr Vector energyCurvePoint(double nanometres) {
+    return {wavelengthChartX(nanometres), energyChartY(HC / nanometres)};
+}
 
 }  // namespace zuve::spectrum

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "photoexcitation/lesson/learn_photoexcitation.h"
+#include "photoexcitation/spectrum_landmarks.h"
 #include "support/checks.h"
 
 namespace zuve::photoexcitation {
@@ -247,16 +248,31 @@ TEST_F(PhotoexcitationLesson, TheExplorerScrollsTheTouchedPigmentBehindAWindowTh
     }
 }
 
+/// Reads a point of the energy chart off its two axes, each even from 400 nm (3.10 eV) at the handle's highest place to
+/// 700 nm (1.77 eV) at its lowest, and gives that photon's energy times its wavelength, the same for every photon.
+double energyTimesWavelength(Vector point) {
+    constexpr Vector VIOLET = spectrum::CHART_SHORTEST_POINT;
+    constexpr Vector RED = spectrum::CHART_LONGEST_POINT;
+    const double nanometres = 400 + 300 * (point.x - VIOLET.x) / (RED.x - VIOLET.x);
+    const double electronvolts = 3.0996 + (1.7712 - 3.0996) * (point.y - VIOLET.y) / (RED.y - VIOLET.y);
+    return nanometres * electronvolts;
+}
+
 TEST_F(PhotoexcitationLesson, TheSliderAndTheHandleFollowTheFingerAndStayWhereTheyAreLeft) {
     watch(26);
     learner.drag({170, 111}, {400, 111});
     watch(27);
     const Image& handle = learner.image(LESSON_ART + "15/handle.png");
-    EXPECT_THAT(handle.position(), isNear({432, 75}, 2));
+    EXPECT_EQ(handle.y, 75);
+    EXPECT_NEAR(energyTimesWavelength(handle.position()), 1240, 2);
 
     learner.drag(handle.position() + c(0, 5), {100, 205});
-    EXPECT_THAT(handle.position(), isNear({355, 200}, 2));
+    EXPECT_THAT(handle.position(), isNear({320, 200}, 1)) << "on the curve, whatever the finger's x";
     EXPECT_EQ(learner.image(LESSON_ART + "15/pointer.png").y, 200);
+    for (const double y : {20, 60, 120, 225, 200}) {
+        learner.drag(handle.position(), {handle.x, y});
+        EXPECT_NEAR(energyTimesWavelength(handle.position()), 1240, 2) << "at " << y;
+    }
     learner.drag(handle.position(), {100, 240}, 2);
     EXPECT_DOUBLE_EQ(handle.y, 220) << "the last height within its path";
 

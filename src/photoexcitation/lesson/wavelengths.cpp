@@ -1,29 +1,9 @@
 #include "photoexcitation/lesson/wavelengths.h"
 
-#include <algorithm>
-
 namespace zuve::photoexcitation {
-namespace {
-
-/// The energy curve at every hundredth of its parameter, from the top down.
-const std::vector<Vector>& handlePath() {
-    static const auto path = spectrum::ENERGY_CURVE.points(100);
-    return path;
-}
-
-// The handle stays between these points of its path.
-constexpr std::size_t HIGHEST = 24;
-constexpr std::size_t LOWEST = 98;
-
-/// The upper end of the piece of the path that passes this height.
-std::vector<Vector>::const_iterator pointAbove(double y) {
-    return std::ranges::upper_bound(handlePath(), y, {}, &Vector::y) - 1;
-}
-
-}  // namespace
 
 Wavelengths::Wavelengths(PageContext& context, Sunlight& sunlight) : Chapter(context), sunlight_(sunlight) {
-    curveHandle_.x = pointAbove(HANDLE_START)->x;
+    curveHandle_.x = spectrum::energyCurveAt(HANDLE_START).x;
 }
 
 void Wavelengths::stretchWave() {
@@ -82,10 +62,8 @@ void Wavelengths::moveHandle(const Touch& touch) {
     if (touch.phase != Phase::moved || !curveHandle_.isFocus()) return;
 
     const double y = touch.point.y - y0_;
-    if (y <= handlePath()[HIGHEST].y || y >= handlePath()[LOWEST].y) return;
-    const Vector above = pointAbove(y)[0];
-    const Vector below = pointAbove(y)[1];
-    curveHandle_.at(lerp(above, below, (y - above.y) / (below.y - above.y)));
+    if (y <= spectrum::CHART_SHORTEST_POINT.y || y >= spectrum::CHART_LONGEST_POINT.y) return;
+    curveHandle_.at(spectrum::energyCurveAt(y));
     curvePointer_.y = y;
 }
 
