@@ -2,6 +2,7 @@
 #include <set>
 
 #include "photoexcitation/lesson/learn_photoexcitation.h"
+#include "photoexcitation/lesson/photon_stream.h"
 #include "photoexcitation/spectrum_landmarks.h"
 #include "support/checks.h"
 
@@ -256,6 +257,40 @@ double energyTimesWavelength(Vector point) {
     const double nanometres = 400 + 300 * (point.x - VIOLET.x) / (RED.x - VIOLET.x);
     const double electronvolts = 3.0996 + (1.7712 - 3.0996) * (point.y - VIOLET.y) / (RED.y - VIOLET.y);
     return nanometres * electronvolts;
+}
+
+TEST_F(PhotoexcitationLesson, TheLensAlwaysShowsAWholePhotonAndNeverOneCutOffOnItsGlass) {
+    using namespace photon_stream;
+    watch(24);
+    const std::vector<Image*> streams = learner.imagesOf(LESSON_ART + "13/electronsStream.png");
+    ASSERT_THAT(streams, SizeIs(2));
+    // Two rounds of both streams, a frame at a time; each photon is sampled at its ends, edges and middle.
+    for (int frame = 0; frame < 500; ++frame) {
+        int whole = 0;
+        for (const Image* stream : streams) {
+            if (!stream->isShown()) continue;
+            const Vector window = stream->position() + stream->maskOffset;
+            for (const Photon& photon : PHOTONS) {
+                const Vector middle = stream->position() + placeOf(photon);
+                int onGlass = 0;
+                int seen = 0;
+                int samples = 0;
+                for (const double along : {-1.0, 0.0, 1.0}) {
+                    for (const double across : {-1.0, 0.0, 1.0}) {
+                        const Vector point = middle + ALONG * (along * HALF_LENGTH) + ACROSS * (across * HALF_WIDTH);
+                        const bool isOnGlass = point.distance(LENS) < GLASS_RADIUS;
+                        onGlass += isOnGlass;
+                        seen += isOnGlass && point.distance(window) < WINDOW_RADIUS;
+                        ++samples;
+                    }
+                }
+                EXPECT_TRUE(seen == 0 || seen == onGlass) << "cut off on the glass at frame " << frame;
+                whole += seen == samples;
+            }
+        }
+        EXPECT_GE(whole, 1) << "an empty lens at frame " << frame;
+        learner.wait(1000.0 / 60);
+    }
 }
 
 TEST_F(PhotoexcitationLesson, TheSliderAndTheHandleFollowTheFingerAndStayWhereTheyAreLeft) {

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "shell/constants.h"
 
 /// The photons of the beam under the magnifier, where its pictures draw them and where the lesson lets them be seen.
 ///
-/// The stream slides under a round window that stands (almost) still over the lens. A photon crossing the window's edge
-/// would show as a head without its wave, or a wave without its head, so the lesson shows a stream only while each of
-/// its photons in the window lies wholly inside it.
+/// The stream slides under a round window that stands (almost) still over the lens. The window's edge lies under the
+/// lens's rim, so that a photon comes in and goes out under the rim as under the rim of a real magnifier, and no
+/// photon is seen cut off on the clear glass.
 namespace zuve::photoexcitation::photon_stream {
 
 /// The window's centre in the stream picture, from the picture's centre, when a pass begins.
@@ -21,8 +19,10 @@ inline constexpr double LENS_RADIUS = 56;
 /// The way that the window runs over the picture, and the photons over the screen, in a pass.
 inline constexpr Vector ALONG{445 / 513.8813, 257 / 513.8813};
 inline constexpr Vector ACROSS{ALONG.y, -ALONG.x};
-/// Inside the lens's glass, which begins a unit inside its radius.
-inline constexpr double WINDOW_RADIUS = 52;
+/// The clear glass, which ends a unit inside the lens's radius, where the rim begins.
+inline constexpr double GLASS_RADIUS = LENS_RADIUS - 1;
+/// Under the rim, with room for the window's drift.
+inline constexpr double WINDOW_RADIUS = GLASS_RADIUS + 3;
 
 inline constexpr double HALF_LENGTH = 12;
 inline constexpr double HALF_WIDTH = 6.5;
@@ -33,40 +33,25 @@ struct Photon {
     int nanometres;
 };
 
-/// In pairs, far enough apart that one pair has left the window before the next is wholly in it.
-inline constexpr double PAIR_SPACING = 106;
-inline constexpr double FIRST_PAIR = 90;
-inline constexpr std::array<Photon, 8> PHOTONS{{{FIRST_PAIR, -8, 660},
-                                                {FIRST_PAIR, 8, 470},
-                                                {FIRST_PAIR + PAIR_SPACING, -8, 580},
-                                                {FIRST_PAIR + PAIR_SPACING, 8, 410},
-                                                {FIRST_PAIR + 2 * PAIR_SPACING, -8, 530},
-                                                {FIRST_PAIR + 2 * PAIR_SPACING, 8, 615},
-                                                {FIRST_PAIR + 3 * PAIR_SPACING, -8, 450},
-                                                {FIRST_PAIR + 3 * PAIR_SPACING, 8, 690}}};
+/// In pairs, close enough that, with the two streams a little over two thirds of a pass apart, a photon is always
+/// wholly on the glass; the first comes in and the last goes out while the window runs, so that none stands still in
+/// the lens while a stream waits for its next pass.
+inline constexpr double PAIR_SPACING = 78;
+inline constexpr double FIRST_PAIR = 100;
+inline constexpr std::array<Photon, 10> PHOTONS{{{FIRST_PAIR, -8, 660},
+                                                 {FIRST_PAIR, 8, 470},
+                                                 {FIRST_PAIR + PAIR_SPACING, -8, 580},
+                                                 {FIRST_PAIR + PAIR_SPACING, 8, 410},
+                                                 {FIRST_PAIR + 2 * PAIR_SPACING, -8, 530},
+                                                 {FIRST_PAIR + 2 * PAIR_SPACING, 8, 615},
+                                                 {FIRST_PAIR + 3 * PAIR_SPACING, -8, 450},
+                                                 {FIRST_PAIR + 3 * PAIR_SPACING, 8, 690},
+                                                 {FIRST_PAIR + 4 * PAIR_SPACING, -8, 640},
+                                                 {FIRST_PAIR + 4 * PAIR_SPACING, 8, 500}}};
 
 /// The photon's middle in the stream picture, from the picture's centre.
 constexpr Vector placeOf(const Photon& photon) {
     return WINDOW_START - ALONG * photon.along + ACROSS * photon.lane;
-}
-
-/// How clearly the stream may be seen with the window at this place in its picture: 0 while a photon is cut by the
-/// window's edge, rising to 1 as the photons come well inside it. The margin allows for a frame's movement, and the
-/// window's drift on screen (from the lens's middle) for a photon that the rim would cover.
-inline double opacityAt(Vector window, double drift) {
-    constexpr double MARGIN = 4;
-    constexpr double FADE = 6;
-    double opacity = 1;
-    for (const Photon& photon : PHOTONS) {
-        const Vector offset = placeOf(photon) - window;
-        const double along = std::abs(offset.dot(ALONG));
-        const double across = std::abs(offset.dot(ACROSS));
-        const double nearest = std::hypot(std::max(along - HALF_LENGTH, 0.0), std::max(across - HALF_WIDTH, 0.0));
-        if (nearest >= WINDOW_RADIUS + MARGIN) continue;
-        const double farthest = std::hypot(along + HALF_LENGTH, across + HALF_WIDTH);
-        opacity = std::min(opacity, std::clamp((WINDOW_RADIUS - MARGIN - drift - farthest) / FADE, 0.0, 1.0));
-    }
-    return opacity;
 }
 
 }  // namespace zuve::photoexcitation::photon_stream

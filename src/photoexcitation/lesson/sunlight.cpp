@@ -1,7 +1,5 @@
 #include "photoexcitation/lesson/sunlight.h"
 
-#include "photoexcitation/lesson/photon_stream.h"
-
 namespace zuve::photoexcitation {
 namespace {
 
@@ -59,13 +57,7 @@ void Sunlight::magnifyRay() {
     magnify_.slideMask(page.motion, {}).after(3000).over(700);
     passStream(electronsStream_, 4000, STREAM_WAY);
     passStream(electronsStreamTwo_, 6070, STREAM_WAY - c(0, 7));
-    page.loops.eachFrame([this] {
-        for (Wipe* stream : {&electronsStream_, &electronsStreamTwo_}) {
-            const Vector window = stream->image.maskOffset;
-            const double drift = (stream->image.position() + window).distance(photon_stream::LENS);
-            stream->image.alpha = photon_stream::opacityAt(window, drift);
-        }
-    });
+    tween(electronsStream_.image).toAlpha(1).after(4700).over(600);
 }
 
 void Sunlight::undoMagnifyRay() {
