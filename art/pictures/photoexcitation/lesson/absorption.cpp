@@ -32,9 +32,12 @@ void drawGlare(Canvas& canvas) {
         canvas.fill(polygon({{}, polar(reach, direction - 4), polar(reach, direction + 4)}),
                     Paint::radial({}, reach, {{0.3, beam}, {1, beam.withAlpha(0)}}));
     }
-    const double halo = 1.2 * SUN_RADIUS;
-    canvas.fill(circle({}, halo),
-                Paint::radial({}, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}}));
+    // The halo is brightest where the beams meet and spreads into the picture, ending short of the menu button.
+    const Vector spread = c(16, 16);
+    const double halo = 54;
+    canvas.fill(circle(spread, halo),
+                Paint::radial(spread, halo, {{0.15, WHITE}, {0.5, palette::sun.lighter(0.45)}, {1, beam.withAlpha(0)}},
+                              -spread));
     canvas.text("Sunlight", {0, SUN_RADIUS + 12}, {.size = 11});
 }
 
