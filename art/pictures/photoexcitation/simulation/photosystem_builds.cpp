@@ -90,24 +90,6 @@ void drawOpenPsTwo(Canvas& canvas) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
-/// A tray that the loose molecules wait on, over the membrane: a white card that floats a little above it. One that
-/// reaches below the picture melts, as the lumen does, into the white beneath, where its molecules go on lying.
-void drawTray(Canvas& canvas, const Box& tray) {
-    constexpr double MELT = 16;
-    const Box frame = canvas.frame();
-    const Path card = roundedRectangle(tray, 9);
-    const Colour rim = palette::ink.withAlpha(0.18);
-    if (tray.bottom <= frame.bottom) {
-        drawShadow(canvas, card, 2);
-        canvas.fill(card, WHITE.withAlpha(0.94));
-        canvas.stroke(card, rim, 0.8);
-        return;
-    }
-    const Vector top{0, frame.bottom - MELT};
-    canvas.fill(card, Paint::linear(top, {0, frame.bottom}, {{0, WHITE.withAlpha(0.94)}, {1, WHITE}}));
-    canvas.stroke(card, Paint::linear(top, {0, frame.bottom}, {{0, rim}, {1, rim.withAlpha(0)}}), 0.8);
-}
-
 /// Photosystem II is built in its membrane, which runs from edge to edge: the stroma above, the lumen below, which
 /// holds the oxygen-evolving complex. The step's loose molecules wait on trays over it, in the white.
 Drawing psTwoMembrane(int step) {
