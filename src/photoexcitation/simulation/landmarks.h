@@ -54,9 +54,14 @@ struct OpenCarriers {
 };
 inline constexpr OpenCarriers PS_TWO_OPEN_CARRIERS{{28, -75}, {-22, -75}, {-9, -45}, {8, -12}};
 
-/// Photosystem II is built in its membrane, which runs from edge to edge as wherever else it is shown. Its picture
-/// stands here, in content units from the middle of the screen.
-inline constexpr Vector PS_TWO_BUILD_MEMBRANE_AT = c(35, -38);
+/// Close up, the photosystems stand in their membrane shown at this scale, and their own pictures at 0.8.
+inline constexpr double CLOSE_UP_MEMBRANE_SCALE = 1.15;
+
+/// Photosystem II is built in its membrane, which runs from edge to edge and is as thick as where its antenna is then
+/// excited. Its picture stands here, in content units from the middle of the screen: its stromal face on the
+/// protein's, which stands 10 above the middle.
+inline constexpr Vector PS_TWO_BUILD_MEMBRANE_AT = c(
+    35, -10 + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE - landmarks::STRIP_STROMAL_FACE * CLOSE_UP_MEMBRANE_SCALE);
 
 /// The molecules that wait for the learner lie on trays over the membrane, so that none seems to lie in the bilayer or
 /// in the lumen yet. In content units from the middle of the screen, each step's trays: the loose complex, which the
@@ -68,7 +73,7 @@ struct BuildTrays {
 inline constexpr std::array<BuildTrays, 6> PS_TWO_BUILD_TRAYS{{
     {14, {{{-125, 9, -76, 51}, {}}}},
     {15, {{{150, 12, 300, 96}, {}}}},
-    {16, {{{135, 12, 230, 112}, {}}}},
+    {16, {{{135, 12, 230, 106}, {}}}},
     {17, {{{-101, -111, -59, 51}, {129, -111, 171, 51}}}},
     {18, {{{-141, 10, -99, 50}, {}}}},
     {19, {{{165, 40, 300, 80}, {}}}},

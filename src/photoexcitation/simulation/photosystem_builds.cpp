@@ -51,7 +51,7 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr Vector SITE = centre(35, -10);
     constexpr double EDGE_AIR = 10;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
-    membrane.at(centre() + simulation::PS_TWO_BUILD_MEMBRANE_AT).scaled(1).show();
+    membrane.at(centre() + simulation::PS_TWO_BUILD_MEMBRANE_AT).scaled(simulation::CLOSE_UP_MEMBRANE_SCALE).show();
     showMembraneOfBuild(current);
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});

@@ -90,22 +90,29 @@ void drawOpenPsTwo(Canvas& canvas) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
-/// Photosystem II is built in its membrane, which runs from edge to edge: the stroma above, the lumen below, which
-/// holds the oxygen-evolving complex. The step's loose molecules wait on trays over it, in the white.
+/// Photosystem II is built in its membrane, which runs from edge to edge, drawn as where its antenna is then excited:
+/// the stroma above, the lumen below, which holds the oxygen-evolving complex. The step's loose molecules wait on trays
+/// over it, in the white. The picture is shown enlarged, and all placed on it is given on the screen.
 Drawing psTwoMembrane(int step) {
     return [step](Canvas& canvas) {
-        constexpr double THINNER = 92;
+        constexpr double SCALE = simulation::CLOSE_UP_MEMBRANE_SCALE;
+        const auto onPicture = [](Vector onScreen) {
+            return (onScreen - simulation::PS_TWO_BUILD_MEMBRANE_AT) / SCALE;
+        };
         const Box frame = canvas.frame();
         drawBilayer(canvas,
                     {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
                      .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
-                     .headRadius = headRadiusFor(THINNER)});
+                     .headRadius = headRadiusFor(92)});
         // Above the protein, and in the lumen right of the oxygen-evolving complex.
-        drawRegionName(canvas, "Stroma", {0, -82});
-        drawRegionName(canvas, "Lumen", {62, 85});
+        drawRegionName(canvas, "Stroma", onPicture(c(35, -120)), 12 / SCALE);
+        drawRegionName(canvas, "Lumen", onPicture(c(97, 47)), 12 / SCALE);
         const auto& trays = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
         for (const Box& tray : trays.trays) {
-            if (tray.width() > 0) drawTray(canvas, tray.moved(-simulation::PS_TWO_BUILD_MEMBRANE_AT));
+            if (tray.width() <= 0) continue;
+            const Vector topLeft = onPicture({tray.left, tray.top});
+            const Vector bottomRight = onPicture({tray.right, tray.bottom});
+            drawTray(canvas, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
         }
     };
 }
@@ -114,7 +121,7 @@ Drawing psTwoMembrane(int step) {
 /// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma. It runs
 /// from edge to edge, and the loose molecules wait on a tray over it.
 void drawPsOneMembrane(Canvas& canvas) {
-    constexpr double MEMBRANE_SCALE = 1.15;
+    constexpr double MEMBRANE_SCALE = simulation::CLOSE_UP_MEMBRANE_SCALE;
     constexpr double PHOTOSYSTEM_SCALE = 0.8;
     constexpr double THICKNESS =
         (landmarks::STRIP_LUMEN_FACE - landmarks::STRIP_STROMAL_FACE) * MEMBRANE_SCALE / PHOTOSYSTEM_SCALE;
