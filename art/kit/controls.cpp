@@ -56,6 +56,27 @@ void drawShadow(Canvas& canvas, const Path& outline, double height) {
     drawAura(canvas, cast, height * 1.1, palette::ink.withAlpha(0.16));
 }
 
+void drawTray(Canvas& canvas, const Box& tray) {
+    constexpr double MELT = 16;
+    constexpr double CORNER = 9;
+    const Box frame = canvas.frame();
+    const Path card = roundedRectangle(tray, CORNER);
+    const Colour ground = WHITE.withAlpha(0.94);
+    const Colour rim = palette::ink.withAlpha(0.18);
+    if (tray.top >= frame.top && tray.bottom <= frame.bottom) {
+        drawShadow(canvas, card, 2);
+        canvas.fill(card, ground);
+        canvas.stroke(card, rim, 0.8);
+        return;
+    }
+    // From the edge that it runs past, into the picture.
+    const bool pastFoot = tray.bottom > frame.bottom;
+    const Vector edge{0, pastFoot ? frame.bottom : frame.top};
+    const Vector inner = edge + Vector{0, pastFoot ? -MELT : MELT};
+    canvas.fill(card, Paint::linear(inner, edge, {{0, ground}, {1, WHITE}}));
+    canvas.stroke(card, Paint::linear(inner, edge, {{0, rim}, {1, rim.withAlpha(0)}}), 0.8);
+}
+
 Pictures pushButton(const std::string& path, const std::string& pressedPath, Size size,
                     const std::function<void(Canvas&, bool pressed)>& draw) {
     return {{path, size, [draw](Canvas& canvas) { draw(canvas, false); }},

@@ -27,4 +27,8 @@ Pictures pushButton(const std::string& path, const std::string& pressedPath, Siz
 /// The soft shadow of something that floats `height` above the page.
 void drawShadow(Canvas& canvas, const Path& outline, double height);
 
+/// A tray that loose pieces wait on, over whatever the picture shows: a white card that floats a little above it. Where
+/// it runs past the top or the foot of the picture, it melts into the white beyond, where its pieces go on lying.
+void drawTray(Canvas& canvas, const Box& tray);
+
 }  // namespace zuve::art

@@ -50,6 +50,9 @@ inline constexpr Vector PS_TWO{129.5, 105};
 inline constexpr Vector P680{30, 264};
 inline constexpr Vector PS_ONE{292, 105};
 inline constexpr Vector P700{393, 202};
+/// The labels wait in their column on a tray that the picture draws over the membrane, clear of the bilayer, and
+/// melting at its top into the white above the picture.
+inline constexpr Box LABEL_TRAY{420, 20, 470, 254};
 }  // namespace slots
 
 }  // namespace zuve::quiz

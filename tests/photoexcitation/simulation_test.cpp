@@ -159,21 +159,33 @@ TEST_P(PhotoexcitationSimulationOnScreen, ThePhotonsPhotosystemLeavesTheWaveAndT
     EXPECT_FALSE(scene.psOne.path().ends_with("besideChart.png"));
 }
 
-TEST_P(PhotoexcitationSimulationOnScreen, TheMoleculesOfPhotosystemTwoWaitOutsideTheLumen) {
+// The membrane runs from edge to edge in both builds: each loose molecule waits wholly on a tray over it, so that none
+// seems to lie in the bilayer or the lumen before the learner places it.
+TEST_P(PhotoexcitationSimulationOnScreen, TheLooseMoleculesOfBothBuildsWaitOnTrays) {
     const std::vector<std::pair<int, Objects>> loose{{14, {scene.chRed}},
+                                                     {15, {scene.waterSplittingComplex}},
                                                      {16, scene.carotenoids},
                                                      {17, scene.chlorophylls},
                                                      {18, {scene.chBlue}},
-                                                     {19, {scene.ballRed, scene.ballPurple}}};
+                                                     {19, {scene.ballRed, scene.ballPurple}},
+                                                     {20, {scene.singleTwoB, scene.vitaminK, scene.fa}},
+                                                     {22, {scene.fa, scene.fb, scene.fx}}};
     for (const auto& [step, molecules] : loose) {
         goTo(step);
-        const DisplayObject& membrane = scene.membrane;
-        const double reach = simulation::PS_TWO_BUILD_MEMBRANE_REACH * membrane.xScale;
-        const Box lumen{membrane.position().x - reach,
-                        membrane.position().y + landmarks::STRIP_LUMEN_FACE * membrane.yScale,
-                        membrane.position().x + reach, membrane.contentBounds().bottom};
+        std::vector<Box> trays{simulation::PS_ONE_BUILD_TRAY};
+        if (step < 20) {
+            const auto& own = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+            trays.assign(own.trays.begin(), own.trays.end());
+        }
         for (const DisplayObject& molecule : molecules) {
-            EXPECT_FALSE(molecule.contentBounds().overlaps(lumen)) << step << " " << molecule.position();
+            const Box drawn = molecule.contentBounds();
+            EXPECT_TRUE(std::ranges::any_of(
+                trays,
+                [&](const Box& tray) {
+                    const Box onScreen = tray.moved(centre());
+                    return onScreen.contains({drawn.left, drawn.top}) && onScreen.contains({drawn.right, drawn.bottom});
+                }))
+                << step << " " << molecule.position();
         }
     }
 }

@@ -54,6 +54,10 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
         const double x = side * (END - 0.6);
         canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
     }
+    const Box tray = slots::LABEL_TRAY;
+    const Vector topLeft = inPicture({tray.left, tray.top});
+    const Vector bottomRight = inPicture({tray.right, tray.bottom});
+    drawTray(canvas, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);

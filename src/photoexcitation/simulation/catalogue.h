@@ -74,7 +74,7 @@ public:
     Image& ps = addPicture("45/PSIIcomponents/PS.png", {228.25, 249});
 
     // The same for photosystem I
-    Image& base = addPicture("46/PSIcomponents/base.png", {340, 241.25});
+    Image& base = addPicture("46/PSIcomponents/base.png", {600, 241.25});
     Image& fa = addPicture("46/PSIcomponents/FA.png", {42.25, 28.75});
     Image& fb = addPicture("46/PSIcomponents/FB.png", {42.25, 28.75});
     Image& fx = addPicture("46/PSIcomponents/FX.png", {42.25, 28.75});
@@ -132,8 +132,10 @@ public:
     void showPsTwoFrameWithOec() { ps.showPicture(art("45/PSIIcomponents/PSwithOec.png")); }
     /// And where the learner excites it, with its carriers' sockets where the carriers then lie.
     void showPsTwoFrameOpen() { ps.showPicture(art("45/PSIIcomponents/PSopen.png")); }
-    /// Where photosystem II is built, the membrane is a piece that leaves the loose molecules in the white.
-    void showMembraneOfBuild() { membrane.showPicture(art("44/membraneOfBuild.png")); }
+    /// Where photosystem II is built, the membrane holds trays over it for the step's loose molecules.
+    void showMembraneOfBuild(int step) {
+        membrane.showPicture(art("44/membraneOfBuild" + std::to_string(step) + ".png"));
+    }
     /// Each membrane whose picture is drawn narrower, so that it can be shown wider than it is, out to the screen's
     /// edges, at the horizontal scale that gives all on it its own shape again.
     void showCloseUpWide() {

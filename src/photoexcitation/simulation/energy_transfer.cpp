@@ -89,7 +89,7 @@ void InteractPhotoexcitation::showOpenPsOne() {
 void InteractPhotoexcitation::showInMembrane(Image& photosystem) {
     const Vector place = openPlace(photosystem);
     photosystem.at(place).scaled(OPEN_SCALE).show();
-    constexpr double MEMBRANE_SCALE = 1.15;
+    constexpr double MEMBRANE_SCALE = simulation::CLOSE_UP_MEMBRANE_SCALE;
     membrane.at(place + inMembrane(photosystem, OPEN_SCALE, MEMBRANE_SCALE)).scaled(MEMBRANE_SCALE).show();
     showMembraneWithSidesNamed();
 }

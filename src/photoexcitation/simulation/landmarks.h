@@ -54,9 +54,35 @@ struct OpenCarriers {
 };
 inline constexpr OpenCarriers PS_TWO_OPEN_CARRIERS{{28, -75}, {-22, -75}, {-9, -45}, {8, -12}};
 
-/// Photosystem II is built in a piece of membrane that ends this far either side of the protein's middle, just beyond
-/// its antennae: the molecules that wait for the learner lie in the white beyond it, and none in its lumen.
-inline constexpr double PS_TWO_BUILD_MEMBRANE_REACH = 97;
+/// Close up, the photosystems stand in their membrane shown at this scale, and their own pictures at 0.8.
+inline constexpr double CLOSE_UP_MEMBRANE_SCALE = 1.15;
+
+/// Photosystem II is built in its membrane, which runs from edge to edge and is as thick as where its antenna is then
+/// excited. Its picture stands here, in content units from the middle of the screen: its stromal face on the
+/// protein's, which stands 10 above the middle.
+inline constexpr Vector PS_TWO_BUILD_MEMBRANE_AT = c(
+    35, -10 + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE - landmarks::STRIP_STROMAL_FACE * CLOSE_UP_MEMBRANE_SCALE);
+
+/// The molecules that wait for the learner lie on trays over the membrane, so that none seems to lie in the bilayer or
+/// in the lumen yet. In content units from the middle of the screen, each step's trays: the loose complex, which the
+/// narrower screens shift left, has a tray that runs in from the screen's edge, and so do the quinones'.
+struct BuildTrays {
+    int step;
+    std::array<Box, 2> trays;  ///< An empty box for a step that needs one tray only.
+};
+inline constexpr std::array<BuildTrays, 6> PS_TWO_BUILD_TRAYS{{
+    {14, {{{-125, 9, -76, 51}, {}}}},
+    {15, {{{150, 12, 300, 96}, {}}}},
+    {16, {{{135, 12, 230, 106}, {}}}},
+    {17, {{{-101, -111, -59, 51}, {129, -111, 171, 51}}}},
+    {18, {{{-141, 10, -99, 50}, {}}}},
+    {19, {{{165, 40, 300, 80}, {}}}},
+}};
+
+/// Photosystem I is built here, in content units from the middle of the screen; its loose molecules wait in a column on
+/// one tray.
+inline constexpr Vector PS_ONE_BUILD_AT = c(0, -40);
+inline constexpr Box PS_ONE_BUILD_TRAY{143, -141, 200, 80};
 
 /// Where the whole membrane is shown, its picture is drawn this much narrower than it is shown, so that its bilayer
 /// runs out to the edges of the widest screens while all on it keeps its shape.

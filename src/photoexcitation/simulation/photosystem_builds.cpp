@@ -51,8 +51,8 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr Vector SITE = centre(35, -10);
     constexpr double EDGE_AIR = 10;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
-    membrane.at(centre(35, -38)).scaled(1).show();
-    showMembraneOfBuild();
+    membrane.at(centre() + simulation::PS_TWO_BUILD_MEMBRANE_AT).scaled(simulation::CLOSE_UP_MEMBRANE_SCALE).show();
+    showMembraneOfBuild(current);
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
@@ -81,7 +81,7 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
 }
 
 void InteractPhotoexcitation::buildPsOne(const Objects& loose) {
-    constexpr Vector SITE = centre(0, -40);
+    constexpr Vector SITE = centre() + simulation::PS_ONE_BUILD_AT;
     const landmarks::PsOne& sockets = simulation::PS_ONE;
     base.at(SITE);
     rCenter.at(SITE + sockets.specialPair);

@@ -101,8 +101,10 @@ Drawing psTwoLarge() {
                    .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
                   layout);
         canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
-        // Begun clear of the electron that the learner leaves on pheophytin, and ended clear of the antenna.
-        canvas.text("Pheophytin", c(7, layout.pheophytinName.y), haloedLettering(8, Align::left));
+        // Above and to the right of the electron that the learner leaves on pheophytin, below Q<sub>B</sub>, clear of
+        // both and of the antenna, with the dotted way down from Q<sub>A</sub> to its left.
+        canvas.text("Pheophytin", c(3, -72), haloedLettering(8, Align::left));
+        drawLeader(canvas, c(3, -68), layout.pheophytin + c(8, -8));
     };
 }
 
@@ -114,7 +116,7 @@ Drawing psOneLarge() {
         PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
         look.nameClearOfParts = true;
         psOne(look, simulation::PS_ONE_ANTENNA)(canvas);
-        canvas.text("Primary\nacceptor", landmarks::PS_ONE.acceptor + c(38, -12), haloedLettering(9.5));
+        canvas.text("Primary\nacceptor", landmarks::PS_ONE.acceptor + c(50, -13), haloedLettering(9.5));
     };
 }
 

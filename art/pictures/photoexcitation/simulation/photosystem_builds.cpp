@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
+#include "art/kit/controls.h"
 #include "art/kit/labels.h"
 #include "art/kit/photosystems.h"
 #include "art/kit/shapes.h"
@@ -88,40 +90,44 @@ void drawOpenPsTwo(Canvas& canvas) {
     drawAt(canvas, sockets.oec, OEC_PIECE_SCALE / simulation::PS_TWO_SCALE, drawOec);
 }
 
-/// Both photosystems are built in pieces of membrane whose ends, bilayer and lumen alike, melt away over this length:
-/// the two pictures, shown at about one scale, end their membranes the same way.
-constexpr double BUILD_MEMBRANE_FADE = 8;
-
-/// Photosystem II is built in a piece of its membrane, as photosystem I is: the stroma above, the lumen below, which
-/// holds the oxygen-evolving complex. The loose pieces wait in the white either side of it, off the membrane.
-void drawPsTwoMembrane(Canvas& canvas) {
-    constexpr double THINNER = 92;
-    constexpr double REACH = simulation::PS_TWO_BUILD_MEMBRANE_REACH;
-    const Box frame = canvas.frame();
-    drawBilayer(canvas, {.box = {-REACH, landmarks::STRIP_STROMAL_FACE, REACH, landmarks::STRIP_LUMEN_FACE},
-                         .fade = BUILD_MEMBRANE_FADE,
-                         .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
-                         .headRadius = headRadiusFor(THINNER)});
-    // Above the protein, and in the lumen right of the oxygen-evolving complex.
-    drawRegionName(canvas, "Stroma", {0, -82});
-    drawRegionName(canvas, "Lumen", {62, 85});
+/// Photosystem II is built in its membrane, which runs from edge to edge, drawn as where its antenna is then excited:
+/// the stroma above, the lumen below, which holds the oxygen-evolving complex. The step's loose molecules wait on trays
+/// over it, in the white. The picture is shown enlarged, and all placed on it is given on the screen.
+Drawing psTwoMembrane(int step) {
+    return [step](Canvas& canvas) {
+        constexpr double SCALE = simulation::CLOSE_UP_MEMBRANE_SCALE;
+        const auto onPicture = [](Vector onScreen) {
+            return (onScreen - simulation::PS_TWO_BUILD_MEMBRANE_AT) / SCALE;
+        };
+        const Box frame = canvas.frame();
+        drawBilayer(canvas,
+                    {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
+                     .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
+                     .headRadius = headRadiusFor(92)});
+        // Above the protein, and in the lumen right of the oxygen-evolving complex.
+        drawRegionName(canvas, "Stroma", onPicture(c(35, -120)), 12 / SCALE);
+        drawRegionName(canvas, "Lumen", onPicture(c(97, 47)), 12 / SCALE);
+        const auto& trays = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+        for (const Box& tray : trays.trays) {
+            if (tray.width() <= 0) continue;
+            const Vector topLeft = onPicture({tray.left, tray.top});
+            const Vector bottomRight = onPicture({tray.right, tray.bottom});
+            drawTray(canvas, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+        }
+    };
 }
 
 /// Photosystem I is built in its membrane, drawn as thick, for the photosystem's size, as where the learner later
-/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma. The
-/// bilayer reaches out beyond both antennae, so that it reads as a membrane: on the left up to the menu button, on the
-/// right up to the loose pieces, which wait beside it in the white.
+/// excites it: the stroma above, the lumen below, and the iron–sulphur clusters that stand out into the stroma. It runs
+/// from edge to edge, and the loose molecules wait on a tray over it.
 void drawPsOneMembrane(Canvas& canvas) {
-    constexpr double MEMBRANE_SCALE = 1.15;
+    constexpr double MEMBRANE_SCALE = simulation::CLOSE_UP_MEMBRANE_SCALE;
     constexpr double PHOTOSYSTEM_SCALE = 0.8;
     constexpr double THICKNESS =
         (landmarks::STRIP_LUMEN_FACE - landmarks::STRIP_STROMAL_FACE) * MEMBRANE_SCALE / PHOTOSYSTEM_SCALE;
-    constexpr double LEFT_END = -166;
-    constexpr double RIGHT_END = 148;
     const Box frame = canvas.frame();
     constexpr double STROMAL_FACE = landmarks::PS_ONE_STROMAL_FACE;
-    drawBilayer(canvas, {.box = {LEFT_END, STROMAL_FACE, RIGHT_END, STROMAL_FACE + THICKNESS},
-                         .fade = BUILD_MEMBRANE_FADE,
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, STROMAL_FACE + THICKNESS},
                          .lumenDepth = frame.bottom - STROMAL_FACE - THICKNESS});
 }
 
@@ -129,6 +135,7 @@ void drawEmptyPsOne(Canvas& canvas) {
     using enum Cofactor;
     const landmarks::PsOne& sockets = simulation::PS_ONE;
     drawPsOneMembrane(canvas);
+    drawTray(canvas, simulation::PS_ONE_BUILD_TRAY.moved(-simulation::PS_ONE_BUILD_AT));
     drawPsOne(canvas,
               {.without = {acceptor, vitaminK, ironSulphur},
                .sockets = true,
@@ -200,12 +207,11 @@ Pictures psTwoPieces() {
 
 Pictures photosystemBuildPictures() {
     constexpr Size CLUSTER{42.25, 28.75};
-    // Wider than the protein, for the membrane either side of it.
-    constexpr Size PS_ONE_BASE{340, 241.25};
+    // Wider than the protein, for the membrane out to the edges of the widest screens.
+    constexpr Size PS_ONE_BASE{600, 241.25};
     const std::string folder = PHOTOEXCITATION_SIMULATION + "46/PSIcomponents/";
     const Pictures rows{
         {folder + "base.png", PS_ONE_BASE, drawEmptyPsOne},
-        {PHOTOEXCITATION_SIMULATION + "44/membraneOfBuild.png", {650, 250}, drawPsTwoMembrane},
         {folder + "Rcenter.png", {43.5, 38}, drawSpecialPair},
         {folder + "single.png", {34.5, 35.25}, drawAcceptor},
         {folder + "vitaminK.png", {31, 31}, scaled(1.12, quinone("K"))},
@@ -226,7 +232,13 @@ Pictures photosystemBuildPictures() {
                 .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
                simulation::PS_ONE_ANTENNA)},
     };
-    return joined({rows, psTwoPieces()});
+    Pictures membranes;
+    for (const simulation::BuildTrays& trays : simulation::PS_TWO_BUILD_TRAYS) {
+        membranes.push_back({PHOTOEXCITATION_SIMULATION + "44/membraneOfBuild" + std::to_string(trays.step) + ".png",
+                             {650, 250},
+                             psTwoMembrane(trays.step)});
+    }
+    return joined({rows, membranes, psTwoPieces()});
 }
 
 }  // namespace zuve::art
