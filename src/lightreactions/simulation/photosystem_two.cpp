@@ -12,7 +12,7 @@ using namespace simulation;
 
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
-constexpr Vector RAYS_OVER_PS_TWO{0, 22};
+constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {5, 16}, {5, 16}}};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;

@@ -51,10 +51,13 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
-/// The rays move down and to the left, still under their wavelengths, so that the 700 nm ray ends on a chlorophyll a of
-/// photosystem I's right-hand antenna, not on the chlorophyll b beside it, which absorbs almost nothing that long, the
-/// 680 nm ray on its left-hand antenna, and the 720 nm ray in the membrane beyond it.
-inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
+/// How far each of the three rays, 680, 700 and 720 nm, moves from its own place.
+using RayShifts = std::array<Vector, 3>;
+/// The rays move down, so that each falls steeply onto the top chlorophyll a of an antenna's outer file: the 700 nm ray
+/// to the right of the iron–sulphur cap and of the core's shoulder beside it, reaching the right-hand antenna without
+/// crossing either, the 680 nm ray onto the left-hand antenna clear of the core, and the 720 nm ray into the membrane
+/// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
+inline constexpr RayShifts RAYS_OVER_SUNLIT_PS_ONE{{{-31, 20}, {12, 20}, {12, 20}}};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
 /// of an antenna: the left one on the inner file of the left-hand antenna, the right one on the chlorophyll a at the
