@@ -135,11 +135,11 @@ Objects InteractLightReactions::showPsOne() {
     return Objects{membrane, psOneA, pc} + sideNames + showPsOnePigments();
 }
 
-/// The light moves with its wavelength, which stays between its rays as photosystem II's does.
+/// The light moves with its wavelength, which stands beside its right-hand ray.
 void InteractLightReactions::reachIntoPsOne(Vector shift) {
     const Vector by = LIGHT_INTO_PS_ONE.at + shift;
     light.at(light.position() + by).scaled(LIGHT_INTO_PS_ONE.scale);
-    wavelengthText.at(wavelengthText.position() + c(by.x, 0));
+    wavelengthText.at(wavelengthText.position() + c(by.x + WAVELENGTH_BESIDE_RAY, 0));
 }
 
 Objects InteractLightReactions::showLitPsOne() {

@@ -59,12 +59,14 @@ using RayShifts = std::array<Vector, 3>;
 /// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
 inline constexpr RayShifts RAYS_OVER_SUNLIT_PS_ONE{{{-31, 20}, {12, 20}, {12, 20}}};
 
-/// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
-/// of an antenna: the left one on the inner file of the left-hand antenna, the right one on the chlorophyll a at the
-/// outer edge of the right-hand antenna, passing clear of the accessory chlorophyll b beside it. The light is drawn a
-/// little larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
+/// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
+/// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
+/// inner file of the left-hand antenna, and the right one clear of the accessory chlorophyll b beside it. The light is
+/// drawn larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
 /// down from above the top edge.
-inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {17, 52.5}, .scale = 0.89};
+inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {2, 33}, .scale = 1.05};
+/// The wavelength stands beside the right-hand ray, as between the rays it would stand on ferredoxin, where that docks.
+inline constexpr double WAVELENGTH_BESIDE_RAY = 142;
 
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
