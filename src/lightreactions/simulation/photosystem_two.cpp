@@ -24,7 +24,8 @@ constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 constexpr Vector WATER_ON_OEC{CX - 110, 0};
 constexpr Pair BOUND_PROTONS{centre(-150, 86), centre(-130, 86)};
 constexpr Vector BOUND_OXYGEN = centre(-140, 100);
-constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
+/// The lower one a little up and out, clear of the one above it and of the caption box.
+constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-119, 108)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
 /// Across and a little up, so that the lower proton keeps clear of the caption box.
 constexpr Vector INTO_LUMEN{100, -6};

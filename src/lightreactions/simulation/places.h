@@ -35,8 +35,8 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
-/// On the lower half of QB, so that the quinone stays in sight above them.
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -65));
+/// Just under QB, between it and pheophytin, so that the quinone and its name stay whole above them.
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(38, -57));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
