@@ -159,7 +159,8 @@ void InteractLightReactions::passPairToQb() {
     showElectrons(PAIR_ON_QA);
     raisePsTwo({water});
 
-    askForPair(electrons, PAIR_ON_QB);
+    // They rest just under QB, so that a drop on the quinone itself still lands them.
+    askForPair(electrons, PAIR_ON_QB, {.snapDistance = 30});
 }
 
 Objects InteractLightReactions::showPsTwo() {
