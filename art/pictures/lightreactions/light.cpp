@@ -29,10 +29,13 @@ void drawSlidingRay(Canvas& canvas) {
 }
 
 /// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its
-/// wavelength and falls steeply to the right, so that the scenes can end the middle one, the 700 nm light, on
-/// photosystem I's right-hand antenna beyond the iron–sulphur cap, rather than across it.
+/// wavelength, high in the picture's right half, and falls steeply to the right, so that the scenes can bring the
+/// middle one, the 700 nm light, down beside photosystem I's iron–sulphur cap onto its right-hand antenna, rather than
+/// across the cap. Its waves swing little, so that they stay clear of the cap.
 void drawRedRay(Canvas& canvas) {
-    drawPhoton(canvas, {.from = {8, -22}, .to = {64, 23}, .colour = redLight(), .wavelength = 15, .width = 2.3});
+    drawPhoton(
+        canvas,
+        {.from = {40, -24}, .to = {60, 19}, .colour = redLight(), .wavelength = 15, .amplitude = 3.5, .width = 2.3});
 }
 
 /// One photon for each antenna, with room for the wavelength between them.

@@ -20,7 +20,6 @@ constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-12, 6.5), centre(-23, -8.5)} + PS
 constexpr Pair PAIR_ON_VITAMIN_K{centre(-10.5, -44.75), centre(6.5, -44.75)};
 /// One between the clusters and one on the right-hand cluster, both inside the dome.
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(25, -75), centre(42.5, -85)};
-constexpr double WAVELENGTH_CLEAR_OF_FERREDOXIN = 131;
 
 /// Once its excited pair has left, P700 stays oxidised until plastocyanin brings the pair back.
 void showOxidised(DisplayObject& charge) {
@@ -123,8 +122,6 @@ Objects InteractLightReactions::showLitCyclingPsOne() {
     const Objects photosystem = showCyclingPsOne();
     const Objects light = showLight("700 nm");
     reachIntoPsOne(PS_ONE_SHIFT);
-    // Between the rays it would stand on ferredoxin and read as its name, so here it stands beside the right-hand ray.
-    wavelengthText.at(wavelengthText.position() + c(WAVELENGTH_CLEAR_OF_FERREDOXIN, 0));
     return photosystem + sideNames + light;
 }
 

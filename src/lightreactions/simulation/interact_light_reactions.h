@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "lightreactions/staging.h"
 #include "shell/interact_scene_base.h"
 #include "shell/step_table.h"
@@ -115,7 +117,7 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
-    void shiftRays(Vector by);
+    void shiftRays(const std::array<Vector, 3>& by);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 

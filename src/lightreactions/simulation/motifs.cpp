@@ -62,15 +62,17 @@ Objects InteractLightReactions::placeRays() {
     rayYellowTwo.at(centre(0, -100));
     rayYellowThree.at(centre(100, -100));
     wavelengthText.setText("680 nm   700 nm   720 nm");
-    wavelengthText.at(centre(0, -144));
+    // Set right of the middle, so that each ray starts under its own wavelength where it falls clear of photosystem I.
+    wavelengthText.at(centre(25, -144));
 
     Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree, wavelengthText};
     view.insert(rays);
     return rays;
 }
 
-void InteractLightReactions::shiftRays(Vector by) {
-    for (DisplayObject& ray : Objects{rayYellowOne, rayYellowTwo, rayYellowThree}) ray.at(ray.position() + by);
+void InteractLightReactions::shiftRays(const simulation::RayShifts& by) {
+    const Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree};
+    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + by.at(i));
 }
 
 void InteractLightReactions::askForSun() {

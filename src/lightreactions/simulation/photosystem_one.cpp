@@ -9,7 +9,8 @@ namespace {
 
 using namespace simulation;
 
-constexpr Vector PC_DOCK = centre(16, 50);
+/// Just under photosystem I's lumen face, docked against it rather than over its outline.
+constexpr Vector PC_DOCK = centre(16, 55);
 /// On its sides, clear of its name, as in the sunlit view.
 constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
 /// From the reaction centre.
@@ -18,7 +19,7 @@ constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
 /// leader stay in sight, clear of the antenna.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-12, 6.5), centre(-23, -8.5)};
 /// Side by side across its middle, clear of each other and of its name.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(10.5, -39.75), centre(-6.5, -39.75)};
+constexpr Pair PAIR_ON_VITAMIN_K{centre(8, -39.75), centre(-9, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 
@@ -135,11 +136,11 @@ Objects InteractLightReactions::showPsOne() {
     return Objects{membrane, psOneA, pc} + sideNames + showPsOnePigments();
 }
 
-/// The light moves with its wavelength, which stays between its rays as photosystem II's does.
+/// The light moves with its wavelength, which stands beside its right-hand ray.
 void InteractLightReactions::reachIntoPsOne(Vector shift) {
     const Vector by = LIGHT_INTO_PS_ONE.at + shift;
     light.at(light.position() + by).scaled(LIGHT_INTO_PS_ONE.scale);
-    wavelengthText.at(wavelengthText.position() + c(by.x, 0));
+    wavelengthText.at(wavelengthText.position() + c(by.x + WAVELENGTH_BESIDE_RAY, 0));
 }
 
 Objects InteractLightReactions::showLitPsOne() {

@@ -12,7 +12,7 @@ using namespace simulation;
 
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
-constexpr Vector RAYS_OVER_PS_TWO{0, 22};
+constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {5, 16}, {5, 16}}};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
@@ -24,7 +24,8 @@ constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 constexpr Vector WATER_ON_OEC{CX - 110, 0};
 constexpr Pair BOUND_PROTONS{centre(-150, 86), centre(-130, 86)};
 constexpr Vector BOUND_OXYGEN = centre(-140, 100);
-constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-125, 111)};
+/// The lower one a little up and out, clear of the one above it and of the caption box.
+constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-119, 108)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
 /// Across and a little up, so that the lower proton keeps clear of the caption box.
 constexpr Vector INTO_LUMEN{100, -6};
@@ -158,7 +159,8 @@ void InteractLightReactions::passPairToQb() {
     showElectrons(PAIR_ON_QA);
     raisePsTwo({water});
 
-    askForPair(electrons, PAIR_ON_QB);
+    // They rest just under QB, so that a drop on the quinone itself still lands them.
+    askForPair(electrons, PAIR_ON_QB, {.snapDistance = 30});
 }
 
 Objects InteractLightReactions::showPsTwo() {

@@ -35,8 +35,8 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
-/// On the lower half of QB, so that the quinone stays in sight above them.
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -65));
+/// Just under QB, between it and pheophytin, so that the quinone and its name stay whole above them.
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(40, -58));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
@@ -51,17 +51,22 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
-/// The rays move down and to the left, still under their wavelengths, so that the 700 nm ray ends on a chlorophyll a of
-/// photosystem I's right-hand antenna, not on the chlorophyll b beside it, which absorbs almost nothing that long, the
-/// 680 nm ray on its left-hand antenna, and the 720 nm ray in the membrane beyond it.
-inline constexpr Vector RAYS_OVER_SUNLIT_PS_ONE{-17, 20};
+/// How far each of the three rays, 680, 700 and 720 nm, moves from its own place.
+using RayShifts = std::array<Vector, 3>;
+/// The rays move down, so that each falls steeply onto the top chlorophyll a of an antenna's outer file: the 700 nm ray
+/// to the right of the iron–sulphur cap and of the core's shoulder beside it, reaching the right-hand antenna without
+/// crossing either, the 680 nm ray onto the left-hand antenna clear of the core, and the 720 nm ray into the membrane
+/// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
+inline constexpr RayShifts RAYS_OVER_SUNLIT_PS_ONE{{{-31, 20}, {12, 20}, {12, 20}}};
 
-/// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on a chlorophyll a
-/// of an antenna: the left one on the inner file of the left-hand antenna, the right one on the chlorophyll a at the
-/// outer edge of the right-hand antenna, passing clear of the accessory chlorophyll b beside it. The light is drawn a
-/// little larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
+/// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
+/// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
+/// inner file of the left-hand antenna, and the right one clear of the accessory chlorophyll b beside it. The light is
+/// drawn larger than over photosystem II, so that its rays lie as far apart as those two chlorophylls. It still hangs
 /// down from above the top edge.
-inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {17, 52.5}, .scale = 0.89};
+inline constexpr Placement LIGHT_INTO_PS_ONE{.at = {2, 33}, .scale = 1.05};
+/// The wavelength stands beside the right-hand ray, as between the rays it would stand on ferredoxin, where that docks.
+inline constexpr double WAVELENGTH_BESIDE_RAY = 142;
 
 /// P700's ++ mark in photosystem I's close-up.
 inline constexpr Vector OXIDISED_IN_CLOSE_UP = centre(20, 15);
