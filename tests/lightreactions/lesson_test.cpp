@@ -284,8 +284,14 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 56.4)},
-        {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
+        {78,
+         {onGraph(-61, -26), onGraph(-51, 10), onGraph(-36, 18), onGraph(-21, 26), onGraph(-5, 39.6),
+          onGraph(12, 47.6)},
+         onGraph(44, 56.4)},
+        {80,
+         {onGraph(72, -62), onGraph(85, -46), onGraph(98, -38), onGraph(107, -26), onGraph(116, -26),
+          onGraph(128, -16.4), onGraph(142, -12.4)},
+         onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {
         player->playTo(fall.step);
