@@ -61,8 +61,8 @@ void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* nam
     canvas.text(name, excited - c(0, 17), {.size = 10});
 }
 
-/// A step from each carrier down to the next, ending short of `to` by `stopShort`. Steps long enough for it carry an
-/// arrowhead; where carriers stand close, the electron's path joins them with a plain line.
+/// An arrow from each carrier down to the next, ending short of `to` by `stopShort`; where carriers stand close, a
+/// short shaft with a small head.
 void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
     constexpr double RADIUS = 4;
     constexpr double CLEARANCE = 6.5;
