@@ -275,6 +275,16 @@ TEST_F(LightReactionsLesson, CyclicFlowEndsWithThePairOnP700) {
     }
 }
 
+TEST_F(LightReactionsLesson, HalfwayAcrossB6fThePairRestsOnItsHaems) {
+    // As a still of the crossing shows it: on the cofactors, not beside them.
+    for (const auto& [step, halfway] : {std::pair{69, t(1000)}, std::pair{73, t(6500)}}) {
+        player->playTo(step);
+        learner.wait(halfway);
+        EXPECT_THAT(placesOf(LONE_ELECTRON), UnorderedElementsAre(isNear(centre(-77, -1)), isNear(centre(-123, -1))))
+            << step;
+    }
+}
+
 TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
     /// Where the graph draws each carrier, as the lesson places the graph: at (CX + 20, CY - 20), scaled by 0.9.
     const auto onGraph = [](double x, double y) { return centre(20, -20) + c(x, y) * 0.9; };
