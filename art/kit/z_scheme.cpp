@@ -29,15 +29,15 @@ constexpr Vector NADP{155, atVolts(-0.32)};
 
 constexpr Lettering NAME{.size = 10, .align = Align::left};
 
-/// Where a carrier's name stands from it: above it, or below it where the carriers stand too close for every name to
-/// fit above.
-enum class Name { above, below };
+/// Where a carrier's name stands from it, across the line of the descent so that it is nearer its own carrier than
+/// either neighbour: above and to the right, or below and to the left. Close carriers take turns.
+enum class Name { aboveRight, belowLeft };
 
 struct Carrier {
     const char* name;  ///< Empty for a carrier named with its neighbour.
     Vector place;      ///< At its potential on the axis, so that each step down is one the electron really takes.
     Colour colour;
-    Name side = Name::above;
+    Name side = Name::aboveRight;
 };
 
 void drawPotentialAxis(Canvas& canvas) {
@@ -89,11 +89,8 @@ void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::
     for (const Carrier& carrier : carriers) {
         drawBall(canvas, carrier.place, RADIUS, carrier.colour);
         // Far enough that the electron passing through the carrier leaves its name clear.
-        if (carrier.side == Name::above) {
-            canvas.text(carrier.name, carrier.place + c(-1, -15), NAME);
-        } else {
-            canvas.text(carrier.name, carrier.place + c(0, 15), {.size = NAME.size});
-        }
+        const Vector across = carrier.side == Name::aboveRight ? c(6, -13) : c(-6, 13);
+        canvas.text(carrier.name, carrier.place + across, {.size = NAME.size});
     }
 }
 
@@ -124,19 +121,19 @@ void drawZScheme(Canvas& canvas) {
     // that every step down is one that the electron really takes.
     drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 19,
                 {{"Pheo", {-61, atVolts(-0.55)}, palette::acceptor},
-                 {"Q<sub>A</sub>", {-51, atVolts(-0.1)}, palette::quinone, Name::below},
-                 {"Q<sub>B</sub>", {-36, atVolts(0)}, palette::quinone},
-                 {"PQ", {-21, atVolts(0.1)}, palette::quinone, Name::below},
-                 {"b<sub>6</sub>f", {-5, atVolts(0.27)}, palette::b6f.darker(0.15)},
-                 {"Pc", {12, atVolts(0.37)}, palette::plastocyanin, Name::below}});
+                 {"Q<sub>A</sub>", {-51, atVolts(-0.1)}, palette::quinone},
+                 {"Q<sub>B</sub>", {-36, atVolts(0)}, palette::quinone, Name::belowLeft},
+                 {"PQ", {-21, atVolts(0.1)}, palette::quinone},
+                 {"b<sub>6</sub>f", {-5, atVolts(0.27)}, palette::b6f.darker(0.15), Name::belowLeft},
+                 {"Pc", {12, atVolts(0.37)}, palette::plastocyanin, Name::belowLeft}});
     // Photosystem I's primary acceptor is a chlorophyll a; vitamin K hands the electron to the three Fe–S clusters.
     drawDescent(canvas, P700_EXCITED, NADP, 0,
                 {{"Chl a", {72, atVolts(-1.0)}, palette::chlorophyllA},
                  {"Vit K", {85, atVolts(-0.8)}, palette::quinone},
                  {"", {98, atVolts(-0.7)}, palette::ironSulphur.lighter(0.25)},
-                 {"Fe–S", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25), Name::below},
+                 {"Fe–S", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25), Name::belowLeft},
                  {"", {116, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
-                 {"Fd", {128, atVolts(-0.43)}, palette::ironSulphur, Name::below},
+                 {"Fd", {128, atVolts(-0.43)}, palette::ironSulphur, Name::belowLeft},
                  {"FNR", {142, atVolts(-0.38)}, palette::fnr.darker(0.1)}});
     // Below where NADP⁺ comes in, clear of ferredoxin's name.
     canvas.text("to NADP<sup>+</sup>", {190, NADP.y + 15}, {.size = 10, .align = Align::right, .halo = WHITE});
