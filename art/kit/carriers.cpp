@@ -92,8 +92,9 @@ void drawNamedFerredoxin(Canvas& canvas, double nameSize) {
     constexpr double NAME_SIZE = 28;
     const double grown = nameSize - NAME_SIZE;
     drawSubunit(canvas, subunitOutline(Box::around({}, {112, 74}), 31, 2.2), palette::ironSulphur.darker(0.25));
-    // The name stands above the electrons that ride on it.
-    canvas.text("Fd", {0, -19 - (0.25 * grown)}, {.size = nameSize, .colour = WHITE});
+    // The name stands above the electrons that ride on it; a larger name keeps its top under the oval's rim and
+    // grows down towards the cluster.
+    canvas.text("Fd", {0, -19 + (0.35 * grown)}, {.size = nameSize, .colour = WHITE});
     const auto placed = canvas.at({0, 14}, 1.35);
     canvas.fill(ellipse({}, {14, 12.5}), palette::ironSulphur.lighter(0.65));
     drawTwoIronCluster(canvas);

@@ -29,10 +29,15 @@ constexpr Vector NADP{155, atVolts(-0.32)};
 
 constexpr Lettering NAME{.size = 10, .align = Align::left};
 
+/// Where a carrier's name stands from it, across the line of the descent so that it is nearer its own carrier than
+/// either neighbour: above and to the right, or below and to the left. Close carriers take turns.
+enum class Name { aboveRight, belowLeft };
+
 struct Carrier {
-    const char* name;
-    Vector place;  ///< At its potential on the axis, so that each step down is one the electron really takes.
+    const char* name;  ///< Empty for a carrier named with its neighbour.
+    Vector place;      ///< At its potential on the axis, so that each step down is one the electron really takes.
     Colour colour;
+    Name side = Name::aboveRight;
 };
 
 void drawPotentialAxis(Canvas& canvas) {
@@ -56,12 +61,24 @@ void drawExcitation(Canvas& canvas, Vector rest, Vector excited, const char* nam
     canvas.text(name, excited - c(0, 17), {.size = 10});
 }
 
-/// An arrow from each carrier down to the next, ending short of `to` by `stopShort`.
+/// An arrow from each carrier down to the next, ending short of `to` by `stopShort`; where carriers stand close, a
+/// short shaft with a small head.
 void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::initializer_list<Carrier> carriers) {
-    constexpr double CLEARANCE = 8;
+    constexpr double RADIUS = 4;
+    constexpr double CLEARANCE = 6.5;
+    constexpr double SHORTEST_ARROW = 9;
     const auto drawStep = [&](Vector start, Vector end, double endClearance) {
-        drawArrow(canvas, {start + (end - start).scale(CLEARANCE), end - (end - start).scale(endClearance)},
-                  palette::ink, 1.3);
+        const Vector first = start + (end - start).scale(CLEARANCE);
+        const Vector last = end - (end - start).scale(endClearance);
+        if (first.distance(last) >= SHORTEST_ARROW) {
+            drawArrow(canvas, {first, last}, palette::ink, 1.2);
+        } else {
+            // A short shaft from ball to ball, with a small head.
+            const Vector direction = (end - start).norm();
+            const Vector tip = end - direction * std::max(endClearance, RADIUS + 1.2);
+            canvas.stroke(line(start + direction * (RADIUS + 1), tip - direction * 2), palette::ink, 1);
+            drawArrowhead(canvas, tip, direction, 4.2, palette::ink);
+        }
     };
     Vector previous = from;
     for (const Carrier& carrier : carriers) {
@@ -70,9 +87,10 @@ void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::
     }
     drawStep(previous, to, std::max(stopShort, 3.0));
     for (const Carrier& carrier : carriers) {
-        drawBall(canvas, carrier.place, 5.5, carrier.colour);
-        // High enough that the electron passing through the carrier leaves its name clear.
-        canvas.text(carrier.name, carrier.place + c(-1, -20), NAME);
+        drawBall(canvas, carrier.place, RADIUS, carrier.colour);
+        // Far enough that the electron passing through the carrier leaves its name clear.
+        const Vector across = carrier.side == Name::aboveRight ? c(6, -13) : c(-6, 13);
+        canvas.text(carrier.name, carrier.place + across, {.size = NAME.size});
     }
 }
 
@@ -102,15 +120,23 @@ void drawZScheme(Canvas& canvas) {
     // The reaction centres, the carriers and NADP⁺ stand at about their real potentials, each below the one before, so
     // that every step down is one that the electron really takes.
     drawDescent(canvas, P680_EXCITED, Z_SCHEME_P700, 19,
-                {{"Pheo", {-60, atVolts(-0.55)}, palette::acceptor},
-                 {"PQ", {-34, atVolts(0.05)}, palette::quinone},
-                 {"b<sub>6</sub>f", {-12, atVolts(0.27)}, palette::b6f.darker(0.15)},
-                 {"Pc", {12, atVolts(0.37)}, palette::plastocyanin}});
+                {{"Pheo", {-61, atVolts(-0.55)}, palette::acceptor},
+                 {"Q<sub>A</sub>", {-51, atVolts(-0.1)}, palette::quinone},
+                 {"Q<sub>B</sub>", {-36, atVolts(0)}, palette::quinone, Name::belowLeft},
+                 {"PQ", {-21, atVolts(0.1)}, palette::quinone},
+                 {"b<sub>6</sub>f", {-5, atVolts(0.27)}, palette::b6f.darker(0.15), Name::belowLeft},
+                 {"Pc", {12, atVolts(0.37)}, palette::plastocyanin, Name::belowLeft}});
+    // Photosystem I's primary acceptor is a chlorophyll a; vitamin K hands the electron to the three Fe–S clusters.
     drawDescent(canvas, P700_EXCITED, NADP, 0,
-                {{"Fe–S", {66, atVolts(-0.6)}, palette::ironSulphur.lighter(0.25)},
-                 {"Fd", {96, atVolts(-0.43)}, palette::ironSulphur},
-                 {"FNR", {122, atVolts(-0.38)}, palette::fnr.darker(0.1)}});
-    canvas.text("to NADP<sup>+</sup>", NADP + c(-6, 12), {.size = 10, .align = Align::right, .halo = WHITE});
+                {{"Chl a", {72, atVolts(-1.0)}, palette::chlorophyllA},
+                 {"Vit K", {85, atVolts(-0.8)}, palette::quinone},
+                 {"", {98, atVolts(-0.7)}, palette::ironSulphur.lighter(0.25)},
+                 {"Fe–S", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25), Name::belowLeft},
+                 {"", {116, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
+                 {"Fd", {128, atVolts(-0.43)}, palette::ironSulphur, Name::belowLeft},
+                 {"FNR", {142, atVolts(-0.38)}, palette::fnr.darker(0.1)}});
+    // Below where NADP⁺ comes in, clear of ferredoxin's name.
+    canvas.text("to NADP<sup>+</sup>", {190, NADP.y + 15}, {.size = 10, .align = Align::right, .halo = WHITE});
 
     canvas.text("Photosystem II", P680_EXCITED - c(0, 37), {.size = 11});
     canvas.text("Photosystem I", P700_EXCITED - c(0, 37), {.size = 11});

@@ -275,6 +275,16 @@ TEST_F(LightReactionsLesson, CyclicFlowEndsWithThePairOnP700) {
     }
 }
 
+TEST_F(LightReactionsLesson, HalfwayAcrossB6fThePairRestsOnItsHaems) {
+    // As a still of the crossing shows it: on the cofactors, not beside them.
+    for (const auto& [step, halfway] : {std::pair{69, t(1000)}, std::pair{73, t(6500)}}) {
+        player->playTo(step);
+        learner.wait(halfway);
+        EXPECT_THAT(placesOf(LONE_ELECTRON), UnorderedElementsAre(isNear(centre(-77, -1)), isNear(centre(-123, -1))))
+            << step;
+    }
+}
+
 TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
     /// Where the graph draws each carrier, as the lesson places the graph: at (CX + 20, CY - 20), scaled by 0.9.
     const auto onGraph = [](double x, double y) { return centre(20, -20) + c(x, y) * 0.9; };
@@ -284,8 +294,14 @@ TEST_F(LightReactionsLesson, TheGraphsElectronFallsThroughEachCarrierInTurn) {
         Vector end;
     };
     const std::vector<Fall> falls{
-        {78, {onGraph(-60, -26), onGraph(-34, 22), onGraph(-12, 39.6), onGraph(12, 47.6)}, onGraph(44, 56.4)},
-        {80, {onGraph(66, -30), onGraph(96, -16.4), onGraph(122, -12.4)}, onGraph(155, -7.6)},
+        {78,
+         {onGraph(-61, -26), onGraph(-51, 10), onGraph(-36, 18), onGraph(-21, 26), onGraph(-5, 39.6),
+          onGraph(12, 47.6)},
+         onGraph(44, 56.4)},
+        {80,
+         {onGraph(72, -62), onGraph(85, -46), onGraph(98, -38), onGraph(107, -26), onGraph(116, -26),
+          onGraph(128, -16.4), onGraph(142, -12.4)},
+         onGraph(155, -7.6)},
     };
     for (const Fall& fall : falls) {
         player->playTo(fall.step);

@@ -73,7 +73,7 @@ Pictures movingPartPictures() {
         {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
-        {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(30), 0.6},
+        {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(33), 0.6},
         {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnr, 0.5},
         {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
         {folder + "21/nadph.png", COENZYME_SIZE, drawNadph},

@@ -146,9 +146,12 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // Shown small, each complex and carrier bears its name in letters larger than its own picture's, so that they can
     // be read.
     constexpr double PS_TWO_SCALE = 0.32;
-    const Vector psTwoAt{-196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
+    const bool lesson = strip == SynthaseStrip::lesson;
+    // In the lesson, far enough left to stay wholly off a 16:9 screen while the view is zoomed on the synthase, and
+    // still whole at the left edge of every screen when it is not.
+    const Vector psTwoAt{lesson ? -200.5 : -196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
     drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
-    if (strip == SynthaseStrip::lesson) {
+    if (lesson) {
         // Over its stromal face, where the lesson, which shows it whole only without protons, has room for larger
         // letters.
         canvas.text("PSII", {psTwoAt.x, foot.top - 10}, haloedLettering(10));
@@ -171,15 +174,14 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     drawAt(canvas, psOneAt, PS_ONE_SCALE, psOne(NAMED));
     const Vector fdAt = psOneAt + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE;
     const Vector psOneFoot = psOneAt + c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT * PS_ONE_SCALE);
-    const bool lesson = strip == SynthaseStrip::lesson;
-    // Plastocyanin is soluble in the lumen: it hangs just below the foot of photosystem I. In the lesson it stands a
-    // little left of the middle, in the gap between two of the protons gathered close beneath it, and a little larger,
-    // for a name that can be read below the copper ion; in the simulation a little right of the middle, between the
-    // protons in the lower row.
-    const double pcScale = lesson ? 0.2 : 0.185;
-    const Vector pcAt = psOneFoot + c(lesson ? -13 : 2.5, (32.5 * pcScale) + (lesson ? 0.8 : 0));
+    // Plastocyanin is soluble in the lumen. In the lesson it stands at the membrane's lumen face between b6f and
+    // photosystem I, the two complexes it shuttles between, where there is room above the protons gathered below for
+    // it to be large enough for its name to be read; in the simulation it hangs just below the foot of photosystem I,
+    // a little right of the middle, between the protons in the lower row.
+    const double pcScale = lesson ? 0.235 : 0.185;
+    const Vector pcAt = lesson ? Vector{-34, foot.bottom + (32.5 * pcScale) + 1} : psOneFoot + c(2.5, 32.5 * pcScale);
     drawAt(canvas, pcAt, pcScale, drawUnnamedPlastocyanin);
-    canvas.text("Pc", pcAt + c(0, lesson ? 1.6 : 1.3), {.size = lesson ? 9.2 : 7.5});
+    canvas.text("Pc", pcAt + c(0, lesson ? 2 : 1.3), {.size = lesson ? 11.2 : 7.5});
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 

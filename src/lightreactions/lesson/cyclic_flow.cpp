@@ -188,15 +188,19 @@ void LearnLightReactions::sendAtpOff() {
     unlock(t(1));
 }
 
+// Each electron rounds its end of b6f's name quickly, then hops from haem to haem, resting a moment on each, so
+// that it is seen to pass through the complex's cofactors.
 void LearnLightReactions::sinkPair(double delay) {
-    travel(electrone, PAIR_ON_B6F.first,
-           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, UPPER_HAEMS.first, LOWER_HAEMS.first,
-            PAIR_IN_B6F.first},
-           delay, t(1000));
-    travel(electroneTwo, PAIR_ON_B6F.second,
-           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, UPPER_HAEMS.second, LOWER_HAEMS.second,
-            PAIR_IN_B6F.second},
-           delay, t(1000));
+    const auto sink = [&](DisplayObject& electron, Vector from, Vector pastName, Vector besideName, Vector belowName,
+                          Vector upperHaem, Vector lowerHaem, Vector end) {
+        travel(electron, from, {pastName, besideName, belowName, upperHaem}, delay, t(350));
+        travel(electron, upperHaem, {lowerHaem}, delay + t(600), t(200));
+        tween(electron).to(end).after(delay + t(900)).over(t(100));
+    };
+    sink(electrone, PAIR_ON_B6F.first, PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first,
+         UPPER_HAEMS.first, LOWER_HAEMS.first, PAIR_IN_B6F.first);
+    sink(electroneTwo, PAIR_ON_B6F.second, PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second,
+         UPPER_HAEMS.second, LOWER_HAEMS.second, PAIR_IN_B6F.second);
 }
 
 void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {

@@ -9,6 +9,8 @@ namespace {
 
 /// On photosystem I, whose stromal face is the membrane's.
 constexpr Vector FERREDOXIN_AT_PS_ONE = centre(12, -58);
+/// As the view widens to the whole membrane, ferredoxin grows a little, so that its name can still be read.
+constexpr double FERREDOXIN_IN_SUMMARY = 0.38;
 /// FNR's lower domain, which rests on the membrane's stromal face: ferredoxin docks there and the electrons wait in it.
 constexpr Vector FNR = centre(160, -31);
 /// Low in that domain, clear of FNR's name above them.
@@ -87,6 +89,7 @@ void LearnLightReactions::countFirstPass() {
     fadeIn(fourProtons + thirdProtons);
     tween(nadph).to(NADPH_RELEASED).after(t(500)).over(t(800));
     tween(summary).to(SUMMARY_ORIGIN).toScale(FIRST_SUMMARY_WIDTH, SUMMARY_SCALE).after(t(1500)).over(t(1000));
+    tween(ferredoxin.scaled(0.3)).toScale(FERREDOXIN_IN_SUMMARY).after(t(1500)).over(t(1000));
     unlock(t(3000));
 }
 
@@ -146,6 +149,7 @@ Group& LearnLightReactions::showSummary() {
     view.insert({prevButton, nextButton, textBox, textLabel, endButton});
     summary.at(SUMMARY_ORIGIN).scaled(SUMMARY_SCALE);
     showPanorama();
+    ferredoxin.scaled(FERREDOXIN_IN_SUMMARY);
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(PS_TWO_IN_SUMMARY).scaled(0.7).show();
     nadph.at(NADPH_RELEASED).show();

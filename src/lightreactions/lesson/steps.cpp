@@ -224,8 +224,9 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "Plastocyanin collects the electrons, one on each trip (shown as one), and brings them back to photosystem "
          "I. Two more protons wait in the stroma for the next turn."},
         {&Lesson::closeCycle,
-         "The electrons are back on P700, where they started, and cancel its charges. This cycle splits no water, so "
-         "it releases no oxygen. Nor does it make any NADPH."},
+         "The electrons are back on P700, where they started, and cancel its charges. As P700’s own electrons "
+         "again, they are no longer drawn, and nor is the ++. This cycle splits no water, so it releases no oxygen. "
+         "Nor does it make any NADPH."},
         {&Lesson::repeatCycle,
          "Light (not drawn) excites P700 again, and the electrons go round once more, back to P700. The two waiting "
          "protons cross b₆f, so four are shown in the lumen; with plastoquinone’s, eight have entered."},
@@ -244,12 +245,13 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "In photosystem II, light of 680 nm lifts an electron of P680 to a high energy level. The star in P680* means "
          "“excited”."},
         {&Lesson::fallToP700,
-         "The electron then falls through pheophytin (Pheo) and along the chain to P700, each carrier attracting it "
-         "more strongly than the last. Some of the energy it gives up pumps the protons that make ATP."},
+         "The electron then falls through pheophytin (Pheo), the quinones Q<sub>A</sub> and Q<sub>B</sub>, and along "
+         "the chain to P700, each carrier attracting it more strongly than the last. Some of the energy it gives up "
+         "pumps the protons that make ATP."},
         {&Lesson::climbAtP700, "In photosystem I, light of 700 nm lifts the electron again, higher than before."},
         {&Lesson::fallToNadp,
-         "The electron falls once more, through the iron–sulphur (Fe–S) clusters, ferredoxin and FNR, but keeps "
-         "much of the energy it has gained."},
+         "The electron falls once more, through the primary acceptor (Chl a), vitamin K (Vit K), the three "
+         "iron–sulphur (Fe–S) clusters, ferredoxin and FNR, but keeps much of the energy it has gained."},
         {&Lesson::endInNadph,
          "At last NADP⁺ accepts two such electrons, with a proton, and becomes NADPH. Light energy is now the chemical "
          "energy of NADPH "

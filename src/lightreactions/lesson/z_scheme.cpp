@@ -24,13 +24,19 @@ constexpr Vector P700_MARK = P700 + c(3, 0);
 
 // The carriers that the graph draws between the reaction centres and NADP+. The electron falls from one to the next,
 // as the arrows between them show, rather than cutting across the graph.
-constexpr Vector PHEOPHYTIN = onGraph(-60, -26);
-constexpr Vector PLASTOQUINONE = onGraph(-34, 22);
-constexpr Vector CYTOCHROME_B6F = onGraph(-12, 39.6);
+constexpr Vector PHEOPHYTIN = onGraph(-61, -26);
+constexpr Vector QUINONE_A = onGraph(-51, 10);
+constexpr Vector QUINONE_B = onGraph(-36, 18);
+constexpr Vector PLASTOQUINONE = onGraph(-21, 26);
+constexpr Vector CYTOCHROME_B6F = onGraph(-5, 39.6);
 constexpr Vector PLASTOCYANIN = onGraph(12, 47.6);
-constexpr Vector IRON_SULPHUR = onGraph(66, -30);
-constexpr Vector FERREDOXIN = onGraph(96, -16.4);
-constexpr Vector FNR = onGraph(122, -12.4);
+constexpr Vector PRIMARY_ACCEPTOR = onGraph(72, -62);
+constexpr Vector VITAMIN_K = onGraph(85, -46);
+constexpr Vector IRON_SULPHUR_X = onGraph(98, -38);
+constexpr Vector IRON_SULPHUR_A = onGraph(107, -26);
+constexpr Vector IRON_SULPHUR_B = onGraph(116, -26);
+constexpr Vector FERREDOXIN = onGraph(128, -16.4);
+constexpr Vector FNR = onGraph(142, -12.4);
 
 }  // namespace
 
@@ -47,7 +53,7 @@ void LearnLightReactions::climbAtP680() {
 }
 
 void LearnLightReactions::fallToP700() {
-    moveOnGraph(P680_EXCITED, {PHEOPHYTIN, PLASTOQUINONE, CYTOCHROME_B6F, PLASTOCYANIN, P700});
+    moveOnGraph(P680_EXCITED, {PHEOPHYTIN, QUINONE_A, QUINONE_B, PLASTOQUINONE, CYTOCHROME_B6F, PLASTOCYANIN, P700});
     unlock(t(2000));
 }
 
@@ -57,7 +63,8 @@ void LearnLightReactions::climbAtP700() {
 }
 
 void LearnLightReactions::fallToNadp() {
-    moveOnGraph(P700_EXCITED, {IRON_SULPHUR, FERREDOXIN, FNR, END_OF_CHAIN});
+    moveOnGraph(P700_EXCITED, {PRIMARY_ACCEPTOR, VITAMIN_K, IRON_SULPHUR_X, IRON_SULPHUR_A, IRON_SULPHUR_B, FERREDOXIN,
+                               FNR, END_OF_CHAIN});
     unlock(t(2000));
 }
 
