@@ -78,17 +78,15 @@ Drawing tickPointingAt(Vector tick, Vector part) {
     };
 }
 
-/// The first right part's tick stands level with the right antenna's lower carotenoid, the second's beside one of its
-/// chlorophyll b.
+/// The ticks of the parts that some question takes as right: the first right part's tick stands level with the right
+/// antenna's lower carotenoid, the second's beside one of its chlorophyll b.
 Pictures ticks() {
     using namespace quiz::parts;
-    const std::array<std::pair<const char*, Vector>, 6> aims{{
+    const std::array<std::pair<const char*, Vector>, 4> aims{{
         {"carotenoid", onScreen(CAROTENOIDS.at(3) * ENLARGED)},
         {"h2o", onScreen(OEC)},
         {"pair", onScreen(SPECIAL_PAIR)},
         {"single", onScreen(PHEOPHYTIN)},
-        {"Qa", onScreen(QA)},
-        {"Qb", onScreen(QB)},
     }};
     Pictures table{{LIGHT_REACTIONS_TEST + "Q4/chlorophyllTick.png",
                     {32, 31},
