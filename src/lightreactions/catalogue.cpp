@@ -10,8 +10,9 @@ Catalogue::Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {
 
 void Catalogue::hideAssets() {
     CatalogueBase::hideAssets();
-    scaleAll({eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted, membrane, stromaName, lumenName},
-             1);
+    scaleAll(
+        {eOne, eOneA, eOneB, eOneC, eTwo, eThree, eFour, baseFull, baseDotted, membrane, stromaName, lumenName, pq}, 1);
+    scaleAll(pigments, 1);
 }
 
 Sprite& Catalogue::addRotor() {

@@ -21,7 +21,8 @@ public:
     /// The rotor's turns belong to `work`.
     Catalogue(Stage& stage, Scope& work);
 
-    /// Also puts the electrons, the two bases that steps shrink and the membrane that they stretch back at scale 1.
+    /// Also puts the electrons, the two bases that steps shrink, the membrane that they stretch, plastoquinone and the
+    /// antenna pigments back at scale 1.
     void hideAssets();
 
     // The opening zoom

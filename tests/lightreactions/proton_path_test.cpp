@@ -19,6 +19,36 @@ Box headOf(const DisplayObject& synthase) {
     return {box.left, box.top, box.right, box.top + 0.35 * box.height()};
 }
 
+/// How much of a proton's picture the ball itself fills, without its outline.
+constexpr double BALL = 0.63;
+/// The least gap that lets two protons be counted apart.
+constexpr double APART = 2;
+
+/// The ball of a proton on screen.
+Box ballOf(const Image& proton) {
+    const Box box = proton.contentBounds();
+    return Box::around(box.centre(), {BALL * box.width(), BALL * box.height()});
+}
+
+bool touch(const Image& one, const Image& other) {
+    const double radii = BALL * (one.contentBounds().width() + other.contentBounds().width()) / 2;
+    return (placeOf(one) - placeOf(other)).len() < radii + APART;
+}
+
+/// Tells of every two protons on screen whose discs touch, so that they could not be counted.
+testing::AssertionResult eachProtonStandsApart(Learner& learner) {
+    const std::vector<Image*> protons = learner.imagesOf(PROTON);
+    for (std::size_t i = 0; i < protons.size(); ++i) {
+        for (std::size_t j = i + 1; j < protons.size(); ++j) {
+            if (touch(*protons[i], *protons[j])) {
+                return testing::AssertionFailure()
+                       << "protons at " << placeOf(*protons[i]) << " and " << placeOf(*protons[j]) << " touch";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 /// Watches every proton on screen for a while, and tells the first time one of them is drawn inside the head.
 testing::AssertionResult noProtonEntersTheHead(Learner& learner, const DisplayObject& synthase, double milliseconds) {
     for (double waited = 0; waited < milliseconds; waited += 40) {
@@ -92,7 +122,10 @@ TEST(ProtonPath, ADraggedProtonCrossesF0BesideTheStatorAndGoesOnIntoTheStroma) {
     EXPECT_GT(placeOf(sim.scene.hPlus).x, stalk + 8);
     EXPECT_GT(placeOf(sim.scene.hPlus).y, headOf(sim.scene.atpaseOne).bottom);
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 2000));
-    EXPECT_LT(placeOf(sim.scene.hPlus).y, CY - 100);  // On into the open stroma, clear of the synthase.
+    // On into the stroma, where it rests out of the membrane, whose heads lie a little below the rotor's middle, and
+    // clear of the synthase.
+    EXPECT_LE(placeOf(sim.scene.hPlus).y, placeOf(sim.scene.atpaseOne).y);
+    EXPECT_FALSE(sim.scene.hPlus.contentBounds().overlaps(synthase));
 
     sim.reach(46);
     for (DisplayObject& proton : Objects{sim.scene.hPlusTwo, sim.scene.hPlusThree, sim.scene.hPlusFour}) {
@@ -108,13 +141,19 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     sim.learner.tap(placeOf(sim.scene.atpaseOne));
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(6000)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(5'800)));
-    // All twelve that have crossed, the four of the first ATP and these eight, can be counted: no two rest on one
-    // spot.
-    std::vector<Vector> places;
-    for (const Image* proton : sim.learner.imagesOf(PROTON)) places.push_back(placeOf(*proton));
-    ASSERT_THAT(places, testing::SizeIs(12));
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        for (std::size_t j = i + 1; j < places.size(); ++j) EXPECT_GT((places[i] - places[j]).len(), 15);
+    // All twelve that have crossed, the four of the first ATP and these eight, can be counted, each at rest in the
+    // stroma near the membrane, out of it, clear of the head and of the ATP made.
+    ASSERT_THAT(sim.learner.imagesOf(PROTON), testing::SizeIs(12));
+    EXPECT_TRUE(eachProtonStandsApart(sim.learner));
+    for (const Image* proton : sim.learner.imagesOf(PROTON)) {
+        const Box ball = ballOf(*proton);
+        EXPECT_LE(ball.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        EXPECT_GT(ball.centre().y, headOf(sim.scene.atpaseOne).top)
+            << placeOf(*proton);  // Not off to the screen's top.
+        EXPECT_FALSE(ball.overlaps(headOf(sim.scene.atpaseOne))) << placeOf(*proton);
+        for (const DisplayObject& molecule : Objects{sim.scene.atp, sim.scene.atpTwo, sim.scene.atpThree}) {
+            EXPECT_FALSE(ball.overlaps(molecule.contentBounds())) << placeOf(*proton);
+        }
     }
 
     sim.reach(70);
@@ -124,6 +163,7 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     sim.learner.wait(t(200));
     // At rest in the stroma where they left F0: out of the membrane, whose heads lie a little below the rotor's
     // middle, yet below the head and not out beyond the stator arm, and clear of photosystem I and of the new ATP.
+    EXPECT_TRUE(eachProtonStandsApart(sim.learner));
     const Box synthase = sim.scene.atpaseOne.contentBounds();
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
         const Box box = proton->contentBounds();

@@ -239,9 +239,10 @@ TEST(Simulation, ProtonsPassOneByOneAndTwelveMakeThreeAtp) {
     EXPECT_THAT(placeOf(attempt.scene.atpTwo), isNear(centre(102, -100)));
     EXPECT_EQ(attempt.learner.imagesOf(attempt.scene.atp.path()).size(), 3);
     EXPECT_FALSE(attempt.learner.sees(attempt.scene.adp.path()) || attempt.learner.sees(attempt.scene.p.path()));
-    // Every one of the twelve that has crossed is still there to be counted, in the stroma.
+    // Every one of the twelve that has crossed is still there to be counted, in the stroma: out of the membrane, whose
+    // stroma face lies a little below the content's middle.
     EXPECT_THAT(attempt.learner.imagesOf(attempt.scene.hPlus.path()),
-                testing::AllOf(testing::SizeIs(12), testing::Each(testing::Field(&Image::y, testing::Lt(CY - 100)))));
+                testing::AllOf(testing::SizeIs(12), testing::Each(testing::Field(&Image::y, testing::Le(CY)))));
     attempt.learner.wait(t(450));
     EXPECT_EQ(attempt.player.position(), 49);
 }

@@ -91,19 +91,14 @@ void drawChainToCount(Canvas& canvas) {
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
     {
-        const auto sheet = canvas.layer();
-        // From full ground round the oxygen to none at the first tile's edge.
-        constexpr double SIDE_FADE_FROM = -150;
-        constexpr double SIDE_FADE_TO = -118;
-        constexpr double FLOOR = 112;
+        // Round the oxygen a pool of the lumen's ground, which melts away evenly on every side, clear of the first
+        // tile, so that no straight edge bites into the band beside the tiles.
+        constexpr Vector POOL{-177, 78};
+        constexpr double POOL_RADIUS = 52;
         canvas.fill(
-            rectangle({frame.left, LUMEN_FACE, SIDE_FADE_TO, FLOOR}),
-            Paint::linear({0, LUMEN_FACE}, {0, FLOOR},
-                          {{0, palette::deepLumen}, {0.8, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
-        fadeEnds(canvas, {frame.left, LUMEN_FACE, frame.right, FLOOR}, END_FADE);
-        // Its side fades evenly from top to foot, as the band's foot does, so that no edge bites into the band beside
-        // the tiles.
-        canvas.keep(Paint::linear({SIDE_FADE_FROM, 0}, {SIDE_FADE_TO, 0}, {{0, BLACK}, {1, CLEAR}}));
+            circle(POOL, POOL_RADIUS),
+            Paint::radial(POOL, POOL_RADIUS,
+                          {{0, palette::deepLumen}, {0.55, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
     }
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,

@@ -12,14 +12,18 @@ constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
 constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
 constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
-/// Out of the seam a proton is seen beside the stalk, on the stator's side; it slips out past the foot of the stator
-/// arm, low between the membrane and the head, and rises into the open stroma beyond the synthase, below and then
-/// beside the name of F1: it never enters the head.
+/// Out of the seam a proton is seen beside the stalk, on the stator's side, and then comes to rest in the stroma at the
+/// membrane's stroma face: leftwards below the rotor's turning arrow, or rightwards past the foot of the stator arm. It
+/// never enters the head.
 constexpr Vector PAST_THE_STATOR = ROTOR + c(26, -4);
-constexpr Vector BEYOND_THE_SYNTHASE = ROTOR + c(62, -32);
-constexpr Vector ABOVE_THE_HEAD = ROTOR + c(62, -85);
-constexpr std::array<Vector, PROTONS_PER_ATP> UPPER_ROW{centre(-95, -146), centre(-65, -146), centre(-45, -146),
-                                                        centre(-25, -146)};
+/// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four in a block on
+/// the stroma face between photosystem I and F0, below ADP; of the eight that follow, one more beside that block, below
+/// the name of F1, six in a block beyond the stator arm, and the last beside the stalk. Each block fills from its far
+/// end, so that none passes over one at rest.
+constexpr std::array<Vector, 3 * PROTONS_PER_ATP> IN_STROMA{
+    ROTOR + c(-91, -22), ROTOR + c(-67, -22), ROTOR + c(-91, 0),  ROTOR + c(-67, 0),
+    ROTOR + c(-42, 0),   ROTOR + c(66, -44),  ROTOR + c(66, -22), ROTOR + c(66, 0),
+    ROTOR + c(44, -44),  ROTOR + c(44, -22),  ROTOR + c(44, 0),   BESIDE_STALK};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
 constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(172, -39), centre(166, -39),
                                                                 centre(160, -39), centre(154, -39)};
@@ -33,12 +37,8 @@ constexpr Vector inLumenRow(std::size_t index) {
     return centre(100 - 25 * static_cast<double>(index), 86);
 }
 
-/// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four on the upper
-/// row, the next four after them, and the last four in a row below those, clear of the ATP row.
 constexpr Vector inStroma(std::size_t index) {
-    if (index < PROTONS_PER_ATP) return UPPER_ROW.at(index);
-    const auto place = static_cast<double>(index % PROTONS_PER_ATP);
-    return centre(5 + 25 * place, index < 2 * PROTONS_PER_ATP ? -146 : -125);
+    return IN_STROMA.at(index);
 }
 
 }  // namespace
@@ -118,12 +118,18 @@ void InteractLightReactions::introduceCyclicFlow() {
 }
 
 void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
-    const double leg = duration / 6;
+    if (rest == BESIDE_STALK) {
+        tween(proton).to(rest).after(delay).over(duration);
+        return;
+    }
+    const double leg = duration / 3;
     tween(proton).to(BESIDE_STALK).after(delay).over(leg);
-    tween(proton).to(PAST_THE_STATOR).after(delay + leg).over(leg);
-    tween(proton).to(BEYOND_THE_SYNTHASE).after(delay + 2 * leg).over(leg);
-    tween(proton).to(ABOVE_THE_HEAD).after(delay + 3 * leg).over(leg);
-    tween(proton).to(rest).after(delay + 4 * leg).over(duration - 4 * leg);
+    if (rest.x > ROTOR.x) {
+        tween(proton).to(PAST_THE_STATOR).after(delay + leg).over(leg);
+        tween(proton).to(rest).after(delay + 2 * leg).over(leg);
+    } else {
+        tween(proton).to(rest).after(delay + leg).over(duration - leg);
+    }
 }
 
 void InteractLightReactions::showEquation() {

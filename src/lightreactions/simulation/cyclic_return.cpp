@@ -40,12 +40,12 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
 /// Just out of F0, in the stroma between the stalk and the stator arm, below the head and its turning arrow.
 constexpr Vector OUT_BESIDE_STALK = SYNTHASE + (synthase::BESIDE_STALK - synthase::ROTOR);
-/// Out in the stroma where they left F0, resting on the membrane's stroma face below the head, clear of the stator: the
-/// last beside the stalk, a little below the tip of the rotor's turning arrow, the others along the face to the stalk's
-/// left, between F0 and photosystem I and well below the name of F1. The first goes furthest, so that none passes over
-/// one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-50.5, -0.5), SYNTHASE + c(-36.5, -0.5),
-                                               SYNTHASE + c(-22.5, -0.5), OUT_BESIDE_STALK + c(0.5, 1.5)};
+/// Out in the stroma where they left F0, resting at the membrane's stroma face below the head, clear of the stator: the
+/// last beside the stalk, a little below the tip of the rotor's turning arrow, the others to the stalk's left, between
+/// F0 and photosystem I, where the middle one rests a little higher than its neighbours so that each has room of its
+/// own, below the name of F1. The first goes furthest, so that none passes over one at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-50.5, -1), SYNTHASE + c(-37, -10.5),
+                                               SYNTHASE + c(-23.5, -1), OUT_BESIDE_STALK + c(0.5, 1.5)};
 
 }  // namespace
 

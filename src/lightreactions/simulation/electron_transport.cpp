@@ -68,7 +68,7 @@ void InteractLightReactions::releaseCarriedProtons() {
     showElectrons(PAIR_IN_B6F);
     // Having handed on its electrons, the quinol is plastoquinone again; the protons it held wait beside it.
     pqhTwo.hide();
-    pq.at(QUINOL_AT_B6F).scaled(1).show().toFront();
+    pq.at(QUINOL_AT_B6F).show().toFront();
 
     fadeOut = pigments + fourProtons + Objects{base, centerActual, o, bSixF, pq};
     setMovables(movesOf(secondProtons, {centre(180, 69), centre(150, 69)}), moveOn(), {.snapDistance = 150});
@@ -122,7 +122,7 @@ Group& InteractLightReactions::showPlastoquinone(Pair electronPlaces) {
     Group& shrunk = showPsTwoAndB6f();
     shrunk.insert(electrons);
     showElectrons(electronPlaces);
-    pq.at(QUINONE).scaled(1).show().toFront();
+    pq.at(QUINONE).show().toFront();
     return shrunk;
 }
 
@@ -141,7 +141,7 @@ void InteractLightReactions::showMembraneView(Vector pcPlace, Pair electronPlace
     psTwo.at(centre(-166, 30)).scaled(0.5).show().toFront();
     bSixF.at(centre()).scaled(0.5).show().toFront();
     psOne.at(centre(166, 0)).scaled(0.5).show().toFront();
-    pq.at(centre(-80, -10)).scaled(1).show().toFront();
+    pq.at(centre(-80, -10)).show().toFront();
     pc.at(pcPlace).scaled(0.4).show().toFront();
     o.at(centre(-188, 85)).show().toFront();
     showPair(thirdProtons, {centre(-140, 82), centre(-120, 78)});

@@ -103,7 +103,7 @@ private:
     void askForSubstrates(Pair sites, const DragRules& rules);
     void askForProton(std::size_t index);
     void runRemainingProtons();
-    /// From F0's stroma face out into the open stroma, in `duration` after `delay`.
+    /// From F0's stroma face past the stalk to its rest at the membrane, in `duration` after `delay`.
     void intoStroma(DisplayObject& proton, Vector rest, double delay, double duration);
 
     // cyclic_flow.cpp

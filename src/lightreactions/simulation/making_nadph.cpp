@@ -37,7 +37,6 @@ void InteractLightReactions::carryPairToFnr() {
     const Objects pair{eOneA, eOneB};
     Group& shrunk = showChain(pair);
     shrunk.place({});
-    placeWaitingPlastoquinone(pq);
     showPair(pair, PAIR_ON_FERREDOXIN);
     Group& carrier = stepGroup(Objects{ferredoxin} + pair);
     shrunk.insert(carrier);
@@ -49,7 +48,6 @@ void InteractLightReactions::carryPairToFnr() {
 
 void InteractLightReactions::passPairIntoFnr() {
     showChain(electrons);
-    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     ferredoxin.at(FERREDOXIN_AT_FNR);
     showElectrons(Pair{PAIR_ON_CARRIED_FERREDOXIN.second, PAIR_ON_CARRIED_FERREDOXIN.first} + FERREDOXIN_AT_FNR);
@@ -83,7 +81,6 @@ void InteractLightReactions::reduceNadp() {
 
 void InteractLightReactions::releaseNadph() {
     showChain({});
-    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     nadph.at(NADPH_SITE).scaled(MOLECULE_SCALE).show().toFront();
 
@@ -144,6 +141,7 @@ Group& InteractLightReactions::showChain(const Objects& pair) {
 
     Group& shrunk = stepGroup(Objects{psOneA} + pigments + Objects{ferredoxin, pc} + pair);
     shrunk.place(SHRUNK);
+    placeWaitingPlastoquinone(pq);
     return shrunk;
 }
 
@@ -165,7 +163,6 @@ Objects InteractLightReactions::showFirstPassProducts() {
 
 void InteractLightReactions::showLoadedFnr() {
     showChain(electrons);
-    placeWaitingPlastoquinone(pq);
     showFirstPassProducts();
     showElectrons(PAIR_IN_FNR);
     showPair({nadp, hPlus}, {NADP_SITE, PROTON_SITE});
@@ -175,7 +172,6 @@ void InteractLightReactions::showLoadedFnr() {
 
 void InteractLightReactions::showYield() {
     showChain({});
-    placeWaitingPlastoquinone(pq);
     showPair({nadph, nadph2}, {centre(200, -125), RELEASED_NADPH});
     scaleAll({nadph, nadph2}, MOLECULE_SCALE);
     showGatheredProtons();

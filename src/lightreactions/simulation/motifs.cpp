@@ -24,7 +24,7 @@ constexpr auto CAROTENOIDS = onCloseUp(landmarks::PS_TWO_CLOSE_UP.carotenoids);
 }  // namespace
 
 Objects InteractLightReactions::showPigments() {
-    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).scaled(1).show().toFront();
+    for (std::size_t i = 0; i < PIGMENTS.size(); ++i) pigments[i].get().at(PIGMENTS[i]).show().toFront();
     return pigments;
 }
 
