@@ -9,7 +9,7 @@ void GatedQuestion::offer(Image& picture, const Choice& choice) {
             pictures.addImage(choice.highlight, picture.size(), {.at = picture.position(), .alpha = 0}));
     }
     if (choice.isRight) {
-        revealed.emplace_back(addTick(choice.mark, choice.tick));
+        revealed.emplace_back(addTick(choice.mark));
         ++answers;
     }
 

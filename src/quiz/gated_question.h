@@ -12,7 +12,6 @@ protected:
         bool isRight = false;
         Vector mark;              ///< Where its tick or the cross appears.
         std::string highlight{};  ///< Laid over the picture once it is tapped; there may be none.
-        std::string tick = TICK;
         Zones zones{ANYWHERE};
     };
 

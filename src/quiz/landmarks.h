@@ -28,16 +28,6 @@ inline constexpr std::array<Vector, 4> CAROTENOIDS{{{-107, -35}, {-107, 35}, {97
 /// as it lies.
 inline constexpr Size CHLOROPHYLL_B_BOX{21, 21};
 inline constexpr std::array<Size, 4> CAROTENOID_BOXES{{{15, 38}, {14, 38}, {38, 15}, {39, 20}}};
-
-/// The base picture's middle in its group, which the screen shows at this scale.
-inline constexpr Vector PICTURE_AT = centre(115, 105);
-inline constexpr double PICTURE_SCALE = 0.67;
-/// On screen, where a place of the base picture lands.
-constexpr Vector onScreen(Vector offset) {
-    return (PICTURE_AT + offset) * PICTURE_SCALE;
-}
-/// On screen, right of the picture: the ticks of the first and the second right part.
-inline constexpr std::array<Vector, 2> TICKS{centre(150, 0), centre(150, 50)};
 }  // namespace parts
 
 /// On screen: the photosystem II with four spots to tap, and the middles of their marks.

@@ -30,8 +30,8 @@ Question::Question(Stage& stage, Scope& hostWork, const std::string& stem, const
     work.after(1, [this] { dispatchEvent(NavigationEvents::LOCKNEXT); });
 }
 
-Image& Question::addTick(Vector position, const std::string& picture) {
-    return addImage(picture, {32, 31}, {.at = position, .alpha = 0});
+Image& Question::addTick(Vector position) {
+    return addImage("img/v.png", {32, 31}, {.at = position, .alpha = 0});
 }
 
 Image& Question::addCross(Vector position) {

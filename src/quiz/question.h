@@ -63,11 +63,8 @@ protected:
     /// The tries that did not answer the question. `solve` counts the one that does.
     int numberOfTrials = 0;
 
-    /// The tick that marks a right answer.
-    static constexpr const char* TICK = "img/v.png";
-
-    /// Both at opacity 0. A tick may have a picture of its own, of the same size.
-    Image& addTick(Vector position, const std::string& picture = TICK);
+    /// Both at opacity 0.
+    Image& addTick(Vector position);
     Image& addCross(Vector position);
 
     /// Gives an object a handler until the question is answered.

@@ -145,23 +145,6 @@ TEST(Questions, EachAntennaPigmentAnswersOnItsOwnMoleculesAndNowhereElse) {
     }
 }
 
-TEST(Questions, EachPartOfThePhotosystemIsTickedByATickOfItsOwn) {
-    const std::string folder = "img/Light Reactions/Test/Q4/";
-    const std::vector<std::pair<int, std::vector<const char*>>> rightParts{
-        {4, {"carotenoid", "chlorophyll"}}, {5, {"pair"}}, {6, {"h2o"}}, {7, {"single"}}};
-    for (const auto& [question, parts] : rightParts) {
-        SCOPED_TRACE(question);
-        Sitting sitting(LIGHT_TEST, question);
-        sitting.player.answer();
-        EXPECT_FALSE(sitting.sees(TICK));
-        for (std::size_t rank = 0; rank < parts.size(); ++rank) {
-            const std::string tick = folder + parts[rank] + "Tick.png";
-            ASSERT_TRUE(sitting.sees(tick)) << tick;
-            EXPECT_THAT(placeOf(sitting.image(tick)), isNear(quiz::parts::TICKS.at(rank)));
-        }
-    }
-}
-
 TEST(Questions, TheSpecialPairIsRingedOnlyWhereItMayBeTheAnswer) {
     const std::string ring = "img/Dorovadoz Uzavu/Test/p680Spot.png";
     Sitting acceptors(PHOTO_TEST, 13);

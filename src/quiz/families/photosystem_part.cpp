@@ -7,8 +7,8 @@ namespace {
 
 using Part = PhotosystemPartQuestion::Part;
 
-using parts::PICTURE_SCALE;
-constexpr Vector PS_TWO = parts::PICTURE_AT;
+constexpr Vector PS_TWO = centre(115, 105);
+constexpr double PICTURE_SCALE = 0.67;
 /// Round a carotenoid's thin chain, as far as a fingertip may miss it without reaching a neighbour.
 constexpr double CAROTENOID_REACH = 3;
 
@@ -78,10 +78,8 @@ PhotosystemPartQuestion::PhotosystemPartQuestion(Stage& stage, Scope& hostWork, 
         const bool isRight = rank < std::ssize(content.right);
         offer(pictures.addImage(file(row.picture), row.size, {.at = PS_TWO + row.offset}),
               {.isRight = isRight,
-               .mark = isRight ? parts::TICKS.at(rank) : centre(-150, 0),
+               .mark = isRight ? centre(150, 50.0 * rank) : centre(-150, 0),
                .highlight = file(row.highlight),
-               // Each part's tick points back at it across the gap between them.
-               .tick = file(std::string(row.picture) + "Tick"),
                .zones = row.zones});
 
         // The oxygen-evolving complex peeps out from beneath the protein; the other parts lie on it.
