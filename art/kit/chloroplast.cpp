@@ -8,9 +8,8 @@
 namespace zuve::art {
 namespace {
 
-constexpr Colour GOLD = palette::sun;
 constexpr Colour LIT_STROMA = Colour::hex(0xF7EC7C);
-constexpr ThylakoidLook LIT_THYLAKOID{.colour = GOLD, .opened = FRONT_GRANUM_LOOK.opened};
+constexpr ThylakoidLook LIT_THYLAKOID{.colour = CHLOROPLAST_GOLD, .opened = FRONT_GRANUM_LOOK.opened};
 
 void drawFrontGrana(Canvas& canvas) {
     for (const GranumPlace& place : FRONT_GRANA) {
@@ -25,10 +24,10 @@ void drawFrontGrana(Canvas& canvas) {
 
 void lightEnvelopeLayer(Canvas& canvas, EnvelopeLayer layer) {
     const Path band = envelopeBand(layer.inside, layer.outside);
-    drawAura(canvas, band, 2.5, GOLD);
-    layer.colour = GOLD;
+    drawAura(canvas, band, 2.5, CHLOROPLAST_GOLD);
+    layer.colour = CHLOROPLAST_GOLD;
     drawEnvelopeLayer(canvas, layer);
-    canvas.stroke(band, GOLD.darker(0.45), 0.8);
+    canvas.stroke(band, CHLOROPLAST_GOLD.darker(0.45), 0.8);
 }
 
 void lightStroma(Canvas& canvas) {
@@ -39,16 +38,14 @@ void lightStroma(Canvas& canvas) {
         drawHighlight(canvas, envelopeContour(0));
     }
     // The thylakoids show through, with a trace of the fluid left over them.
-    Path thylakoids = frontGranaOutline().add(backGranaOutline());
-    for (const Lamellae which : ALL_LAMELLAE) thylakoids.add(lamellaOutline(which));
-    canvas.erase(thylakoids, BLACK.withAlpha(0.8));
+    canvas.erase(thylakoidSystemOutline(), BLACK.withAlpha(0.8));
 }
 
 void lightLamellae(Canvas& canvas) {
     const auto sheet = canvas.layer();
     for (const Lamellae which : ALL_LAMELLAE) {
-        drawAura(canvas, lamellaOutline(which), 6, GOLD);
-        drawLamellae(canvas, which, GOLD);
+        drawAura(canvas, lamellaOutline(which), 6, CHLOROPLAST_GOLD);
+        drawLamellae(canvas, which, CHLOROPLAST_GOLD);
     }
     canvas.erase(backGranaOutline());
     canvas.erase(frontGranaOutline());
@@ -56,13 +53,13 @@ void lightLamellae(Canvas& canvas) {
 
 void lightThylakoid(Canvas& canvas) {
     const auto placed = canvas.at(FRONT_GRANA[0].centre + discOfGranum(GRANUM_DISCS - 1));
-    drawAura(canvas, thylakoidOutline(LIT_THYLAKOID), 6, GOLD);
+    drawAura(canvas, thylakoidOutline(LIT_THYLAKOID), 6, CHLOROPLAST_GOLD);
     drawThylakoid(canvas, LIT_THYLAKOID);
 }
 
 void lightGranum(Canvas& canvas) {
     const auto placed = canvas.at(FRONT_GRANA[0].centre);
-    drawAura(canvas, granumOutline(LIT_THYLAKOID), 6, GOLD);
+    drawAura(canvas, granumOutline(LIT_THYLAKOID), 6, CHLOROPLAST_GOLD);
     drawGranum(canvas, LIT_THYLAKOID);
 }
 

@@ -14,6 +14,9 @@ enum class ChloroplastPart { outerMembrane, intermembraneSpace, innerMembrane, s
 void drawChloroplast(Canvas& canvas);
 /// The same organelle alone, centred and filling its picture but for a margin of about 3.
 void drawChloroplastCentred(Canvas& canvas);
+/// The gold in which a part is lit up.
+inline constexpr Colour CHLOROPLAST_GOLD = palette::sun;
+
 /// One part alone, lit up in gold: to be laid over the whole drawing.
 void drawChloroplastHighlight(Canvas& canvas, ChloroplastPart part);
 

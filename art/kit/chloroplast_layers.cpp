@@ -145,6 +145,12 @@ Path lamellaOutline(Lamellae which) {
     return outline;
 }
 
+Path thylakoidSystemOutline() {
+    Path outline = frontGranaOutline().add(backGranaOutline());
+    for (const Lamellae which : ALL_LAMELLAE) outline.add(lamellaOutline(which));
+    return outline;
+}
+
 void drawLamellae(Canvas& canvas, Lamellae which, Colour colour) {
     const Path outline = lamellaOutline(which);
     const auto sheet = canvas.layer();

@@ -64,6 +64,8 @@ inline constexpr std::array<Lamellae, 3> ALL_LAMELLAE{Lamellae::distant, Lamella
 inline constexpr Colour LAMELLA_GREEN = Colour::hex(0x5DB24A);
 
 Path lamellaOutline(Lamellae which);
+/// Every thylakoid of the organelle in one outline: the front grana, the back grana and the lamellae.
+Path thylakoidSystemOutline();
 void drawLamellae(Canvas& canvas, Lamellae which, Colour colour = LAMELLA_GREEN);
 
 }  // namespace zuve::art

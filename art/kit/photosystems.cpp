@@ -224,9 +224,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
     const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
         const Vector axis = polar(13.4, CAROTENOID_ANGLES.at(k));
-        const Vector from = carotenoids[k] - axis;
-        const Vector along = axis * 2;
-        return from + along * std::clamp((place - from).dot(along) / along.lenSq(), 0.0, 1.0);
+        return nearestOnSegment(place, carotenoids[k] - axis, carotenoids[k] + axis);
     };
     // Sideways, away from the chlorophyll b, by as little as keeps them apart.
     const auto standOff = [&](Vector& place, double sideways, double most) {

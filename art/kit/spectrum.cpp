@@ -52,14 +52,22 @@ void drawVisibleBand(Canvas& canvas, const VisibleBand& options) {
     const Lettering& lettering = options.lettering;
     canvas.fill(rectangle(box), spectrumPaint(options.scale));
     canvas.stroke(rectangle(box), lettering.colour, 0.8);
+    constexpr double INSIDE_EDGE = 0.9;
+    const double leftEnd = options.beginsAtEdge ? box.left + INSIDE_EDGE : box.left;
+    if (options.beginsAtEdge) canvas.stroke(line({leftEnd, box.top}, {leftEnd, box.bottom}), lettering.colour, 0.8);
 
     const double numbersY = box.bottom + options.tickLength + 0.8 * lettering.size;
     for (int nanometres = 10 * static_cast<int>(std::ceil(shortest / 10)); nanometres <= longest; nanometres += 10) {
-        const double x = options.scale.xOf(nanometres);
+        const bool isAtLeftEnd = nanometres == shortest;
+        const double x = isAtLeftEnd ? leftEnd : options.scale.xOf(nanometres);
         const bool isNumbered = nanometres % options.numberEvery == 0;
         canvas.stroke(line({x, box.bottom}, {x, box.bottom + (isNumbered ? options.tickLength : 2)}), lettering.colour,
                       isNumbered ? 0.8 : 0.5);
-        if (isNumbered) canvas.text(std::to_string(nanometres), {x, numbersY}, lettering);
+        if (!isNumbered) continue;
+        Lettering number = lettering;
+        const bool isBeside = isAtLeftEnd && options.beginsAtEdge;
+        if (isBeside) number.align = Align::left;
+        canvas.text(std::to_string(nanometres), {isBeside ? x - 0.4 : x, numbersY}, number);
     }
     canvas.text("Wavelength (nm)", {box.centre().x, numbersY + 1.4 * lettering.size}, lettering);
 }

@@ -40,6 +40,9 @@ struct VisibleBand {
     int numberEvery = 50;  ///< Nanometres.
     double tickLength = 4;
     Lettering lettering{.size = 9};
+    /// Where the box begins at the picture's edge, which would cut its left side in half, the band is closed just
+    /// inside it, and its first number stands to the right of its tick.
+    bool beginsAtEdge = false;
 };
 
 /// The colours fill the scale's box; ticks, numbers and the axis title hang below it.

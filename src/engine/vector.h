@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -73,6 +74,17 @@ inline std::ostream& operator<<(std::ostream& out, Vector v) {
 
 constexpr Vector lerp(Vector from, Vector to, double share) {
     return from + (to - from) * share;
+}
+
+/// The point of the segment from `from` to `to` that lies nearest to `point`; `from` where the segment has no length.
+constexpr Vector nearestOnSegment(Vector point, Vector from, Vector to) {
+    const Vector way = to - from;
+    const double lengthSq = way.lenSq();
+    return lengthSq > 0 ? from + way * std::clamp((point - from).dot(way) / lengthSq, 0.0, 1.0) : from;
+}
+
+inline double distanceToSegment(Vector point, Vector from, Vector to) {
+    return point.distance(nearestOnSegment(point, from, to));
 }
 
 constexpr double radians(double degrees) {

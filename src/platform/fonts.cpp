@@ -1,8 +1,10 @@
 #include "platform/fonts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace zuve::platform {
 namespace {
@@ -44,15 +46,16 @@ void premultiplyWhite(SDL_Surface& surface) {
 
 }  // namespace
 
-Fonts::Fonts(const std::filesystem::path& assets) : measuring_{open(assets, false), open(assets, true)} {
+Fonts::Fonts(std::filesystem::path assets) : assets_(std::move(assets)) {
     for (const bool isBold : {false, true}) {
-        for (std::size_t i = 0; i < SIZES_KEPT; ++i) drawing_[isBold].push_back({.face = open(assets, isBold)});
+        const std::filesystem::path file = fileOf(isBold);
+        if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("cannot find the font " + file.string());
     }
 }
 
 double Fonts::widthOf(std::string_view line, Font font) {
     int width = 0;
-    TTF_SizeUTF8(measuring_[font.isBold].get(), std::string(line).c_str(), &width, nullptr);
+    TTF_SizeUTF8(measuring(font.isBold), std::string(line).c_str(), &width, nullptr);
     return width * font.size / MEASURING_SIZE;
 }
 
@@ -69,7 +72,12 @@ TTF_Font* Fonts::drawingAt(bool isBold, unsigned dpi) {
     std::vector<Sized>& faces = drawing_[isBold];
     auto found = std::ranges::find(faces, dpi, &Sized::dpi);
     if (found == faces.end()) {
-        found = std::ranges::min_element(faces, {}, &Sized::lastUse);
+        if (faces.size() < SIZES_KEPT) {
+            faces.push_back({.face = open(isBold)});
+            found = std::prev(faces.end());
+        } else {
+            found = std::ranges::min_element(faces, {}, &Sized::lastUse);
+        }
         TTF_SetFontSizeDPI(found->face.get(), POINTS_FOR_FINE_SIZES, dpi, dpi);
         found->dpi = dpi;
     }
@@ -77,8 +85,18 @@ TTF_Font* Fonts::drawingAt(bool isBold, unsigned dpi) {
     return found->face.get();
 }
 
-Fonts::Face Fonts::open(const std::filesystem::path& assets, bool isBold) {
-    const std::filesystem::path file = assets / "fonts" / (isBold ? "Inter-Bold.otf" : "Inter-Regular.otf");
+TTF_Font* Fonts::measuring(bool isBold) {
+    Face& face = measuring_[isBold];
+    if (!face) face = open(isBold);
+    return face.get();
+}
+
+std::filesystem::path Fonts::fileOf(bool isBold) const {
+    return assets_ / "fonts" / (isBold ? "Inter-Bold.otf" : "Inter-Regular.otf");
+}
+
+Fonts::Face Fonts::open(bool isBold) const {
+    const std::filesystem::path file = fileOf(isBold);
     Face face(TTF_OpenFont(file.c_str(), MEASURING_SIZE));
     if (!face) throw std::runtime_error("cannot read the font " + file.string());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);

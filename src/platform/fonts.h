@@ -13,10 +13,12 @@
 
 namespace zuve::platform {
 
-/// The system font, Inter, from beside the pictures. Throws std::runtime_error if it is not there.
+/// The system font, Inter, from beside the pictures. Throws std::runtime_error if it is not there. Each face is
+/// opened when it is first needed, so that a screen pays only for the weights and sizes that it writes in. Used on
+/// the thread that lays out and draws.
 class Fonts : public TextMetrics {
 public:
-    explicit Fonts(const std::filesystem::path& assets);
+    explicit Fonts(std::filesystem::path assets);
 
     double widthOf(std::string_view line, Font font) override;
     /// One line in white, premultiplied, at the font's size times `pixelsPerUnit`. None for an empty line.
@@ -40,11 +42,15 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    static Face open(const std::filesystem::path& assets, bool isBold);
-    /// One that draws at this size: kept from before if there is one, else the one unused longest, set to it.
+    std::filesystem::path fileOf(bool isBold) const;
+    Face open(bool isBold) const;
+    TTF_Font* measuring(bool isBold);
+    /// One that draws at this size: kept from before if there is one, else a new one while fewer than are kept are
+    /// open, else the one unused longest, set to it.
     TTF_Font* drawingAt(bool isBold, unsigned dpi);
 
     Library library_;
+    std::filesystem::path assets_;
     std::array<Face, 2> measuring_;  ///< Regular and bold, left at one large size.
     std::array<std::vector<Sized>, 2> drawing_;
     std::uint64_t uses_ = 0;

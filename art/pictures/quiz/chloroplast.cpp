@@ -8,22 +8,18 @@
 namespace zuve::art {
 namespace {
 
-constexpr Colour GOLD = palette::sun;
-
 /// Every thylakoid of the organelle lit up at once, in the same layers as the drawing below it: the far grana, the
 /// stroma lamellae that join them, and the near grana opened to their lumen.
 void drawLitThylakoidSystem(Canvas& canvas) {
-    Path whole = frontGranaOutline().add(backGranaOutline());
-    for (const Lamellae which : ALL_LAMELLAE) whole.add(lamellaOutline(which));
-    drawAura(canvas, whole, 6, GOLD);
+    drawAura(canvas, thylakoidSystemOutline(), 6, CHLOROPLAST_GOLD);
 
     for (const GranumPlace& place : BACK_GRANA) {
-        drawAt(canvas, place.centre, place.scale, granum({.colour = GOLD.darker(0.06)}));
+        drawAt(canvas, place.centre, place.scale, granum({.colour = CHLOROPLAST_GOLD.darker(0.06)}));
     }
-    for (const Lamellae which : ALL_LAMELLAE) drawLamellae(canvas, which, GOLD);
+    for (const Lamellae which : ALL_LAMELLAE) drawLamellae(canvas, which, CHLOROPLAST_GOLD);
     for (const GranumPlace& place : FRONT_GRANA) {
         const auto placed = canvas.transformed(place.transform());
-        drawGranum(canvas, {.colour = GOLD, .opened = FRONT_GRANUM_LOOK.opened});
+        drawGranum(canvas, {.colour = CHLOROPLAST_GOLD, .opened = FRONT_GRANUM_LOOK.opened});
     }
 }
 

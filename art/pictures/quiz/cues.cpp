@@ -1,7 +1,6 @@
 #include "art/pictures/quiz/cues.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
@@ -35,6 +34,13 @@ void drawToken(Canvas& canvas, std::string_view name, Colour colour) {
     canvas.text(name, {}, {.size = 14});
 }
 
+/// A quinone's name on its hexagon, grown so that it stays readable at `onScreen`, as far as the hexagon holds it.
+void nameOnHexagon(Canvas& canvas, std::string_view name, Vector place, double onScreen) {
+    Lettering lettering{.size = std::max(12.0, LEAST_NAME_SIZE / onScreen), .colour = inkOn(palette::quinone)};
+    lettering.size *= std::min(1.0, WIDEST_NAME / canvas.textWidth(name, lettering));
+    canvas.text(name, place + c(0, -0.3), lettering);
+}
+
 }  // namespace
 
 void drawLetteredAtp(Canvas& canvas) {
@@ -49,16 +55,12 @@ void drawLetteredAdpAndPhosphate(Canvas& canvas) {
 }
 
 void nameQuinones(Canvas& canvas, double onScreen, const landmarks::PsTwo& layout) {
-    for (const auto& [name, place] : {std::pair{QA_NAME, layout.qA}, std::pair{QB_NAME, layout.qB}}) {
-        Lettering lettering{.size = std::max(12.0, LEAST_NAME_SIZE / onScreen), .colour = inkOn(palette::quinone)};
-        lettering.size *= std::min(1.0, WIDEST_NAME / canvas.textWidth(name, lettering));
-        canvas.text(name, place + c(0, -0.3), lettering);
-    }
+    nameOnHexagon(canvas, QA_NAME, layout.qA, onScreen);
+    nameOnHexagon(canvas, QB_NAME, layout.qB, onScreen);
 }
 
 void nameVitaminK(Canvas& canvas, double onScreen, const landmarks::PsOne& layout) {
-    const Lettering lettering{.size = std::max(12.0, LEAST_NAME_SIZE / onScreen), .colour = inkOn(palette::quinone)};
-    canvas.text("K", layout.vitaminK + c(0, -0.3), lettering);
+    nameOnHexagon(canvas, "K", layout.vitaminK, onScreen);
 }
 
 }  // namespace zuve::art

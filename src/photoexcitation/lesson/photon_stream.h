@@ -11,13 +11,19 @@
 /// photon is seen cut off on the clear glass.
 namespace zuve::photoexcitation::photon_stream {
 
-/// The window's centre in the stream picture, from the picture's centre, when a pass begins.
-inline constexpr Vector WINDOW_START{338.0 / 2 + 50, 208.0 / 2 + 17};
+/// The stream picture, and its place on screen.
+inline constexpr Size PICTURE_SIZE{338, 208};
+inline constexpr Vector PICTURE_PLACE = centre(-84, -197);
+/// The window's centre in the stream picture, from the picture's centre, when a pass begins: beyond its bottom right
+/// corner.
+inline constexpr Vector WINDOW_START = c(PICTURE_SIZE.width, PICTURE_SIZE.height) / 2 + c(50, 17);
 /// The middle of the magnifier's lens, where the window stands when a pass begins.
-inline constexpr Vector LENS = centre(-84, -197) + WINDOW_START;
+inline constexpr Vector LENS = PICTURE_PLACE + WINDOW_START;
 inline constexpr double LENS_RADIUS = 56;
-/// The way that the window runs over the picture, and the photons over the screen, in a pass.
-inline constexpr Vector ALONG{445 / 513.8813, 257 / 513.8813};
+/// How far the window runs over the picture in a pass, up and to the left.
+inline constexpr Vector WINDOW_RUN{-445, -257};
+/// The way that the photons run through the window in a pass: against the window's run, divided by its length.
+inline constexpr Vector ALONG = -WINDOW_RUN / 513.8813;
 inline constexpr Vector ACROSS{ALONG.y, -ALONG.x};
 /// The clear glass, which ends a unit inside the lens's radius, where the rim begins.
 inline constexpr double GLASS_RADIUS = LENS_RADIUS - 1;

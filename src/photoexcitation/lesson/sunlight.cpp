@@ -6,9 +6,8 @@ namespace {
 const std::string SPECTRUM_MASK = LESSON_ART + "1/mask.png";
 const std::string MAGNIFY_MASK = LESSON_ART + "13/magnifyMask.png";
 
-// A stream of photons slides one way and its mask the other, so that it passes under a lens that stands still.
+// A stream of photons slides one way and its window the other, so that it passes under a lens that stands still.
 constexpr Vector STREAM_WAY{447, 257};
-constexpr Vector STREAM_MASK_WAY{-445, -257};
 
 /// The bottom right corner, from the picture's centre.
 Vector cornerOf(const Image& picture) {
@@ -23,8 +22,9 @@ Wipe Sunlight::addSpectrumPiece(const std::string& name, Size size, Vector place
 }
 
 Wipe Sunlight::addStream() {
-    Image& stream = addPicture(LESSON_ART + "13/electronsStream.png", {338, 208}, {.at = centre(-84, -197)});
-    return Wipe(masked(stream, MAGNIFY_MASK, cornerOf(stream) + c(50, 17), 135));
+    Image& stream = addPicture(LESSON_ART + "13/electronsStream.png", photon_stream::PICTURE_SIZE,
+                               {.at = photon_stream::PICTURE_PLACE});
+    return Wipe(masked(stream, MAGNIFY_MASK, photon_stream::WINDOW_START, 135));
 }
 
 Wipe Sunlight::addWiped(const std::string& name, Size size, Vector place, Vector maskFromCorner, double maskRotation) {
@@ -86,7 +86,7 @@ void Sunlight::blinkDot(double delay) {
 
 // The page unlocks once both streams have been seen.
 void Sunlight::passStream(Wipe& stream, double delay, Vector way) {
-    Tween& pass = stream.slideMask(page.loops, stream.image.maskOffset + STREAM_MASK_WAY);
+    Tween& pass = stream.slideMask(page.loops, stream.image.maskOffset + photon_stream::WINDOW_RUN);
     pass.by(way).after(delay).over(3000).then([this, &stream] {
         stream.reset();
         passStream(stream, 1155, STREAM_WAY);

@@ -53,10 +53,7 @@ void InteractPhotoexcitation::jitter(Image& electron, const Image& molecule, con
     // its end.
     const auto isClearOfLetters = [&molecule](Vector from, Vector to) {
         return std::ranges::all_of(CHLOROPHYLL_A_LETTERS, [&](const Lettered& letters) {
-            const Vector letter = molecule.position() + letters.at;
-            const Vector way = to - from;
-            const double share = way.lenSq() > 0 ? std::clamp((letter - from).dot(way) / way.lenSq(), 0.0, 1.0) : 0;
-            return letter.distance(from + way * share) >= letters.clearance;
+            return distanceToSegment(molecule.position() + letters.at, from, to) >= letters.clearance;
         });
     };
     timers.loop(t(300), [this, &electron, within, between, isClearOfLetters] {

@@ -99,10 +99,7 @@ double clearance(Vector head, Vector inwards, double length, Vector target, cons
             const Vector middle = PS_TWO.carotenoids[i];
             if (onScreen(middle).distance(target) < 1) continue;
             const Vector half = polar(CAROTENOID_SIZE.width / 2, CAROTENOID_ANGLES.at(i));
-            const Vector from = onScreen(middle - half);
-            const Vector to = onScreen(middle + half);
-            const double share = std::clamp((point - from).dot(to - from) / (to - from).dot(to - from), 0.0, 1.0);
-            nearest = std::min(nearest, point.distance(from + (to - from) * share) - 3);
+            nearest = std::min(nearest, distanceToSegment(point, onScreen(middle - half), onScreen(middle + half)) - 3);
         }
     }
     return nearest;
@@ -114,8 +111,7 @@ double distanceBetween(std::pair<Vector, Vector> one, std::pair<Vector, Vector> 
     double nearest = 1e9;
     for (int step = 0; step <= 24; ++step) {
         const Vector point = one.first + (one.second - one.first) * (step / 24.0);
-        const double share = std::clamp((point - from).dot(to - from) / (to - from).dot(to - from), 0.0, 1.0);
-        nearest = std::min(nearest, point.distance(from + (to - from) * share));
+        nearest = std::min(nearest, distanceToSegment(point, from, to));
     }
     return nearest;
 }

@@ -177,7 +177,7 @@ Pictures sunlightPictures() {
         {folder + "12/visibleSpectrumChart.png", {217, 83}, drawVisiblePanel},
         pictureAt(folder + "13/ray.png", Box::around({274, 179}, {304, 158}), drawRay),
         pictureAt(folder + "13/magnify.png", Box::around({380, 110}, {169, 194}), drawMagnifier),
-        {folder + "13/electronsStream.png", {338, 208}, drawPhotonStream},
+        {folder + "13/electronsStream.png", photoexcitation::photon_stream::PICTURE_SIZE, drawPhotonStream},
         {folder + "13/dot.png", {31, 31}, drawSpot},
         {folder + "13/magnifyMask.png", {124, 124}, mask(circle({}, photoexcitation::photon_stream::WINDOW_RADIUS))},
         {folder + "13/largeMask.png",

@@ -74,24 +74,10 @@ void drawWavelengthKey(Canvas& canvas, Vector start) {
     canvas.text("One wavelength, λ:", {start.x - 4, start.y - 1}, {.size = 8, .align = Align::right});
 }
 
-/// The band with a tick every 10 nm and a number every 100 nm. The band begins at the chart's edge, so its left end
-/// is closed just inside it, and its first number stands to the right of its tick.
+/// The band with a tick every 10 nm and a number every 100 nm. It begins at the chart's edge.
 void drawSliderScale(Canvas& canvas) {
-    const Lettering lettering{.size = 9};
-    const Box& band = SLIDER_SCALE.box;
-    // Numbered nowhere: the numbers are set below, where each one fits.
-    drawVisibleBand(canvas, {.scale = SLIDER_SCALE, .numberEvery = 1000, .tickLength = TICK_LENGTH});
-    constexpr double INSIDE = 0.9;
-    canvas.stroke(line({band.left + INSIDE, band.top}, {band.left + INSIDE, band.bottom}), lettering.colour, 0.8);
-    const double numbersY = band.bottom + TICK_LENGTH + 0.8 * lettering.size;
-    for (int nanometres = static_cast<int>(VIOLET_END); nanometres <= RED_END; nanometres += NUMBER_EVERY) {
-        const bool isFirst = nanometres == VIOLET_END;
-        const double x = isFirst ? band.left + INSIDE : SLIDER_SCALE.xOf(nanometres);
-        canvas.stroke(line({x, band.bottom}, {x, band.bottom + TICK_LENGTH}), lettering.colour, 0.8);
-        Lettering number = lettering;
-        if (isFirst) number.align = Align::left;
-        canvas.text(std::to_string(nanometres), {isFirst ? x - 0.4 : x, numbersY}, number);
-    }
+    drawVisibleBand(
+        canvas, {.scale = SLIDER_SCALE, .numberEvery = NUMBER_EVERY, .tickLength = TICK_LENGTH, .beginsAtEdge = true});
 }
 
 void drawSliderChart(Canvas& canvas) {
