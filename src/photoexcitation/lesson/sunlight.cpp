@@ -1,5 +1,7 @@
 #include "photoexcitation/lesson/sunlight.h"
 
+#include "photoexcitation/lesson/photon_stream.h"
+
 namespace zuve::photoexcitation {
 namespace {
 
