@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <span>
 
@@ -14,6 +15,7 @@ namespace zuve::art {
 namespace {
 
 using Places = std::span<const Vector>;
+using Angles = std::span<const double>;
 
 /// One cofactor in its place.
 struct Site {
@@ -26,7 +28,7 @@ struct Site {
 };
 
 /// An outline that swells round each pigment of one column, and round the chlorophyll a beside it.
-Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chlorophyllsA) {
+Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlorophyllsA) {
     constexpr int STEPS = 9;
     constexpr double CAP = 18.5;
     const auto edge = [&](double y, double side) {
@@ -37,7 +39,11 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chl
         for (const Vector pigment : column) {
             furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 19));
         }
-        for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
+        // A carotenoid that lies flat reaches out along its chain; one that stands steeply, only by its rings.
+        for (std::size_t i = 0; i < carotenoids.size(); ++i) {
+            const double across = 4.6 + 17.4 * std::abs(std::cos(angles[i] * std::numbers::pi / 180));
+            furthest = std::max(furthest, reach(carotenoids[i], std::max(11.5, across)));
+        }
         for (const Vector pigment : chlorophyllsA) furthest = std::max(furthest, reach(pigment, 12));
         return c(side * furthest, y);
     };
@@ -53,17 +59,17 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chl
     return blob(outline);
 }
 
-std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids,
+std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
                                   std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
                                   bool fileStandsOff = true) {
     Points left;
     Points right;
     for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff))
+         antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale, fileStandsOff))
         (place.x < 0 ? left : right).push_back(place);
     const Places column{chlorophylls};
-    return {antennaShape(column.first(5), carotenoids.first(2), true, left),
-            antennaShape(column.last(5), carotenoids.subspan(2), false, right)};
+    return {antennaShape(column.first(5), carotenoids.first(2), angles.first(2), left),
+            antennaShape(column.last(5), carotenoids.subspan(2), angles.subspan(2), right)};
 }
 
 /// A core of two like subunits, which holds the electron carriers, between the antennae.
@@ -114,7 +120,8 @@ Path porphyrinOutline() {
     return roundedRectangle(Box::around({}, {23, 23}), 8);
 }
 
-std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector specialPair, double chlorophyllBScale) {
+std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Angles angles, Vector specialPair,
+                               double chlorophyllBScale) {
     std::vector<Site> sites;
     for (const Vector place : chlorophylls) {
         sites.push_back({Cofactor::chlorophylls, place,
@@ -122,7 +129,7 @@ std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector s
                          scaled(chlorophyllBScale, drawChlorophyllBIcon)});
     }
     for (std::size_t i = 0; i < carotenoids.size(); ++i) {
-        const double angle = CAROTENOID_ANGLES.at(i);
+        const double angle = angles[i];
         const Path outline = pill(Box::around({}, CAROTENOID_SIZE).grown(1));
         sites.push_back({Cofactor::carotenoids, carotenoids[i],
                          outline.transformed(Transform::placing({}, {1, 1}, angle)), carotenoidIcon(angle)});
@@ -198,7 +205,8 @@ Cofactors allCofactorsBut(Cofactor kept) {
 }
 
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
-                            std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
+                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
+                            double chlorophyllBScale, bool fileStandsOff) {
     constexpr std::size_t COLUMN = 5;
     constexpr int FILE = 7;
     constexpr double INNER = 21;
@@ -223,7 +231,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     };
     // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
     const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
-        const Vector axis = polar(13.4, CAROTENOID_ANGLES.at(k));
+        const Vector axis = polar(13.4, carotenoidAngles[k]);
         const Vector from = carotenoids[k] - axis;
         const Vector along = axis * 2;
         return from + along * std::clamp((place - from).dot(along) / along.lenSq(), 0.0, 1.0);
@@ -243,13 +251,16 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
         for (int i = 0; i < FILE; ++i) {
             Vector place{middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)),
                          std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
-            // Towards the core only a little, which keeps the antenna's edge and the names beside it where they were.
-            if (fileStandsOff) standOff(place, inwards, 3);
+            // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
+            // beside it stay near where they were.
+            if (fileStandsOff) standOff(place, inwards, MOST_NUDGE);
             // The file stands back from the carriers in the core beside it.
             for (const Clearance& clear : keptClear) {
                 const double deficit = clear.radius + REACH + GAP - place.distance(clear.centre);
                 if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
             }
+            // Where the carriers leave no room between them and a chlorophyll b, the file has one molecule fewer.
+            if (!keptClear.empty() && meetsChlorophyllB(place)) continue;
             places.push_back(place);
         }
         for (std::size_t i = 1; i < COLUMN; ++i) {
@@ -278,10 +289,10 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
 }
 
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids, std::span<const Clearance> keptClear,
-                             double chlorophyllBScale, bool fileStandsOff) {
-    for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff)) {
+                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
+                             std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear,
+                                                   chlorophyllBScale, fileStandsOff)) {
         const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
         drawChlorophyllAIcon(canvas);
     }
@@ -312,13 +323,13 @@ std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const
 }  // namespace
 
 Points psTwoChlorophyllsA(const PhotosystemLook& look, const landmarks::PsTwo& layout) {
-    return antennaChlorophyllsA(layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
-                                look.chlorophyllBScale);
+    return antennaChlorophyllsA(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles,
+                                quinoneClearances(layout, look), look.chlorophyllBScale);
 }
 
 void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
-    drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
-                            look.chlorophyllBScale);
+    drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles,
+                            quinoneClearances(layout, look), look.chlorophyllBScale);
 }
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
@@ -326,13 +337,16 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     if (look.protein) {
         drawOecLobe(canvas, layout);
         // The core spans the membrane and ends at its lumen face.
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale),
+        drawProtein(canvas,
+                    antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, quinones,
+                                  look.chlorophyllBScale),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.lumenFace + 4, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
         drawPsTwoChlorophyllsA(canvas, look, layout);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, layout.specialPair,
+                              look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.pheophytin, circle({}, 14.5), drawPheophytin});
     sites.push_back(quinoneSite(Cofactor::qA, layout.qA, QA_NAME, look));
     sites.push_back(quinoneSite(Cofactor::qB, layout.qB, QB_NAME, look));
@@ -359,18 +373,22 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     if (look.protein) {
         // Its antenna's chlorophyll b lie closer together, and pictures lay smaller ones of their own over them: the
         // file of chlorophyll a beside them keeps its place.
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false),
-                    layout.fA.y - 19, layout.plastocyaninDock.y + 5, palette::psI);
+        drawProtein(
+            canvas,
+            antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, {}, look.chlorophyllBScale),
+            layout.fA.y - 19, layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
         const double capBottom = look.fXInCore ? std::max(layout.fA.y, layout.fB.y) + 13 : layout.fX.y + 15;
         const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, capBottom};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, {},
+                                look.chlorophyllBScale);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, layout.specialPair,
+                              look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     // Its two rings, as in every other picture of it; where the parts are named, its name stands beside it.
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, look.vitaminKLettered ? "K" : "", look));
@@ -416,7 +434,7 @@ Drawing psOne(const PhotosystemLook& look, const landmarks::PsOne& layout) {
 
 Path antennaOutline() {
     auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids,
-                                       quinoneClearances(landmarks::PS_TWO, {}));
+                                       landmarks::PS_TWO.carotenoidAngles, quinoneClearances(landmarks::PS_TWO, {}));
     return left.add(right);
 }
 
