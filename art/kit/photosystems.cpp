@@ -216,7 +216,9 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
     constexpr double REACH = 10;
     constexpr double CAROTENOID_REACH = 4.4;
-    constexpr double GAP = 1.5;
+    constexpr double GAP = 3;
+    // Between a chlorophyll a and a carotenoid's end ring, clear ground as wide as between any two pigments.
+    constexpr double CAROTENOID_GAP = 3.5;
     constexpr double MOST_NUDGE = 6;
     // Porphyrins are square, with their corners on the diagonals: from one's middle to a chlorophyll b's beside it,
     // the room they need is least straight across and most corner to corner.
@@ -253,7 +255,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                          std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
             // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
             // beside it stay near where they were.
-            if (fileStandsOff) standOff(place, inwards, MOST_NUDGE);
+            if (fileStandsOff) standOff(place, inwards, 1.5 * MOST_NUDGE);
             // The file stands back from the carriers in the core beside it.
             for (const Clearance& clear : keptClear) {
                 const double deficit = clear.radius + REACH + GAP - place.distance(clear.centre);
@@ -271,7 +273,8 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
             // Along the column, away from the end of a carotenoid that it would touch; a notch too narrow between
             // two carotenoids' ends is left empty.
             for (std::size_t k = 0; k < carotenoids.size(); ++k) {
-                const double deficit = CAROTENOID_REACH + REACH + GAP - notch.distance(nearestOnCarotenoid(notch, k));
+                const double deficit =
+                    CAROTENOID_REACH + REACH + CAROTENOID_GAP - notch.distance(nearestOnCarotenoid(notch, k));
                 if (deficit > 0) {
                     notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
                 }
@@ -281,7 +284,14 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                 roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
             }
             if (!roomy) continue;
-            standOff(notch, -inwards, MOST_NUDGE);
+            standOff(notch, -inwards, 1.5 * MOST_NUDGE);
+            // Two notches pressed together by the carotenoids beside them hold one chlorophyll a.
+            const bool crowded = std::ranges::any_of(places, [&](Vector other) {
+                const Vector apart = notch - other;
+                const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
+                return apart.len() < 15.4 + 4 * diagonalness + GAP;
+            });
+            if (crowded) continue;
             places.push_back(notch);
         }
     }
