@@ -217,6 +217,8 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     constexpr double REACH = 10;
     constexpr double CAROTENOID_REACH = 4.4;
     constexpr double GAP = 3;
+    // From the carriers in the core, which are no tap targets of the antenna.
+    constexpr double CARRIER_GAP = 1.5;
     // Between a chlorophyll a and a carotenoid's end ring, clear ground as wide as between any two pigments.
     constexpr double CAROTENOID_GAP = 3.5;
     constexpr double MOST_NUDGE = 6;
@@ -258,7 +260,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
             if (fileStandsOff) standOff(place, inwards, 1.5 * MOST_NUDGE);
             // The file stands back from the carriers in the core beside it.
             for (const Clearance& clear : keptClear) {
-                const double deficit = clear.radius + REACH + GAP - place.distance(clear.centre);
+                const double deficit = clear.radius + REACH + CARRIER_GAP - place.distance(clear.centre);
                 if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
             }
             // Where the carriers leave no room between them and a chlorophyll b, the file has one molecule fewer.
