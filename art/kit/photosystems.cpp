@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <span>
 
@@ -14,6 +15,7 @@ namespace zuve::art {
 namespace {
 
 using Places = std::span<const Vector>;
+using Angles = std::span<const double>;
 
 /// One cofactor in its place.
 struct Site {
@@ -26,7 +28,7 @@ struct Site {
 };
 
 /// An outline that swells round each pigment of one column, and round the chlorophyll a beside it.
-Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chlorophyllsA) {
+Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlorophyllsA) {
     constexpr int STEPS = 9;
     constexpr double CAP = 18.5;
     const auto edge = [&](double y, double side) {
@@ -37,7 +39,11 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chl
         for (const Vector pigment : column) {
             furthest = std::max(furthest, reach(pigment, pigment.x * side > 0 ? 16 : 19));
         }
-        for (const Vector pigment : carotenoids) furthest = std::max(furthest, reach(pigment, areUpright ? 11.5 : 22));
+        // A carotenoid that lies flat reaches out along its chain; one that stands steeply, only by its rings.
+        for (std::size_t i = 0; i < carotenoids.size(); ++i) {
+            const double across = 4.6 + 17.4 * std::abs(std::cos(angles[i] * std::numbers::pi / 180));
+            furthest = std::max(furthest, reach(carotenoids[i], std::max(11.5, across)));
+        }
         for (const Vector pigment : chlorophyllsA) furthest = std::max(furthest, reach(pigment, 12));
         return c(side * furthest, y);
     };
@@ -53,17 +59,17 @@ Path antennaShape(Places column, Places carotenoids, bool areUpright, Places chl
     return blob(outline);
 }
 
-std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids,
+std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
                                   std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
                                   bool fileStandsOff = true) {
     Points left;
     Points right;
     for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff))
+         antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale, fileStandsOff))
         (place.x < 0 ? left : right).push_back(place);
     const Places column{chlorophylls};
-    return {antennaShape(column.first(5), carotenoids.first(2), true, left),
-            antennaShape(column.last(5), carotenoids.subspan(2), false, right)};
+    return {antennaShape(column.first(5), carotenoids.first(2), angles.first(2), left),
+            antennaShape(column.last(5), carotenoids.subspan(2), angles.subspan(2), right)};
 }
 
 /// A core of two like subunits, which holds the electron carriers, between the antennae.
@@ -114,7 +120,8 @@ Path porphyrinOutline() {
     return roundedRectangle(Box::around({}, {23, 23}), 8);
 }
 
-std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector specialPair, double chlorophyllBScale) {
+std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Angles angles, Vector specialPair,
+                               double chlorophyllBScale) {
     std::vector<Site> sites;
     for (const Vector place : chlorophylls) {
         sites.push_back({Cofactor::chlorophylls, place,
@@ -122,7 +129,7 @@ std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Vector s
                          scaled(chlorophyllBScale, drawChlorophyllBIcon)});
     }
     for (std::size_t i = 0; i < carotenoids.size(); ++i) {
-        const double angle = CAROTENOID_ANGLES.at(i);
+        const double angle = angles[i];
         const Path outline = pill(Box::around({}, CAROTENOID_SIZE).grown(1));
         sites.push_back({Cofactor::carotenoids, carotenoids[i],
                          outline.transformed(Transform::placing({}, {1, 1}, angle)), carotenoidIcon(angle)});
@@ -198,7 +205,8 @@ Cofactors allCofactorsBut(Cofactor kept) {
 }
 
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
-                            std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
+                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
+                            double chlorophyllBScale, bool fileStandsOff) {
     constexpr std::size_t COLUMN = 5;
     constexpr int FILE = 7;
     constexpr double INNER = 21;
@@ -208,7 +216,11 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
     constexpr double REACH = 10;
     constexpr double CAROTENOID_REACH = 4.4;
-    constexpr double GAP = 1.5;
+    constexpr double GAP = 3;
+    // From the carriers in the core, which are no tap targets of the antenna.
+    constexpr double CARRIER_GAP = 1.5;
+    // Between a chlorophyll a and a carotenoid's end ring, clear ground as wide as between any two pigments.
+    constexpr double CAROTENOID_GAP = 3.5;
     constexpr double MOST_NUDGE = 6;
     // Porphyrins are square, with their corners on the diagonals: from one's middle to a chlorophyll b's beside it,
     // the room they need is least straight across and most corner to corner.
@@ -223,7 +235,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     };
     // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
     const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
-        const Vector axis = polar(13.4, CAROTENOID_ANGLES.at(k));
+        const Vector axis = polar(13.4, carotenoidAngles[k]);
         return nearestOnSegment(place, carotenoids[k] - axis, carotenoids[k] + axis);
     };
     // Sideways, away from the chlorophyll b, by as little as keeps them apart.
@@ -241,13 +253,16 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
         for (int i = 0; i < FILE; ++i) {
             Vector place{middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)),
                          std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
-            // Towards the core only a little, which keeps the antenna's edge and the names beside it where they were.
-            if (fileStandsOff) standOff(place, inwards, 3);
+            // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
+            // beside it stay near where they were.
+            if (fileStandsOff) standOff(place, inwards, 1.5 * MOST_NUDGE);
             // The file stands back from the carriers in the core beside it.
             for (const Clearance& clear : keptClear) {
-                const double deficit = clear.radius + REACH + GAP - place.distance(clear.centre);
+                const double deficit = clear.radius + REACH + CARRIER_GAP - place.distance(clear.centre);
                 if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
             }
+            // Where the carriers leave no room between them and a chlorophyll b, the file has one molecule fewer.
+            if (!keptClear.empty() && meetsChlorophyllB(place)) continue;
             places.push_back(place);
         }
         for (std::size_t i = 1; i < COLUMN; ++i) {
@@ -258,7 +273,8 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
             // Along the column, away from the end of a carotenoid that it would touch; a notch too narrow between
             // two carotenoids' ends is left empty.
             for (std::size_t k = 0; k < carotenoids.size(); ++k) {
-                const double deficit = CAROTENOID_REACH + REACH + GAP - notch.distance(nearestOnCarotenoid(notch, k));
+                const double deficit =
+                    CAROTENOID_REACH + REACH + CAROTENOID_GAP - notch.distance(nearestOnCarotenoid(notch, k));
                 if (deficit > 0) {
                     notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
                 }
@@ -268,7 +284,14 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                 roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
             }
             if (!roomy) continue;
-            standOff(notch, -inwards, MOST_NUDGE);
+            standOff(notch, -inwards, 1.5 * MOST_NUDGE);
+            // Two notches pressed together by the carotenoids beside them hold one chlorophyll a.
+            const bool crowded = std::ranges::any_of(places, [&](Vector other) {
+                const Vector apart = notch - other;
+                const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
+                return apart.len() < 15.4 + 4 * diagonalness + GAP;
+            });
+            if (crowded) continue;
             places.push_back(notch);
         }
     }
@@ -276,10 +299,10 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
 }
 
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids, std::span<const Clearance> keptClear,
-                             double chlorophyllBScale, bool fileStandsOff) {
-    for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, keptClear, chlorophyllBScale, fileStandsOff)) {
+                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
+                             std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear,
+                                                   chlorophyllBScale, fileStandsOff)) {
         const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
         drawChlorophyllAIcon(canvas);
     }
@@ -310,13 +333,13 @@ std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const
 }  // namespace
 
 Points psTwoChlorophyllsA(const PhotosystemLook& look, const landmarks::PsTwo& layout) {
-    return antennaChlorophyllsA(layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
-                                look.chlorophyllBScale);
+    return antennaChlorophyllsA(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles,
+                                quinoneClearances(layout, look), look.chlorophyllBScale);
 }
 
 void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
-    drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, quinoneClearances(layout, look),
-                            look.chlorophyllBScale);
+    drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles,
+                            quinoneClearances(layout, look), look.chlorophyllBScale);
 }
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
@@ -324,13 +347,16 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     if (look.protein) {
         drawOecLobe(canvas, layout);
         // The core spans the membrane and ends at its lumen face.
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, quinones, look.chlorophyllBScale),
+        drawProtein(canvas,
+                    antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, quinones,
+                                  look.chlorophyllBScale),
                     layout.qA.y - (look.quinoneNamesAbove ? 30 : 25), layout.lumenFace + 4, palette::psII);
         drawElectronPath(canvas, {layout.specialPair, layout.pheophytin, layout.qA, layout.qB});
         drawPsTwoChlorophyllsA(canvas, look, layout);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, layout.specialPair,
+                              look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.pheophytin, circle({}, 14.5), drawPheophytin});
     sites.push_back(quinoneSite(Cofactor::qA, layout.qA, QA_NAME, look));
     sites.push_back(quinoneSite(Cofactor::qB, layout.qB, QB_NAME, look));
@@ -357,18 +383,22 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     if (look.protein) {
         // Its antenna's chlorophyll b lie closer together, and pictures lay smaller ones of their own over them: the
         // file of chlorophyll a beside them keeps its place.
-        drawProtein(canvas, antennaShapes(layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false),
-                    layout.fA.y - 19, layout.plastocyaninDock.y + 5, palette::psI);
+        drawProtein(
+            canvas,
+            antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, {}, look.chlorophyllBScale),
+            layout.fA.y - 19, layout.plastocyaninDock.y + 5, palette::psI);
         // The ridge on the stromal side, where ferredoxin docks, holds the last two clusters.
         const double capBottom = look.fXInCore ? std::max(layout.fA.y, layout.fB.y) + 13 : layout.fX.y + 15;
         const Box ridge{layout.fA.x - 20, layout.fA.y - 28, layout.fB.x + 24, capBottom};
         drawSubunit(canvas, subunitOutline(ridge, 5, 2.5), palette::psI.mixed(palette::synthase, 0.45));
         drawElectronPath(canvas,
                          {layout.specialPair, layout.acceptor, layout.vitaminK, layout.fX, layout.fA, layout.fB});
-        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, {}, look.chlorophyllBScale, false);
+        drawAntennaChlorophyllA(canvas, layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, {},
+                                look.chlorophyllBScale);
     }
 
-    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.specialPair, look.chlorophyllBScale);
+    auto sites = pigmentSites(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, layout.specialPair,
+                              look.chlorophyllBScale);
     sites.push_back({Cofactor::acceptor, layout.acceptor, circle({}, 14.5), drawAcceptor, palette::chlorophyllA});
     // Its two rings, as in every other picture of it; where the parts are named, its name stands beside it.
     sites.push_back(quinoneSite(Cofactor::vitaminK, layout.vitaminK, look.vitaminKLettered ? "K" : "", look));
@@ -414,7 +444,7 @@ Drawing psOne(const PhotosystemLook& look, const landmarks::PsOne& layout) {
 
 Path antennaOutline() {
     auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids,
-                                       quinoneClearances(landmarks::PS_TWO, {}));
+                                       landmarks::PS_TWO.carotenoidAngles, quinoneClearances(landmarks::PS_TWO, {}));
     return left.add(right);
 }
 

@@ -13,8 +13,6 @@ namespace zuve::art {
 inline constexpr Size PS_TWO_SIZE{224.25, 247.5};
 inline constexpr Size PS_ONE_SIZE{262, 235.75};
 inline constexpr Size OEC_SIZE{82, 48};
-/// How the carotenoids are turned, in the order of their landmarks.
-inline constexpr std::array<double, 4> CAROTENOID_ANGLES{96, 86, -6, -14};
 
 /// `acceptor` is pheophytin in photosystem II.
 enum class Cofactor { chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur };
@@ -104,12 +102,14 @@ struct Clearance {
     Vector centre;
     double radius;
 };
+/// The carotenoids are turned by `carotenoidAngles`, in degrees.
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
-                            std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
-                            bool fileStandsOff = true);
+                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear = {},
+                            double chlorophyllBScale = 1, bool fileStandsOff = true);
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids, std::span<const Clearance> keptClear = {},
-                             double chlorophyllBScale = 1, bool fileStandsOff = true);
+                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
+                             std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
+                             bool fileStandsOff = true);
 /// Photosystem II's antenna chlorophyll a as `drawPsTwo` draws them with `look`, standing off its quinones: for
 /// pictures laid over one of photosystem II.
 Points psTwoChlorophyllsA(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);

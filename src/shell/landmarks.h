@@ -19,6 +19,10 @@ struct PsTwo {
     std::array<Vector, 4> carotenoids;
     /// The membrane's lumen face. The core ends there; only the extrinsic proteins round the OEC stand out below it.
     double lumenFace;
+    /// How the carotenoids are turned, in degrees. The right-hand antenna's two stand steeply beyond its column of
+    /// chlorophyll b, as the left-hand one's do, since the room between two chlorophyll b is narrower than a
+    /// carotenoid.
+    std::array<double, 4> carotenoidAngles{96, 86, 70, 70};
 };
 
 struct PsOne {
@@ -33,6 +37,8 @@ struct PsOne {
     Vector plastocyaninDock;
     std::array<Vector, 10> chlorophylls;
     std::array<Vector, 3> carotenoids;
+    /// As photosystem II's: the right-hand one slants beyond its column of chlorophyll b.
+    std::array<double, 3> carotenoidAngles{96, 86, -70};
 };
 
 inline constexpr PsTwo PS_TWO{
@@ -44,7 +50,7 @@ inline constexpr PsTwo PS_TWO{
     .oec = {-24, 90},
     .chlorophylls = {c(-80, -98), c(-84, -73), c(-79, -48), c(-84, -23), c(-80, 2),  //
                      c(82, -99), c(78, -74), c(83, -49), c(78, -24), c(82, 1)},
-    .carotenoids = {c(-100, -61), c(-100, -11), c(89, -61), c(89, -12)},
+    .carotenoids = {c(-100, -61), c(-100, -11), c(100, -62), c(100, -13)},
     .lumenFace = 17,
 };
 
@@ -58,7 +64,7 @@ inline constexpr PsTwo PS_TWO_CLOSE_UP{
     .oec = {-10, 91},
     .chlorophylls = {c(-57, -77), c(-61, -51), c(-64, -25), c(-56, 1), c(-60, 27),  //
                      c(97, -77), c(93, -51), c(89, -25), c(97, 1), c(95, 27)},
-    .carotenoids = {c(-78, -40), c(-78, 10), c(100, -38), c(100, 14)},
+    .carotenoids = {c(-78, -40), c(-78, 10), c(115, -39), c(119, 13)},
     .lumenFace = 38,
 };
 
@@ -90,7 +96,7 @@ inline constexpr PsOne PS_ONE{
     .plastocyaninDock = {0, 95},
     .chlorophylls = {c(-92, -54), c(-96, -29), c(-91, -4), c(-96, 21), c(-92, 46),  //
                      c(95, -54), c(99, -29), c(94, -4), c(99, 21), c(95, 46)},
-    .carotenoids = {c(-111, -41), c(-111, 34), c(102, -16)},
+    .carotenoids = {c(-111, -41), c(-111, 34), c(116, -17)},
 };
 
 }  // namespace zuve::landmarks

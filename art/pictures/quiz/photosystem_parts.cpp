@@ -21,6 +21,8 @@ constexpr landmarks::PsTwo LAYOUT{
     .carotenoids = quiz::parts::CAROTENOIDS,
     // Its antennae are drawn the whole height of the picture, so the membrane's lumen face lies at their foot.
     .lumenFace = quiz::parts::OEC.y / ENLARGED - 16,
+    // The right antenna's chlorophyll b leave room high in it, where its two carotenoids lie flat, one over the other.
+    .carotenoidAngles = {96, 86, -6, -14},
 };
 
 Drawing enlarged(const PhotosystemLook& look) {

@@ -19,16 +19,16 @@ constexpr std::array<Vector, N> scaledBy(const std::array<Vector, N>& places, do
 }
 
 /// The antenna of photosystem II as the simulation draws it, at scale 1: the upright carotenoids lie further apart,
-/// towards the ends of their antenna, clear of the chlorophyll a between them, and the flat ones a little further from
-/// the chlorophyll b beside their end rings.
+/// towards the ends of their antenna, clear of the chlorophyll a between them, and the slanting ones a little further
+/// out, clear of the chlorophyll b beside them.
 inline constexpr landmarks::PsTwo PS_TWO_ANTENNA = [] {
     landmarks::PsTwo layout = landmarks::PS_TWO;
     layout.chlorophylls.at(6) = c(78, -77);
     layout.chlorophylls.at(9) = c(82, 4);
     layout.carotenoids.at(0) = c(-100, -70);
     layout.carotenoids.at(1) = c(-100, 0);
-    layout.carotenoids.at(2) = c(89, -64);
-    layout.carotenoids.at(3) = c(90, -14);
+    layout.carotenoids.at(2) = c(98, -64);
+    layout.carotenoids.at(3) = c(98, -14);
     return layout;
 }();
 
@@ -94,12 +94,12 @@ inline constexpr double MEMBRANE_WIDENED = 1.6;
 inline constexpr double PS_TWO_WIDENED = 1.18;
 
 /// The antenna of photosystem I as the simulation draws it: the upright carotenoids lie further apart, towards the
-/// ends of their antenna, clear of the chlorophyll a between them, and the flat one a little higher and further out,
-/// with the chlorophyll b below it lower, so that its end ring clears both of its neighbours.
+/// ends of their antenna, clear of the chlorophyll a between them, and the slanting one a little higher and further
+/// out, with the chlorophyll b below it lower, so that it clears both of its neighbours.
 inline constexpr landmarks::PsOne PS_ONE_ANTENNA = [] {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.chlorophylls.at(7) = c(94, -1);
-    layout.carotenoids = {c(-111, -47), c(-111, 40), c(104, -17)};
+    layout.carotenoids = {c(-111, -47), c(-111, 40), c(114, -18)};
     return layout;
 }();
 

@@ -91,7 +91,7 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "to its pale shape under the photosystem."},
         {&Simulation::placeCarotenoids,
          "Carotenoids are orange accessory pigments of the antenna, which gathers light. Drag each carotenoid to a "
-         "free orange pocket of its shape: the upright ones go on the left, the flat ones on the right."},
+         "free orange pocket of its shape: upright ones on the left, slanting ones on the right."},
         {&Simulation::placeChlorophylls,
          "In the antenna, chlorophyll a (dark green) outnumbers chlorophyll b almost two to one. Drag the ten "
          "accessory chlorophyll b molecules (light green) into the green pockets."},

@@ -98,7 +98,7 @@ double clearance(Vector head, Vector inwards, double length, Vector target, cons
         for (std::size_t i = 0; i < PS_TWO.carotenoids.size(); ++i) {
             const Vector middle = PS_TWO.carotenoids[i];
             if (onScreen(middle).distance(target) < 1) continue;
-            const Vector half = polar(CAROTENOID_SIZE.width / 2, CAROTENOID_ANGLES.at(i));
+            const Vector half = polar(CAROTENOID_SIZE.width / 2, PS_TWO.carotenoidAngles.at(i));
             nearest = std::min(nearest, distanceToSegment(point, onScreen(middle - half), onScreen(middle + half)) - 3);
         }
     }

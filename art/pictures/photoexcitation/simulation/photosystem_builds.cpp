@@ -198,7 +198,7 @@ Pictures psTwoPieces() {
     }
     for (std::size_t i = 0; i < CAROTENOIDS.size(); ++i) {
         table.push_back({folder + "carot" + std::to_string(i + 1) + ".png", CAROTENOIDS[i],
-                         scaled(simulation::PS_TWO_SCALE, carotenoidIcon(CAROTENOID_ANGLES.at(i)))});
+                         scaled(simulation::PS_TWO_SCALE, carotenoidIcon(simulation::PS_TWO.carotenoidAngles.at(i)))});
     }
     return table;
 }
