@@ -222,6 +222,19 @@ constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
 /// The lesson's own close-ups lie behind the caption panel, and their lumen runs on to the foot of the tallest screen.
 constexpr LumenGround DEEP_PS_TWO_LUMEN{.floor = 232, .fade = 8};
 
+/// The lumen below the antenna close-up, which the lesson alone lays behind it: from just above the point where the
+/// close-up's own lumen begins to melt away, on to the foot of the tallest screen, as in the close-ups that follow.
+constexpr Size LUMEN_BELOW_SIZE{1054.25, 118};
+
+void drawLumenBelow(Canvas& canvas) {
+    const Box frame = canvas.frame();
+    const double held = 1 - DEEP_PS_TWO_LUMEN.fade / frame.height();
+    canvas.fill(
+        rectangle(frame),
+        Paint::linear({0, frame.top}, {0, frame.bottom},
+                      {{0, palette::deepLumen}, {held, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+}
+
 /// `anchor` is the share of the picture's width at which the scenes hold it.
 Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
                      LumenGround lumen = {}) {
@@ -273,6 +286,7 @@ Pictures photosystemPictures() {
         {folder + "9/base.png",
          {1054.25, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
+        {folder + "9/lumen.png", LUMEN_BELOW_SIZE, drawLumenBelow},
         {folder + "10/base.png",
          {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
