@@ -252,13 +252,18 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
 }
 
 /// Photosystem I in the membrane views: its core ends a little below the membrane's lumen face, where plastocyanin
-/// docks, so that the small protein stands clear in the lumen under it. P700 is named to the right of the special
-/// pair, where neither the electrons that leave it, its charge nor plastocyanin comes.
+/// docks, so that the small protein stands clear in the lumen under it. Its vitamin K is as large as in the close-up
+/// to which the lesson zooms from it. P700 is named to the lower left of the special pair, between it and the left
+/// antenna, below the acceptor's way to it, in letters large enough to read where the whole chain is shown small.
 void drawPsOneInMembrane(Canvas& canvas) {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.plastocyaninDock.y = 66;
-    drawPsOne(canvas, NAMED, layout);
-    canvas.text("P700", layout.specialPair + c(20, 5), haloedLettering(13, Align::left));
+    PhotosystemLook look = NAMED;
+    look.vitaminKScale = 1.6;
+    drawPsOne(canvas, look, layout);
+    const Vector name = layout.specialPair + c(-21, 15);
+    drawLeader(canvas, name + c(1, -3), layout.specialPair + c(-11, 3));
+    canvas.text("P700", name, haloedLettering(17.5, Align::right));
 }
 
 void drawPsOneCloseUp(Canvas& canvas) {

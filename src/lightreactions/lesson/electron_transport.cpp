@@ -51,6 +51,8 @@ constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
 /// The stroma's and the lumen's names grow as the view widens to the whole chain, so that they stay as easy to read.
 constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
+/// So do the protons, so that the learner can read and count them.
+constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
@@ -139,6 +141,9 @@ void LearnLightReactions::passPairToPlastocyanin() {
 
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
     for (DisplayObject& name : sideNames) tween(name).toScale(SIDE_NAMES_ON_WHOLE_CHAIN).after(t(500)).over(t(1000));
+    for (DisplayObject& proton : chainProtons()) {
+        tween(proton).toScale(PROTONS_ON_WHOLE_CHAIN).after(t(500)).over(t(1000));
+    }
     emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
     movePair(electrons, PAIR_ON_PC, t(2000), t(1000));
@@ -148,6 +153,7 @@ void LearnLightReactions::passPairToPlastocyanin() {
 void LearnLightReactions::pumpProtons() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -157,6 +163,7 @@ void LearnLightReactions::pumpProtons() {
 void LearnLightReactions::carryPairToPsOne() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));
@@ -169,9 +176,10 @@ void LearnLightReactions::zoomInOnPsOne() {
     chain.place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
 
     fadeIn({ferredoxin});
-    for (DisplayObject& name : sideNames) tween(name).toScale(1).over(t(1000));
+    for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));
     // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
     tween(pq).to(PQ_BEYOND_ZOOM).over(t(1000));
