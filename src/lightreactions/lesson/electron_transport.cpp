@@ -180,8 +180,13 @@ void LearnLightReactions::zoomInOnPsOne() {
 
     fadeIn({ferredoxin});
     for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));
-    // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
+    // The lumen's protons stay where they are: the zoom carries those below photosystem II off every screen. Those two
+    // fade while they cross its edge, so that neither is seen cut in two there, and are back once they are beyond it.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    for (DisplayObject& proton : secondProtons) {
+        tween(proton).fadeOut().over(t(350));
+        tween(proton).fadeIn().after(t(1000)).over(t(1));
+    }
     tween(pq).to(PQ_BEYOND_ZOOM).over(t(1000));
     unlock(t(1300));
 }
