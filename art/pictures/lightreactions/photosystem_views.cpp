@@ -71,6 +71,15 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
+/// In the membrane views the lesson shows it low enough for its quinones to lie in the membrane's stromal row of lipid
+/// heads, and large, so that on a wide screen its oxygen-evolving complex would reach down to the caption panel: the
+/// complex hangs a little higher under the core, which leaves room between its rim and the panel.
+constexpr landmarks::PsTwo oecRaised() {
+    landmarks::PsTwo layout = landmarks::PS_TWO;
+    layout.oec.y -= 4;
+    return layout;
+}
+
 /// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
 /// and of the energy that they pass inwards; a little higher and further left, so that it stays clear of the special
 /// pair and its charge where the simulation lays them beneath it.
@@ -299,7 +308,7 @@ Pictures photosystemPictures() {
          {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE, oecRaised())},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",
