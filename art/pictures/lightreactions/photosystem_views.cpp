@@ -231,8 +231,8 @@ constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
 /// The lesson's own close-ups lie behind the caption panel, and their lumen runs on to the foot of the tallest screen.
 constexpr LumenGround DEEP_PS_TWO_LUMEN{.floor = 232, .fade = 8};
 
-/// The lumen below the antenna close-up, which the lesson alone lays behind it: from just above the point where the
-/// close-up's own lumen begins to melt away, on to the foot of the tallest screen, as in the close-ups that follow.
+/// The lumen that the lesson alone lays behind pictures whose own lumen ends short of its caption panel, such as the
+/// antenna close-up: it carries on to the foot of the tallest screen, as in the close-ups that follow.
 constexpr Size LUMEN_BELOW_SIZE{1054.25, 118};
 
 void drawLumenBelow(Canvas& canvas) {

@@ -54,6 +54,9 @@ constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
 constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
 /// So do the protons, so that the learner can read and count them.
 constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
+/// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
+/// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
+constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
@@ -215,7 +218,7 @@ void LearnLightReactions::harvestLightInPsOne() {
     timers.loop(ENERGY_CYCLE,
                 [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
     vibratePigments(Swing::narrow);
-    fadeOut = {antennaPigments, chain};
+    fadeOut = {antennaPigments, chain, lumenBelow};
     // As in photosystem II's antenna, the arrows come while the first bursts rest on P700.
     unlock(t(6200));
 }
@@ -248,6 +251,7 @@ Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
                              firstProtons + secondProtons + thirdProtons + sideNames);
     chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
+    lumenBelow.at(LUMEN_BELOW_CHAIN.at).scaled(LUMEN_BELOW_CHAIN.scale).show().toBack();
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();
     ferredoxin.at(centre(340, -120)).scaled(0.4);

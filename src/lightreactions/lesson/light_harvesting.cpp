@@ -114,7 +114,7 @@ void LearnLightReactions::showSunlitPhotosystem() {
 
 void LearnLightReactions::showAntenna() {
     // Behind the caption panel, which the close-up above it may stand in front of.
-    lumenBelow.at(LUMEN_BELOW_ANTENNA).show().toBack();
+    lumenBelow.at(LUMEN_BELOW_ANTENNA).scaled(1).show().toBack();
     base.at(PS_TWO_CLOSE_UP).show();
     showPigments();
     centerActual.at(centre(30, 0)).show();
