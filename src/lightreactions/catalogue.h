@@ -52,6 +52,9 @@ public:
     Image& eOneA = addElectron();
     Image& eOneB = addElectron();
     Image& eOneC = addElectron();
+    /// The lesson lays it behind the antenna close-up, whose own lumen ends at the simulation's caption panel, and
+    /// behind the whole electron transport chain, which it shows small.
+    Image& lumenBelow = into_.addImage("lightreactions/learn/9/lumen.png", {1054.25, 118}, {.anchor = {0.27, 0.5}});
     Image& base = into_.addImage("lightreactions/learn/9/base.png", {1054.25, 246}, {.anchor = {0.27, 0.5}});
     Image& centerTwo = into_.addImage("lightreactions/learn/9/center.png", {34.5, 29.5});
     Image& chOne = into_.addImage("lightreactions/learn/9/ch1.png", {26, 26.5});

@@ -71,6 +71,15 @@ constexpr landmarks::PsTwo completeCloseUp() {
     return layout;
 }
 
+/// In the membrane views the lesson shows it low enough for its quinones to lie in the membrane's stromal row of lipid
+/// heads, and large, so that on a wide screen its oxygen-evolving complex would reach down to the caption panel: the
+/// complex hangs a little higher under the core, which leaves room between its rim and the panel.
+constexpr landmarks::PsTwo oecRaised() {
+    landmarks::PsTwo layout = landmarks::PS_TWO;
+    layout.oec.y -= 4;
+    return layout;
+}
+
 /// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
 /// and of the energy that they pass inwards; a little higher and further left, so that it stays clear of the special
 /// pair and its charge where the simulation lays them beneath it.
@@ -222,6 +231,19 @@ constexpr LumenGround PS_TWO_LUMEN{.floor = 136, .fade = 8};
 /// The lesson's own close-ups lie behind the caption panel, and their lumen runs on to the foot of the tallest screen.
 constexpr LumenGround DEEP_PS_TWO_LUMEN{.floor = 232, .fade = 8};
 
+/// The lumen that the lesson alone lays behind pictures whose own lumen ends short of its caption panel, such as the
+/// antenna close-up: it carries on to the foot of the tallest screen, as in the close-ups that follow.
+constexpr Size LUMEN_BELOW_SIZE{1054.25, 118};
+
+void drawLumenBelow(Canvas& canvas) {
+    const Box frame = canvas.frame();
+    const double held = 1 - DEEP_PS_TWO_LUMEN.fade / frame.height();
+    canvas.fill(
+        rectangle(frame),
+        Paint::linear({0, frame.top}, {0, frame.bottom},
+                      {{0, palette::deepLumen}, {held, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+}
+
 /// `anchor` is the share of the picture's width at which the scenes hold it.
 Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
                      LumenGround lumen = {}) {
@@ -239,13 +261,18 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
 }
 
 /// Photosystem I in the membrane views: its core ends a little below the membrane's lumen face, where plastocyanin
-/// docks, so that the small protein stands clear in the lumen under it. P700 is named to the right of the special
-/// pair, where neither the electrons that leave it, its charge nor plastocyanin comes.
+/// docks, so that the small protein stands clear in the lumen under it. Its vitamin K is as large as in the close-up
+/// to which the lesson zooms from it. P700 is named to the lower left of the special pair, between it and the left
+/// antenna, below the acceptor's way to it, in letters large enough to read where the whole chain is shown small.
 void drawPsOneInMembrane(Canvas& canvas) {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.plastocyaninDock.y = 66;
-    drawPsOne(canvas, NAMED, layout);
-    canvas.text("P700", layout.specialPair + c(20, 5), haloedLettering(13, Align::left));
+    PhotosystemLook look = NAMED;
+    look.vitaminKScale = 1.6;
+    drawPsOne(canvas, look, layout);
+    const Vector name = layout.specialPair + c(-21, 15);
+    drawLeader(canvas, name + c(1, -3), layout.specialPair + c(-11, 3));
+    canvas.text("P700", name, haloedLettering(17.5, Align::right));
 }
 
 void drawPsOneCloseUp(Canvas& canvas) {
@@ -273,6 +300,7 @@ Pictures photosystemPictures() {
         {folder + "9/base.png",
          {1054.25, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
+        {folder + "9/lumen.png", LUMEN_BELOW_SIZE, drawLumenBelow},
         {folder + "10/base.png",
          {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
@@ -280,7 +308,7 @@ Pictures photosystemPictures() {
          {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE)},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE, oecRaised())},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",

@@ -10,7 +10,8 @@ namespace {
 
 using namespace lesson;
 
-constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 94);
+/// On the manganese cluster's lower left, where the oxygen-evolving complex holds it.
+constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 91);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 /// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
@@ -51,6 +52,11 @@ constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
 /// The stroma's and the lumen's names grow as the view widens to the whole chain, so that they stay as easy to read.
 constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
+/// So do the protons, so that the learner can read and count them.
+constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
+/// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
+/// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
+constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
@@ -71,7 +77,7 @@ void LearnLightReactions::stepBackToMembrane() {
     showPair(secondProtons, WATER_PROTONS);
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
-    tween(o).to(centre(-131, 94)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(o).to(centre(-131, 91)).toScale(0.85).after(t(500)).over(t(1000));
     // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
     // where the overview shows it.
     tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
@@ -139,6 +145,9 @@ void LearnLightReactions::passPairToPlastocyanin() {
 
     tween(chain).to(WHOLE_CHAIN.at).toScale(WHOLE_CHAIN.scale).after(t(500)).over(t(1000));
     for (DisplayObject& name : sideNames) tween(name).toScale(SIDE_NAMES_ON_WHOLE_CHAIN).after(t(500)).over(t(1000));
+    for (DisplayObject& proton : chainProtons()) {
+        tween(proton).toScale(PROTONS_ON_WHOLE_CHAIN).after(t(500)).over(t(1000));
+    }
     emerge({psOne, pc}, t(1500));
     movePair(secondProtons, WATER_PROTONS_ASIDE, t(1500), t(300));
     movePair(electrons, PAIR_ON_PC, t(2000), t(1000));
@@ -148,6 +157,7 @@ void LearnLightReactions::passPairToPlastocyanin() {
 void LearnLightReactions::pumpProtons() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -157,6 +167,7 @@ void LearnLightReactions::pumpProtons() {
 void LearnLightReactions::carryPairToPsOne() {
     showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));
@@ -169,11 +180,17 @@ void LearnLightReactions::zoomInOnPsOne() {
     chain.place(WHOLE_CHAIN);
     showPair(thirdProtons, PROTONS_PUMPED);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
+    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
 
     fadeIn({ferredoxin});
-    for (DisplayObject& name : sideNames) tween(name).toScale(1).over(t(1000));
-    // The lumen's protons stay where they are: the zoom carries those below photosystem II off the screen.
+    for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));
+    // The lumen's protons stay where they are: the zoom carries those below photosystem II off every screen. Those two
+    // fade while they cross its edge, so that neither is seen cut in two there, and are back once they are beyond it.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
+    for (DisplayObject& proton : secondProtons) {
+        tween(proton).fadeOut().over(t(350));
+        tween(proton).fadeIn().after(t(1000)).over(t(1));
+    }
     tween(pq).to(PQ_BEYOND_ZOOM).over(t(1000));
     unlock(t(1300));
 }
@@ -201,7 +218,7 @@ void LearnLightReactions::harvestLightInPsOne() {
     timers.loop(ENERGY_CYCLE,
                 [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
     vibratePigments(Swing::narrow);
-    fadeOut = {antennaPigments, chain};
+    fadeOut = {antennaPigments, chain, lumenBelow};
     // As in photosystem II's antenna, the arrows come while the first bursts rest on P700.
     unlock(t(6200));
 }
@@ -234,6 +251,7 @@ Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
                              firstProtons + secondProtons + thirdProtons + sideNames);
     chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
+    lumenBelow.at(LUMEN_BELOW_CHAIN.at).scaled(LUMEN_BELOW_CHAIN.scale).show().toBack();
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();
     ferredoxin.at(centre(340, -120)).scaled(0.4);

@@ -17,7 +17,11 @@ public:
 private:
     static const Steps<LearnLightReactions>& steps();
 
-    void hideAssets() override { Catalogue::hideAssets(); }
+    /// The protons too, which the whole chain's view enlarges.
+    void hideAssets() override {
+        Catalogue::hideAssets();
+        scaleAll(chainProtons(), 1);
+    }
     void doStep() override;
     void undoStep() override;
 
@@ -67,6 +71,7 @@ private:
     void showMembraneView();
     Group& showLoadedPlastoquinol(Pair electronPlaces);
     Group& showChain(Vector pcPlace, Pair electronPlaces);
+    Objects chainProtons() const { return firstProtons + secondProtons + thirdProtons; }
 
     // photosystem_one.cpp
     void shineOnP700();

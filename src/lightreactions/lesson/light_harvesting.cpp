@@ -12,6 +12,9 @@ constexpr Vector SUNLIT_PICTURE = centre(7, 5);
 /// Where each new photon sets off along the beam, from the arrow's place: its tail in the sun that the picture draws,
 /// so that it comes out of the sun rather than from behind the menu button.
 constexpr Vector RAY_FROM_SUN{-31, -14.7};
+/// The lumen laid behind the antenna close-up: its top edge lies just above the place where the close-up's own lumen
+/// begins to melt away, so that the two read as one lumen down to the caption panel.
+constexpr Vector LUMEN_BELOW_ANTENNA = PS_TWO_CLOSE_UP + c(0, 173);
 
 }  // namespace
 
@@ -68,7 +71,7 @@ void LearnLightReactions::pointOutReactionCentre() {
 
 void LearnLightReactions::absorbPhotons() {
     showSunlitPhotosystem();
-    Group& closeView = stepGroup(Objects{base, energy, light, centerActual} + pigments);
+    Group& closeView = stepGroup(Objects{lumenBelow, base, energy, light, centerActual} + pigments);
     closeView.hide().toBack();
     showAntenna();
     energy.at(energyStart()).show().toFront();
@@ -101,7 +104,7 @@ void LearnLightReactions::exciteElectronPair() {
     eOneA.at(centre(20, 0)).show().toFront();
 
     timers.loop(340, [this] { shakeE(); });
-    fadeOut = pigments + Objects{base, centerActual, light, wavelengthText, eOne, eOneA};
+    fadeOut = pigments + Objects{lumenBelow, base, centerActual, light, wavelengthText, eOne, eOneA};
     unlock(t(1000));
 }
 
@@ -110,6 +113,8 @@ void LearnLightReactions::showSunlitPhotosystem() {
 }
 
 void LearnLightReactions::showAntenna() {
+    // Behind the caption panel, which the close-up above it may stand in front of.
+    lumenBelow.at(LUMEN_BELOW_ANTENNA).scaled(1).show().toBack();
     base.at(PS_TWO_CLOSE_UP).show();
     showPigments();
     centerActual.at(centre(30, 0)).show();
