@@ -16,7 +16,9 @@ InteractLightReactions::InteractLightReactions(App& app)
 void InteractLightReactions::doStep() {
     InteractSceneBase::doStep();
     printLine(current);
+    lumenLaid_ = false;
     (this->*steps().at(current - 1).stage)();
+    if (!lumenLaid_) layLumenBelow();
     menuToFront();
 }
 

@@ -163,6 +163,21 @@ private:
     void showElectrons(Pair where);
     void askForPair(const Objects& pair, Pair to, const DragRules& rules = {});
     static Moves movesOf(const Objects& pair, Pair to);
+    /// Carries the lumen of the membrane shown on down behind the caption panel, to the foot of the tallest screen,
+    /// where its own picture ends short of the panel. Each step does so once it is staged, unless it laid it itself.
+    void layLumenBelow();
+    /// Under a picture that is still to fade in, so that the lumen can fade in with it.
+    void layLumenUnder(const Image& picture);
+    /// A picture with a lumen, and a depth below its middle, in its own units, at which that lumen is still unfaded:
+    /// the band begins there, behind it, so that no seam shows where the picture's own lumen melts away.
+    struct LumenGround {
+        const Image* picture;
+        double depth;
+    };
+    std::array<LumenGround, 6> lumenGrounds() const;
+    /// Where the band begins under `picture`, in the view's coordinates.
+    double lumenTop(const Image& picture) const;
+    bool lumenLaid_ = false;
 
     /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the
     /// later view of the synthase has them.

@@ -1,5 +1,9 @@
 // Stagings and tasks that several chapters use.
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/console.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
 #include "lightreactions/simulation/places.h"
@@ -43,6 +47,44 @@ Objects InteractLightReactions::showPsOnePigments() {
 // The strip is held near its left end, and must run off both sides of the widest screen.
 DisplayObject& InteractLightReactions::showMembrane(double belowCentre) {
     return membrane.at(centre(-150, belowCentre)).show().toBack();
+}
+
+void InteractLightReactions::layLumenBelow() {
+    lumenLaid_ = true;
+    const Image* under = nullptr;
+    for (const auto& ground : lumenGrounds()) {
+        if (ground.picture->isShown() && (!under || lumenTop(*ground.picture) < lumenTop(*under)))
+            under = ground.picture;
+    }
+    if (!under) {
+        lumenBelow.hide();
+        return;
+    }
+    layLumenUnder(*under);
+    // It leaves with its picture.
+    const auto isUnder = [under](const DisplayObject& object) { return &object == under; };
+    if (std::ranges::any_of(fadeOut, isUnder)) fadeOut.push_back(lumenBelow);
+}
+
+void InteractLightReactions::layLumenUnder(const Image& picture) {
+    lumenLaid_ = true;
+    // Tall enough to reach from the highest of them to the foot of a 4:3 screen, and wide enough for any screen.
+    constexpr double SCALE = 3;
+    const double top = lumenTop(picture);
+    lumenBelow.at({CX - 600, top + (lumenBelow.size().height * SCALE / 2)}).scaled(SCALE).show().toBack();
+}
+
+std::array<InteractLightReactions::LumenGround, 6> InteractLightReactions::lumenGrounds() const {
+    return {{{&bkg, 100}, {&bkg2, 30}, {&base, 80}, {&membrane, 120}, {&baseFull, 80}, {&synthaseMembrane, 80}}};
+}
+
+double InteractLightReactions::lumenTop(const Image& picture) const {
+    for (const auto& ground : lumenGrounds()) {
+        if (ground.picture == &picture) {
+            return view.toContent().inverse()(picture.toContent()(Vector{0, ground.depth})).y;
+        }
+    }
+    return picture.y;
 }
 
 Objects InteractLightReactions::showLight(const std::string& wavelength) {

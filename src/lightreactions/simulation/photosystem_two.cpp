@@ -72,6 +72,8 @@ void InteractLightReactions::choose680() {
 void InteractLightReactions::harvestPsTwoChlorophylls() {
     emerge(showLitPsTwo());
     raisePsTwo();
+    layLumenUnder(base);
+    emerge({lumenBelow});
 
     askForEnergy(pigments, ENERGY_TRAP);
 }
