@@ -46,12 +46,14 @@ void drawEnergyAxis(Canvas& canvas) {
                        energyCurvePoint(wavelengthOf(electronvolts)).x, LETTERING);
     }
     drawArrow(canvas, {{ENERGY_AXIS_X, WAVELENGTH_AXIS_Y}, {ENERGY_AXIS_X, 15}}, palette::ink, 1);
-    const auto alongTheAxis = canvas.at({ENERGY_AXIS_X + 10, 108}, 1, -90);
-    canvas.text("Energy per photon (electronvolts)", {}, {.size = 9.5});
+    // Level with the axis's head and beyond the curve's violet end, above every gridline: the numbers and the pointer
+    // beside them leave no room on the axis's left.
+    canvas.text("Energy per photon (electronvolts)", {energyCurvePoint(VIOLET_END).x + 12, 19},
+                {.size = 9.5, .align = Align::left});
 }
 
-/// Evenly spaced, longest on the left, so that the curve falls from violet at the top right to red at the bottom left;
-/// a faint line rises from each number to the curve.
+/// Evenly spaced, shortest on the left as on the spectrum's other charts, so that the curve falls from violet at the
+/// top left to red at the bottom right; a faint line rises from each number to the curve.
 void drawWavelengthAxis(Canvas& canvas) {
     canvas.stroke(line({ENERGY_AXIS_X, WAVELENGTH_AXIS_Y}, {WAVELENGTH_AXIS_END, WAVELENGTH_AXIS_Y}), palette::ink, 1);
     for (int nanometres = 400; nanometres <= 700; nanometres += 50) {

@@ -38,7 +38,7 @@ inline constexpr std::array<ColourBand, 6> COLOUR_BANDS{{{"Violet", 10, Colour::
 
 inline constexpr Box ENERGY_CHART = Box::around({240, 138}, {436.5, 248.32});
 /// The handle's track, from top right down to bottom left. Two of its points end the handle's way; between them the
-/// handle stands, at each height, on the energy curve below.
+/// handle stands, at each height, on the energy curve below, which falls the other way.
 inline constexpr Bezier HANDLE_TRACK{{450, -25}, {445, -10}, {440, 215}, {275, 231}};
 /// The ends of the handle's way along its track, in hundredths of the track.
 inline constexpr int HANDLE_HIGHEST = 24;
@@ -46,8 +46,9 @@ inline constexpr int HANDLE_LOWEST = 98;
 inline constexpr double ENERGY_POINTER_X = 238.9;
 
 /// The energy chart is a true graph: a photon's energy, E = hc / wavelength, rises evenly up its height, and
-/// wavelength runs evenly along its width, longest on the left. Its ends of the visible band, 400 nm and 700 nm, stand
-/// at the ends of the handle's way.
+/// wavelength runs evenly along its width, shortest on the left as on every other chart of the spectrum. Its ends of
+/// the visible band, 400 nm and 700 nm, stand at the heights of the ends of the handle's way, and between the sides of
+/// the track's two ends.
 inline constexpr double CHART_SHORTEST = 400;
 inline constexpr double CHART_LONGEST = 700;
 inline constexpr Vector CHART_SHORTEST_POINT = HANDLE_TRACK.at(HANDLE_HIGHEST / 100.0);
@@ -71,10 +72,13 @@ constexpr double energyAtChartY(double y) {
     return most - (most - least) * (y - CHART_SHORTEST_POINT.y) / (CHART_LONGEST_POINT.y - CHART_SHORTEST_POINT.y);
 }
 
+/// The left and right ends of the chart's wavelength scale.
+inline constexpr double CHART_LEFT = CHART_LONGEST_POINT.x;
+inline constexpr double CHART_RIGHT = CHART_SHORTEST_POINT.x;
+
 /// Where a wavelength, in nanometres, stands along the chart.
 constexpr double wavelengthChartX(double nanometres) {
-    return CHART_SHORTEST_POINT.x + (CHART_LONGEST_POINT.x - CHART_SHORTEST_POINT.x) * (nanometres - CHART_SHORTEST) /
-                                        (CHART_LONGEST - CHART_SHORTEST);
+    return CHART_LEFT + (CHART_RIGHT - CHART_LEFT) * (nanometres - CHART_SHORTEST) / (CHART_LONGEST - CHART_SHORTEST);
 }
 
 /// The point of the energy curve at this height.

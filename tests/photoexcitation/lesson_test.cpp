@@ -249,12 +249,14 @@ TEST_F(PhotoexcitationLesson, TheExplorerScrollsTheTouchedPigmentBehindAWindowTh
     }
 }
 
-/// Reads a point of the energy chart off its two axes, each even from 400 nm (3.10 eV) at the handle's highest place to
-/// 700 nm (1.77 eV) at its lowest, and gives that photon's energy times its wavelength, the same for every photon.
+/// Reads a point of the energy chart off its two axes, and gives that photon's energy times its wavelength, the same
+/// for every photon. Energy runs evenly from 3.10 eV at the handle's highest place down to 1.77 eV at its lowest;
+/// wavelength evenly from 400 nm on the left, under the lower end of the handle's track, to 700 nm on the right, under
+/// its upper end.
 double energyTimesWavelength(Vector point) {
     constexpr Vector VIOLET = spectrum::CHART_SHORTEST_POINT;
     constexpr Vector RED = spectrum::CHART_LONGEST_POINT;
-    const double nanometres = 400 + 300 * (point.x - VIOLET.x) / (RED.x - VIOLET.x);
+    const double nanometres = 400 + 300 * (point.x - RED.x) / (VIOLET.x - RED.x);
     const double electronvolts = 3.0996 + (1.7712 - 3.0996) * (point.y - VIOLET.y) / (RED.y - VIOLET.y);
     return nanometres * electronvolts;
 }
@@ -302,7 +304,7 @@ TEST_F(PhotoexcitationLesson, TheSliderAndTheHandleFollowTheFingerAndStayWhereTh
     EXPECT_NEAR(energyTimesWavelength(handle.position()), 1240, 2);
 
     learner.drag(handle.position() + c(0, 5), {100, 205});
-    EXPECT_THAT(handle.position(), isNear({320, 200}, 1)) << "on the curve, whatever the finger's x";
+    EXPECT_THAT(handle.position(), isNear({409, 200}, 1)) << "on the curve, whatever the finger's x";
     EXPECT_EQ(learner.image(LESSON_ART + "15/pointer.png").y, 200);
     for (const double y : {20, 60, 120, 225, 200}) {
         learner.drag(handle.position(), {handle.x, y});

@@ -95,9 +95,11 @@ void drawTraffic(Canvas& canvas) {
         const char* name;
         Vector label;
     };
+    // Water goes into the granum's thylakoids and oxygen comes out of them, behind the light reactions' button,
+    // which names what happens there.
     for (const Exchange& exchange :
-         std::vector<Exchange>{{{{176, 294}, {173, 267}, {174, 239}}, "H₂O", {178, 303}},
-                               {{{196, 239}, {202, 268}, {218, 296}}, "O₂", {225, 306}},
+         std::vector<Exchange>{{{{176, 294}, {173, 250}, {172, 215}, {174, 183}}, "H₂O", {178, 303}},
+                               {{{196, 183}, {199, 215}, {203, 250}, {218, 296}}, "O₂", {225, 306}},
                                {{{434, 91}, {407, 117}, {384, 149}}, "CO₂", {445, 82}},
                                {{{376, 252}, {386, 272}, {402, 290}}, "Sugar", {414, 301}}}) {
         drawAura(canvas, spline(exchange.path), 3, WHITE);

@@ -63,10 +63,10 @@ Drawing highlightOf(Cofactor pigments) {
 }
 
 /// A name on a tag of the pigment's colour, with an arrow through the points to the pigment.
-Drawing callout(const char* name, Colour colour, Vector tag, const Points& arrow) {
+Drawing callout(const char* name, Colour colour, Vector tag, const Points& arrow, double width = 1.4) {
     return [=](Canvas& canvas) {
         const Lettering lettering{.size = 11.5, .colour = inkOn(colour)};
-        drawCasedArrow(canvas, arrow, palette::ink, 1.4);
+        drawCasedArrow(canvas, arrow, palette::ink, width);
         drawBody(canvas, pill(Box::around(tag, {canvas.textWidth(name, lettering) + 16, 19})), colour);
         canvas.text(name, tag, lettering);
     };
@@ -116,9 +116,12 @@ Pictures antennaPictures() {
         // Set high enough that its arrow reaches the special pair, which stands above the picture's lower half.
         shown("10/reactionCenter.png", {334, 188}, {155, 109},
               callout("Reaction centre", palette::chlorophyllA, {349, 227}, {{306, 220}, {265, 142.5}})),
-        // Wide enough on the left for its arrow to reach the molecule.
+        // Wide enough on the left for its arrow to reach the molecule. The arrow finds its way through the right
+        // antenna between its pigments: below the end of the upper carotenoid, between two chlorophyll b, up between
+        // the chlorophyll b and the file of chlorophyll a, and through that file where two of them leave a gap.
         shown("20/pheophytin.png", {344, 112}, {247.5, 27.25},
-              callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111}, {{352, 108}, {233, 104.3}})),
+              callout("Pheophytin", palette::acceptor.darker(0.08), {390, 111},
+                      {{353, 119}, {300.2, 119}, {300.2, 100}, {237, 103.7}}, 1)),
     };
 }
 
