@@ -138,7 +138,8 @@ inline constexpr Box WAVE_PANEL{22, 178, 435, 236};
 
 /// The letters on the head of chlorophyll a, from the middle of its picture: the magnesium, the four nitrogens and the
 /// methyl group above them. An electron that roams the ring comes to rest at least this far from each, so that its
-/// disc leaves them readable.
+/// disc leaves them readable; from the methyl group's, which stands wider, far enough that it also keeps off the
+/// carbon that bears the group.
 struct Lettered {
     Vector at;
     double clearance;
@@ -148,7 +149,7 @@ inline constexpr std::array<Lettered, 6> CHLOROPHYLL_A_LETTERS{{{{-0.7, -17.5}, 
                                                                 {{-14.5, -31.3}, 12.5},
                                                                 {{13.1, -3.7}, 12.5},
                                                                 {{-14.5, -3.7}, 12.5},
-                                                                {{29.9, -63}, 14}}};
+                                                                {{29.9, -63}, 22}}};
 
 inline constexpr double ATOM_SCALE = 1.6;
 inline constexpr double GROUND_ORBIT = 50;
