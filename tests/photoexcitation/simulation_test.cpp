@@ -178,7 +178,8 @@ TEST_P(PhotoexcitationSimulationOnScreen, TheLooseMoleculesOfBothBuildsWaitOnTra
             trays.assign(own.trays.begin(), own.trays.end());
         }
         for (const DisplayObject& molecule : molecules) {
-            const Box drawn = molecule.contentBounds();
+            // Their pictures have a clear margin around the drawing.
+            const Box drawn = molecule.contentBounds().grown(-8);
             EXPECT_TRUE(std::ranges::any_of(
                 trays,
                 [&](const Box& tray) {
@@ -187,6 +188,20 @@ TEST_P(PhotoexcitationSimulationOnScreen, TheLooseMoleculesOfBothBuildsWaitOnTra
                 }))
                 << step << " " << molecule.position();
         }
+    }
+}
+
+// The trays at the right stand in the lumen, clear of the bilayer's lipid heads, and wholly on screen.
+TEST_P(PhotoexcitationSimulationOnScreen, TheTraysInTheLumenStayOnScreenAndOffTheBilayer) {
+    const Box screen = learner.app.stage.device.visibleArea.grown(-simulation::BUILD_TRAY_MARGIN + 0.01);
+    for (const int step : {15, 16, 19}) {
+        const auto& own = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+        const Box tray = own.trays[0];
+        EXPECT_GT(tray.top, simulation::PS_TWO_BUILD_LUMEN_FACE + 1) << step;
+        const Box onScreen = tray.moved(centre());
+        EXPECT_TRUE(screen.contains({onScreen.left, onScreen.top}) &&
+                    screen.contains({onScreen.right, onScreen.bottom}))
+            << step;
     }
 }
 

@@ -43,21 +43,18 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_ONE{89, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
-    // Out to the picture's edges, over a lumen that reaches its foot, so that the oxygen-evolving complex lies in it.
-    // The picture is wide enough that they lie beyond the screen's edges at every shape; should a wider screen show
-    // them, they are cut cleanly, as a piece of a longer membrane is drawn, rather than melting away.
-    const double END = canvas.frame().right;
-    drawBilayer(canvas, {.box = {-END, STROMAL_FACE, END, LUMEN_FACE},
+    // Over a lumen that reaches the picture's foot, so that the oxygen-evolving complex lies in it: from beyond the
+    // screen's left edge at every shape to a cut just past photosystem I's reaction-centre box, short of the labels'
+    // column, so that no label waits on the bilayer. Both ends are cut cleanly, as a piece of a longer membrane is
+    // drawn, rather than melting away.
+    const double left = canvas.frame().left;
+    const double right = inPicture({slots::MEMBRANE_END, 0}).x;
+    drawBilayer(canvas, {.box = {left, STROMAL_FACE, right, LUMEN_FACE},
                          .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
-    for (const double side : {-1.0, 1.0}) {
-        const double x = side * (END - 0.6);
+    for (const double x : {left + 0.6, right - 0.6}) {
         canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
     }
-    const Box tray = slots::LABEL_TRAY;
-    const Vector topLeft = inPicture({tray.left, tray.top});
-    const Vector bottomRight = inPicture({tray.right, tray.bottom});
-    drawTray(canvas, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);

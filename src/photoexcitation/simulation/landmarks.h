@@ -63,20 +63,26 @@ inline constexpr double CLOSE_UP_MEMBRANE_SCALE = 1.15;
 inline constexpr Vector PS_TWO_BUILD_MEMBRANE_AT = c(
     35, -10 + landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE - landmarks::STRIP_STROMAL_FACE * CLOSE_UP_MEMBRANE_SCALE);
 
+/// Where photosystem II is built, its membrane's lumen face, in content units below the middle of the screen.
+inline constexpr double PS_TWO_BUILD_LUMEN_FACE =
+    PS_TWO_BUILD_MEMBRANE_AT.y + landmarks::STRIP_LUMEN_FACE * CLOSE_UP_MEMBRANE_SCALE;
+
 /// The molecules that wait for the learner lie on trays over the membrane, so that none seems to lie in the bilayer or
-/// in the lumen yet. In content units from the middle of the screen, each step's trays: the loose complex, which the
-/// narrower screens shift left, has a tray that runs in from the screen's edge, and so do the quinones'.
+/// in the lumen yet. In content units from the middle of the screen, each step's trays. Those at the right stand in
+/// the lumen, below the bilayer, and keep this margin from the content area's edge, which every screen shows: the
+/// loose complex and the quinones are moved in, where they need it, to wait on them.
+inline constexpr double BUILD_TRAY_MARGIN = 8;
 struct BuildTrays {
     int step;
     std::array<Box, 2> trays;  ///< An empty box for a step that needs one tray only.
 };
 inline constexpr std::array<BuildTrays, 6> PS_TWO_BUILD_TRAYS{{
     {14, {{{-125, 9, -76, 51}, {}}}},
-    {15, {{{150, 12, 300, 96}, {}}}},
-    {16, {{{135, 12, 230, 106}, {}}}},
+    {15, {{{154, 22, 240 - BUILD_TRAY_MARGIN, 74}, {}}}},
+    {16, {{{135, 21, 240 - BUILD_TRAY_MARGIN, 106}, {}}}},
     {17, {{{-101, -111, -59, 51}, {129, -111, 171, 51}}}},
     {18, {{{-141, 10, -99, 50}, {}}}},
-    {19, {{{165, 40, 300, 80}, {}}}},
+    {19, {{{168, 44, 240 - BUILD_TRAY_MARGIN, 76}, {}}}},
 }};
 
 /// Photosystem I is built here, in content units from the middle of the screen; its loose molecules wait in a column on
@@ -132,7 +138,8 @@ inline constexpr Box WAVE_PANEL{22, 178, 435, 236};
 
 /// The letters on the head of chlorophyll a, from the middle of its picture: the magnesium, the four nitrogens and the
 /// methyl group above them. An electron that roams the ring comes to rest at least this far from each, so that its
-/// disc leaves them readable.
+/// disc leaves them readable; from the methyl group's, which stands wider, far enough that it also keeps off the
+/// carbon that bears the group.
 struct Lettered {
     Vector at;
     double clearance;
@@ -142,7 +149,7 @@ inline constexpr std::array<Lettered, 6> CHLOROPHYLL_A_LETTERS{{{{-0.7, -17.5}, 
                                                                 {{-14.5, -31.3}, 12.5},
                                                                 {{13.1, -3.7}, 12.5},
                                                                 {{-14.5, -3.7}, 12.5},
-                                                                {{29.9, -63}, 14}}};
+                                                                {{29.9, -63}, 22}}};
 
 inline constexpr double ATOM_SCALE = 1.6;
 inline constexpr double GROUND_ORBIT = 50;

@@ -1,5 +1,7 @@
 // The learner fills photosystem II with its molecules, and then adds those that set photosystem I apart.
 
+#include <algorithm>
+
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
 
@@ -49,19 +51,28 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     constexpr std::string_view UPRIGHT = "upright carotenoid";
     constexpr std::string_view FLAT = "flat carotenoid";
     constexpr Vector SITE = centre(35, -10);
-    constexpr double EDGE_AIR = 10;
+    constexpr double TRAY_AIR = 2;
     const landmarks::PsTwo& sockets = simulation::PS_TWO;
     membrane.at(centre() + simulation::PS_TWO_BUILD_MEMBRANE_AT).scaled(simulation::CLOSE_UP_MEMBRANE_SCALE).show();
     showMembraneOfBuild(current);
     ps.at(SITE).scaled(simulation::PS_TWO_SCALE).show();
     view.insert(psTwoMolecules + Objects{waterSplittingComplex});
 
-    // The loose complex and quinones keep some air between their rims and the screen's edge.
-    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds().grown(EDGE_AIR);
-    const Box qB = ballRed.at(centre(220, 60)).contentBounds().grown(EDGE_AIR);
-    const Vector quinonesShift = shiftOntoScreen(qB.left, qB.right);
+    // The loose complex and quinones are moved in, where their places would run past their trays, by as much as
+    // keeps some air between their rims and the trays'.
+    const auto shiftOntoTray = [](int step, const Box& piece) {
+        const Box tray = std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step)
+                             ->trays[0]
+                             .moved(centre())
+                             .grown(-TRAY_AIR);
+        return Vector{std::max(tray.left - piece.left, 0.0) + std::min(tray.right - piece.right, 0.0), 0};
+    };
+    const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds();
+    const Box qA = ballPurple.at(centre(190, 60)).contentBounds();
+    const Box qB = ballRed.at(centre(220, 60)).contentBounds();
+    const Vector quinonesShift = shiftOntoTray(19, {qA.left, qA.top, qB.right, qB.bottom});
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
-                  {waterSplittingComplex, oec.centre() + shiftOntoScreen(oec.left, oec.right), SITE + sockets.oec},
+                  {waterSplittingComplex, centre(210, 50) + shiftOntoTray(15, oec), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},
                   {carotTwo, centre(160, 80), SITE + sockets.carotenoids[1], UPRIGHT},
                   // Off the membrane, above the upright ones: further left they would lie in the lumen.

@@ -104,8 +104,9 @@ Drawing psTwoMembrane(int step) {
                     {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
                      .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                      .headRadius = headRadiusFor(92)});
-        // Above the protein, and in the lumen right of the oxygen-evolving complex.
-        drawRegionName(canvas, "Stroma", onPicture(c(35, -120)), 12 / SCALE);
+        // At the right, as where the built photosystem is then excited: above the membrane, and in the lumen right of
+        // the oxygen-evolving complex, short of the trays.
+        drawRegionName(canvas, "Stroma", onPicture(c(205, -120)), 12 / SCALE);
         drawRegionName(canvas, "Lumen", onPicture(c(97, 47)), 12 / SCALE);
         const auto& trays = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
         for (const Box& tray : trays.trays) {
