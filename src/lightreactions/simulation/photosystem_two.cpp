@@ -13,6 +13,8 @@ using namespace simulation;
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
 constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {5, 16}, {5, 16}}};
+/// Their wavelengths move with them, so that each stands over the top of its own ray.
+constexpr Vector WAVELENGTHS_OVER_PS_TWO_RAYS{22, 0};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
@@ -29,6 +31,10 @@ constexpr Pair SPLIT_PROTONS{centre(-125, 91), centre(-119, 108)};
 constexpr Vector SPLIT_OXYGEN = centre(-155, 100);
 /// Across and a little up, so that the lower proton keeps clear of the caption box.
 constexpr Vector INTO_LUMEN{100, -6};
+/// The light that falls on photosystem II's close-up is drawn larger and a little higher than on the antenna alone, so
+/// that each of its rays ends on the chlorophyll a at the top of an antenna's outer file, outside the chlorophyll b
+/// beside it. It rises with the photosystem, in front of its antennas.
+constexpr Placement LIGHT_INTO_PS_TWO{.at = {3.5, -7}, .scale = 1.2};
 
 bool holds(const Objects& objects, const DisplayObject& object) {
     return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });
@@ -60,6 +66,7 @@ void InteractLightReactions::shineOnPsTwo() {
 
     askForSun();
     shiftRays(RAYS_OVER_PS_TWO);
+    wavelengthText.at(wavelengthText.position() + WAVELENGTHS_OVER_PS_TWO_RAYS);
 }
 
 void InteractLightReactions::choose680() {
@@ -67,6 +74,7 @@ void InteractLightReactions::choose680() {
 
     askForRay(rayYellowOne, {bkg});
     shiftRays(RAYS_OVER_PS_TWO);
+    wavelengthText.at(wavelengthText.position() + WAVELENGTHS_OVER_PS_TWO_RAYS);
 }
 
 void InteractLightReactions::harvestPsTwoChlorophylls() {
@@ -175,7 +183,7 @@ Objects InteractLightReactions::showPsTwo() {
 // Its members keep their places, and their order from back to front.
 void InteractLightReactions::raisePsTwo(const Objects& alsoRaised) {
     const Objects raised =
-        Objects{base, centerActual, energy, plusPlus} + pigments + electrons + replacementElectrons + alsoRaised;
+        Objects{base, centerActual, light, energy, plusPlus} + pigments + electrons + replacementElectrons + alsoRaised;
     Objects members;
     for (DisplayObject& child : view.children()) {
         if (holds(raised, child)) members.push_back(child);
@@ -185,7 +193,9 @@ void InteractLightReactions::raisePsTwo(const Objects& alsoRaised) {
 
 Objects InteractLightReactions::showLitPsTwo() {
     const Objects photosystem = showPsTwo();
-    return photosystem + showLight("680 nm");
+    const Objects lit = showLight("680 nm");
+    light.at(light.position() + LIGHT_INTO_PS_TWO.at).scaled(LIGHT_INTO_PS_TWO.scale);
+    return photosystem + lit;
 }
 
 void InteractLightReactions::showOxidisedP680() {
