@@ -131,10 +131,16 @@ void drawZScheme(Canvas& canvas) {
                 {{"Chl a", {72, atVolts(-1.0)}, palette::chlorophyllA},
                  {"Vit K", {85, atVolts(-0.8)}, palette::quinone},
                  {"", {98, atVolts(-0.7)}, palette::ironSulphur.lighter(0.25)},
-                 {"Fe–S", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25), Name::belowLeft},
+                 {"", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
                  {"", {116, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
                  {"Fd", {128, atVolts(-0.43)}, palette::ironSulphur, Name::belowLeft},
                  {"FNR", {142, atVolts(-0.38)}, palette::fnr.darker(0.1)}});
+    // The three clusters share one name, beside a bracket that runs under all three and up past the first.
+    canvas.stroke(
+        polyline(
+            {{92, atVolts(-0.7) - 1}, {92, atVolts(-0.55) + 7}, {116, atVolts(-0.55) + 7}, {116, atVolts(-0.55) + 5}}),
+        palette::ink, 0.9);
+    canvas.text("Fe–S", {89, atVolts(-0.62) + 4}, {.size = NAME.size, .align = Align::right});
     // Below where NADP⁺ comes in, clear of ferredoxin's name.
     canvas.text("to NADP<sup>+</sup>", {190, NADP.y + 15}, {.size = 10, .align = Align::right, .halo = WHITE});
 

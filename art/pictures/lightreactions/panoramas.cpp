@@ -174,9 +174,9 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // it to be large enough for its name to be read; in the simulation it hangs just below the foot of photosystem I,
     // a little right of the middle, between the protons in the lower row.
     const double pcScale = lesson ? 0.235 : 0.185;
-    const Vector pcAt = lesson ? Vector{-34, foot.bottom + (32.5 * pcScale) + 1} : psOneFoot + c(2.5, 32.5 * pcScale);
+    const Vector pcAt = lesson ? Vector{-32, foot.bottom + (32.5 * pcScale) + 1} : psOneFoot + c(2.5, 32.5 * pcScale);
     drawAt(canvas, pcAt, pcScale, drawUnnamedPlastocyanin);
-    canvas.text("Pc", pcAt + c(0, lesson ? 2 : 1.3), {.size = lesson ? 11.2 : 7.5});
+    canvas.text("Pc", pcAt + c(0, lesson ? 2 : 1.3), {.size = lesson ? 9.6 : 7.5});
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 

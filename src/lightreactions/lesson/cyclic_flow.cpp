@@ -24,7 +24,11 @@ constexpr Pair pairAt(double right, double down) {
 
 constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 
-constexpr Pair PAIR_ON_P700 = pairAt(100, 40);
+/// On the special pair's two chlorophylls, one on each, clear of P700's name below them.
+constexpr Pair PAIR_ON_P700{centre(111, 34), centre(97, 32)};
+/// From plastocyanin's left corner, the second electron first moves right along its top, so that it rises to the
+/// special pair beside P700's name rather than across it.
+constexpr Vector CLEAR_OF_P700_NAME = centre(100, 58);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
@@ -120,7 +124,7 @@ void LearnLightReactions::closeCycle() {
     showPairUnderWay(PAIR_ON_PC);
     showPair(secondProtons, FIRST_LUMEN_ROW);
 
-    movePair(cyclingElectrons, PAIR_ON_P700, t(300), t(300));
+    riseToP700(t(300), t(300));
     fadeAway({electrone, electroneTwo, plusPlus}, t(700), t(300));
     unlock(t(800));
 }
@@ -139,7 +143,7 @@ void LearnLightReactions::repeatCycle() {
     tween(pc).to(PC_AT_B6F).after(t(7000)).over(t(500));
     tween(pc).to(PC_HOME).after(t(7500)).over(t(1000));
     movePair(cyclingElectrons, PAIR_ON_PC, t(7500), t(1000));
-    movePair(cyclingElectrons, PAIR_ON_P700, t(8600), t(300));
+    riseToP700(t(8600), t(300));
     fadeAway({electrone, electroneTwo, plusPlus}, t(9000), t(300));
     unlock(t(10000));
 }
@@ -201,6 +205,11 @@ void LearnLightReactions::sinkPair(double delay) {
          UPPER_HAEMS.first, LOWER_HAEMS.first, PAIR_IN_B6F.first);
     sink(electroneTwo, PAIR_ON_B6F.second, PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second,
          UPPER_HAEMS.second, LOWER_HAEMS.second, PAIR_IN_B6F.second);
+}
+
+void LearnLightReactions::riseToP700(double delay, double duration) {
+    tween(electrone).to(PAIR_ON_P700.first).after(delay).over(duration);
+    travel(electroneTwo, PAIR_ON_PC.second, {CLEAR_OF_P700_NAME, PAIR_ON_P700.second}, delay, duration);
 }
 
 void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {

@@ -143,6 +143,7 @@ private:
     void showPairUnderWay(Pair electronPlaces);
     /// From ferredoxin's dock down into b6f.
     void sinkPair(double delay);
+    void riseToP700(double delay, double duration);
     /// The two waiting protons, from the stroma through b6f to a row in the lumen.
     void pumpPair(Pair lumenRow, double delay, double duration);
 
