@@ -31,6 +31,10 @@ struct Site {
 Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlorophyllsA) {
     constexpr int STEPS = 9;
     constexpr double CAP = 18.5;
+    // From the column's middle: just beyond a chlorophyll a standing as far out as any may.
+    constexpr double RIM = 28.5;
+    double middle = 0;
+    for (const Vector pigment : column) middle += pigment.x / static_cast<double>(column.size());
     const auto edge = [&](double y, double side) {
         const auto reach = [&](Vector pigment, double margin) {
             return side * pigment.x + margin - (pigment.y - y) * (pigment.y - y) / 150;
@@ -45,6 +49,8 @@ Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlor
             furthest = std::max(furthest, reach(carotenoids[i], std::max(11.5, across)));
         }
         for (const Vector pigment : chlorophyllsA) furthest = std::max(furthest, reach(pigment, 12));
+        // Round the outermost chlorophyll a closely, so that the antenna keeps within its photosystem's picture.
+        if (side * middle > 0) furthest = std::min(furthest, side * middle + RIM);
         return c(side * furthest, y);
     };
     const auto level = [&](int step) {
@@ -211,6 +217,8 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
     constexpr int FILE = 7;
     constexpr double INNER = 21;
     constexpr double OUTER = 16;
+    // The furthest out that a chlorophyll a in a notch may stand, so that the antenna keeps within its picture.
+    constexpr double OUTERMOST = 20;
     // Closer to a carotenoid than this, a notch is the carotenoid's.
     constexpr double CAROTENOID_ROOM = 20;
     // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
@@ -284,7 +292,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                 roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
             }
             if (!roomy) continue;
-            standOff(notch, -inwards, 1.5 * MOST_NUDGE);
+            standOff(notch, -inwards, OUTERMOST - OUTER);
             // Two notches pressed together by the carotenoids beside them hold one chlorophyll a.
             const bool crowded = std::ranges::any_of(places, [&](Vector other) {
                 const Vector apart = notch - other;
