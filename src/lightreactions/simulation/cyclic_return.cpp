@@ -31,7 +31,7 @@ constexpr Vector SYNTHASE = centre(183, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
 /// ADP on the left of the head, clear of photosystem I's antenna, and the phosphate on the head's right-hand lobe,
 /// clear of the stator arm.
-constexpr Pair BOUND_SUBSTRATES = Pair{c(-30, -47), c(11, -39)} + SYNTHASE;
+constexpr Pair BOUND_SUBSTRATES = Pair{c(-50, -47), c(11, -39)} + SYNTHASE;
 /// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
 constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
