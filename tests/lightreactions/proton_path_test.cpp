@@ -83,6 +83,24 @@ testing::AssertionResult everyProtonCrossesBesideTheStator(Learner& learner, con
     return testing::AssertionSuccess();
 }
 
+/// Watches every proton on screen for a while, and tells the first time the ball of one is drawn over the rotor's
+/// turning arrow or over the stalk between that arrow and the head: a proton there would seem to climb the stalk into
+/// F1 rather than leave F0 at the membrane's stroma face.
+testing::AssertionResult noProtonRidesTheStalk(Learner& learner, const DisplayObject& synthase, double milliseconds) {
+    for (double waited = 0; waited < milliseconds; waited += 20) {
+        learner.wait(20);
+        const Vector rotor = placeOf(synthase);
+        const Box underHead{rotor.x - 17, headOf(synthase).bottom, rotor.x + 13.5, rotor.y - 8.75};
+        for (const Image* proton : learner.imagesOf(PROTON)) {
+            if (proton->shownAlpha() > 0.1 && ballOf(*proton).overlaps(underHead)) {
+                return testing::AssertionFailure()
+                       << "a proton rides the stalk at " << placeOf(*proton) << " after " << waited << " ms";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 struct Simulation {
     Learner learner{{.screen = SCREEN_3_2}};
     InteractLightReactions& scene = open();
@@ -118,7 +136,7 @@ TEST(ProtonPath, ADraggedProtonCrossesF0BesideTheStatorAndGoesOnIntoTheStroma) {
 
     sim.learner.drag(placeOf(sim.scene.hPlus), besideStator);
     EXPECT_THAT(sim.scene.errands(), IsEmpty());
-    sim.learner.wait(t(300));
+    EXPECT_TRUE(noProtonRidesTheStalk(sim.learner, sim.scene.atpaseOne, t(300)));
     EXPECT_GT(placeOf(sim.scene.hPlus).x, stalk + 8);
     EXPECT_GT(placeOf(sim.scene.hPlus).y, headOf(sim.scene.atpaseOne).bottom);
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 2000));
@@ -173,6 +191,23 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
         for (const DisplayObject& neighbour : Objects{sim.scene.psOneA, sim.scene.atp}) {
             EXPECT_FALSE(box.overlaps(neighbour.contentBounds())) << placeOf(*proton);
         }
+    }
+}
+
+TEST(ProtonPath, CrossedProtonsLeaveF0AtTheStromaFaceAndNeverRideTheStalk) {
+    Simulation sim;
+    sim.reach(46);
+    const Vector besideStator{placeOf(sim.scene.atpaseOne).x + 17, CY + 10};
+    for (DisplayObject& proton : Objects{sim.scene.hPlusTwo, sim.scene.hPlusThree, sim.scene.hPlusFour}) {
+        sim.learner.drag(placeOf(proton), besideStator);
+        EXPECT_TRUE(noProtonRidesTheStalk(sim.learner, sim.scene.atpaseOne, t(1200)));
+    }
+
+    // Sampled all the way through the runs that play by themselves, in the wide view and in the cycle's.
+    for (const int step : {48, 70}) {
+        sim.reach(step);
+        sim.learner.tap(placeOf(sim.scene.atpaseOne));
+        EXPECT_TRUE(noProtonRidesTheStalk(sim.learner, sim.scene.atpaseOne, t(step == 48 ? 10'000 : 4500))) << step;
     }
 }
 

@@ -72,8 +72,9 @@ void InteractLightReactions::cyclePairToAcceptor() {
         for (DisplayObject& electron : electrons) electron.toFront();
         if (--*left == 0) next();
     };
-    setMovables({{electrons.front(), PAIR_ON_ACCEPTOR.first}}, reachesAcceptor);
-    setMovables({{electrons.back(), PAIR_ON_ACCEPTOR.second}}, reachesAcceptor);
+    // The first goes to the far place, so that the second never passes over it.
+    setMovables({{electrons.front(), PAIR_ON_ACCEPTOR.second}}, reachesAcceptor);
+    setMovables({{electrons.back(), PAIR_ON_ACCEPTOR.first}}, reachesAcceptor);
 }
 
 void InteractLightReactions::cyclePairToVitaminK() {
@@ -81,7 +82,8 @@ void InteractLightReactions::cyclePairToVitaminK() {
     showElectrons(PAIR_ON_ACCEPTOR);
     showOxidised(plusPlus);
 
-    askForPair(electrons, PAIR_ON_VITAMIN_K);
+    // Each goes up on its own side, so that neither crosses the other's way.
+    askForPair(electrons, {PAIR_ON_VITAMIN_K.second, PAIR_ON_VITAMIN_K.first});
 }
 
 void InteractLightReactions::cyclePairToIronSulphur() {

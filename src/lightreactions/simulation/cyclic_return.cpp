@@ -31,21 +31,24 @@ constexpr Vector SYNTHASE = centre(183, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
 /// ADP on the left of the head, clear of photosystem I's antenna, and the phosphate on the head's right-hand lobe,
 /// clear of the stator arm.
-constexpr Pair BOUND_SUBSTRATES = Pair{c(-30, -47), c(11, -39)} + SYNTHASE;
+constexpr Pair BOUND_SUBSTRATES = Pair{c(-50, -47), c(11, -39)} + SYNTHASE;
 /// Above photosystem I's antenna, so that none of its chlorophylls is hidden.
 constexpr Vector NEW_ATP = SYNTHASE + c(-54, -65);
 constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Just out of F0, in the stroma between the stalk and the stator arm, below the head and its turning arrow.
-constexpr Vector OUT_BESIDE_STALK = SYNTHASE + (synthase::BESIDE_STALK - synthase::ROTOR);
+/// Just out of F0 at the membrane's stroma face, between the stalk and the stator arm, below the head and its turning
+/// arrow.
+constexpr Vector OUT_BESIDE_STALK = SYNTHASE + c(12, 1);
+/// Along the face under the arrow, to where a proton heading left is clear of it.
+constexpr Vector LEFT_OF_ARROW = SYNTHASE + c(-24, 1);
 /// Out in the stroma where they left F0, resting at the membrane's stroma face below the head, clear of the stator: the
-/// last beside the stalk, a little below the tip of the rotor's turning arrow, the others to the stalk's left, between
+/// last between the stalk and the stator arm, below the rotor's turning arrow, the others to the stalk's left, between
 /// F0 and photosystem I, where the middle one rests a little higher than its neighbours so that each has room of its
 /// own, below the name of F1. The first goes furthest, so that none passes over one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-50.5, -1), SYNTHASE + c(-37, -10.5),
-                                               SYNTHASE + c(-23.5, -1), OUT_BESIDE_STALK + c(0.5, 1.5)};
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-52, -0.5), SYNTHASE + c(-38, -10.5),
+                                               SYNTHASE + c(-24, -0.5), SYNTHASE + c(12, -0.5)};
 
 }  // namespace
 
@@ -227,7 +230,12 @@ void InteractLightReactions::runCycleProtons() {
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
         tween(proton).to(OUT_BESIDE_STALK).after(t(2100 + 700 * turn)).over(t(150));
-        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2250 + 700 * turn)).over(t(350));
+        if (i + 1 < fourProtons.size()) {
+            tween(proton).to(LEFT_OF_ARROW).after(t(2250 + 700 * turn)).over(t(175));
+            tween(proton).to(PASSED_PROTONS.at(i)).after(t(2425 + 700 * turn)).over(t(175));
+        } else {
+            tween(proton).to(PASSED_PROTONS.at(i)).after(t(2250 + 700 * turn)).over(t(350));
+        }
     }
     bond(atp, p, t(4000));
     doStepFadeAfter(t(5000));
