@@ -220,7 +220,8 @@ void LearnLightReactions::harvestLightInPsOne() {
             .scaled(simulation::PS_ONE_CHLOROPHYLL_B_SCALE * shown);
     }
     centerActual.at(centre(23, -7)).show();
-    light.at({CX + 10, -70}).scaled(0.8).show();
+    // Low enough for each photon to end on a pigment at the top of an antenna, not in the stroma above it.
+    light.at(centre(18, -183)).scaled(0.8).show();
 
     timers.loop(ENERGY_CYCLE,
                 [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });

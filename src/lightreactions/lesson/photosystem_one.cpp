@@ -117,7 +117,8 @@ void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronS
 }
 
 void LearnLightReactions::showFarRedLight() {
-    light.at(centre(25, -208)).show();
+    // Low enough for each photon to end on a pigment at the top of an antenna, not in the stroma above it.
+    light.at(centre(22, -151)).show();
     // Beside the light, since ferredoxin stands between its rays.
     showWavelength("700 nm", {CX + 152, 15});
 }
