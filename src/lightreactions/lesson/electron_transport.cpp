@@ -57,6 +57,8 @@ constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
 /// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
 /// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
 constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
+/// Drawn deeper than it is wide, so that its blue reaches the caption panel of a tall screen before it melts away.
+constexpr double LUMEN_BELOW_CHAIN_DEPTH = 1.6;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 /// Photosystem I's picture with its antenna pigments, within the zoomed chain.
@@ -259,7 +261,10 @@ Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
                              firstProtons + secondProtons + thirdProtons + sideNames);
     chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
-    lumenBelow.at(LUMEN_BELOW_CHAIN.at).scaled(LUMEN_BELOW_CHAIN.scale).show().toBack();
+    lumenBelow.at(LUMEN_BELOW_CHAIN.at)
+        .scaled(LUMEN_BELOW_CHAIN.scale, LUMEN_BELOW_CHAIN.scale * LUMEN_BELOW_CHAIN_DEPTH)
+        .show()
+        .toBack();
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();
     ferredoxin.at(centre(340, -120)).scaled(0.4);
