@@ -59,9 +59,13 @@ void drawWayToFnr(Canvas& canvas) {
     }
     drawAt(canvas, {-224, 18}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-148, 34}, 0.4, drawCytochromeB6f);
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
-    // Plastocyanin hangs just below the foot of photosystem I, clear of its outline.
-    constexpr double PC_SCALE = 0.42;
+    // Vitamin K as large as in the views of photosystem I before this one, so that the photosystem keeps one look.
+    PhotosystemLook psOneLook = NAMED;
+    psOneLook.vitaminKScale = 1.6;
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(psOneLook));
+    // Plastocyanin hangs just below the foot of photosystem I, clear of its outline, and small enough to stay clear of
+    // the caption on a 3:2 screen.
+    constexpr double PC_SCALE = 0.36;
     drawAt(canvas,
            PS_ONE + (c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT) * PS_ONE_SCALE) + c(0, (32.5 * PC_SCALE) + 1),
            PC_SCALE, drawPlastocyanin);

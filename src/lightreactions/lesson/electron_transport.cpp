@@ -57,8 +57,12 @@ constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
 /// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
 /// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
 constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
+/// Drawn deeper than it is wide, so that its blue reaches the caption panel of a tall screen before it melts away.
+constexpr double LUMEN_BELOW_CHAIN_DEPTH = 1.6;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
 constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
+/// Photosystem I's picture with its antenna pigments, within the zoomed chain.
+constexpr double PS_ONE_A_SCALE = 0.7;
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
 constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
 
@@ -201,19 +205,25 @@ void LearnLightReactions::harvestLightInPsOne() {
     showPair(thirdProtons, PROTONS_PUMPED);
     pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
-    psOneA.at(centre(345, -25)).scaled(0.7).show();
+    psOneA.at(centre(345, -25)).scaled(PS_ONE_A_SCALE).show();
     ferredoxin.show();
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
     antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
-    // Each on its chlorophyll b of photosystem I's picture, which the zoom above has enlarged.
+    // Each on its chlorophyll b of photosystem I's picture, which the zoom above has enlarged, and as large as the
+    // picture's own chlorophylls there, so that the antenna looks as it does before and after this step.
     const Transform onPsOne = psOneA.toContent();
+    const double shown = ON_PS_ONE.scale * PS_ONE_A_SCALE / simulation::PS_ONE_SHOWN_SCALE;
     for (std::size_t i = 0; i < pigments.size(); ++i) {
         const Vector pigment = simulation::PS_ONE_CHLOROPHYLLS.at(i) / simulation::PS_ONE_SHOWN_SCALE;
-        pigments[i].get().at(onPsOne(pigment) - PIGMENTS_ON_PS_ONE);
+        pigments[i]
+            .get()
+            .at(onPsOne(pigment) - PIGMENTS_ON_PS_ONE)
+            .scaled(simulation::PS_ONE_CHLOROPHYLL_B_SCALE * shown);
     }
     centerActual.at(centre(23, -7)).show();
-    light.at({CX + 10, -70}).scaled(0.8).show();
+    // Low enough for each photon to end on a pigment at the top of an antenna, not in the stroma above it.
+    light.at(centre(18, -183)).scaled(0.8).show();
 
     timers.loop(ENERGY_CYCLE,
                 [this] { hopEnergy(pigmentPlaces(), centre(23, 2), energyStart() - PIGMENTS_ON_PS_ONE); });
@@ -251,7 +261,10 @@ Group& LearnLightReactions::showChain(Vector pcPlace, Pair electronPlaces) {
     Group& chain = stepGroup(Objects{membrane, psTwo, bSixF, psOne, psOneA, ferredoxin, pq, pc, o} + electrons +
                              firstProtons + secondProtons + thirdProtons + sideNames);
     chain.toBack();  // On a wide screen the zoom takes a proton as far as the Prev arrow.
-    lumenBelow.at(LUMEN_BELOW_CHAIN.at).scaled(LUMEN_BELOW_CHAIN.scale).show().toBack();
+    lumenBelow.at(LUMEN_BELOW_CHAIN.at)
+        .scaled(LUMEN_BELOW_CHAIN.scale, LUMEN_BELOW_CHAIN.scale * LUMEN_BELOW_CHAIN_DEPTH)
+        .show()
+        .toBack();
     showMembraneView();
     psOne.at(centre(341, -30)).scaled(0.7).show();
     ferredoxin.at(centre(340, -120)).scaled(0.4);

@@ -12,10 +12,10 @@ constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 /// One on the upper half of each chlorophyll of the special pair: clear of each other, of the acceptor's name above
 /// and of P700's leader below.
 constexpr Pair PAIR_ON_P700{centre(164.5, -5.5), centre(151, -10)};
-/// Both on the acceptor chlorophyll, one on its upper and one on its lower edge: clear of each other, of the antenna
-/// beside it and of the leader from its name, which meets it on the right, and leaving most of the chlorophyll in
-/// sight between them.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(134, -29.5), centre(131.5, -14.5)};
+/// Both on the acceptor chlorophyll, each on one of its corners, the upper left and the lower right: an electron is
+/// larger than the chlorophyll, so only there do the two leave most of it in sight, clear of each other, of the
+/// antenna beside it, of vitamin K above it and of the leader from its name, which meets it on the right.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(127.5, -28), centre(137.5, -15)};
 /// Where the pair sets off on its hops up to the iron-sulphur clusters.
 constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
 /// The second hop, onto the lowest cluster, stands far enough right and up for the left electron to clear the
@@ -117,7 +117,8 @@ void LearnLightReactions::showPsOneCloseUp(Pair electronPlaces, double electronS
 }
 
 void LearnLightReactions::showFarRedLight() {
-    light.at(centre(25, -208)).show();
+    // Low enough for each photon to end on a pigment at the top of an antenna, not in the stroma above it.
+    light.at(centre(22, -151)).show();
     // Beside the light, since ferredoxin stands between its rays.
     showWavelength("700 nm", {CX + 152, 15});
 }
