@@ -12,7 +12,7 @@ using namespace simulation;
 
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
-constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {5, 16}, {5, 16}}};
+constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {22, 23}, {5, 16}}};
 /// Their wavelengths move with them, so that each stands over the top of its own ray.
 constexpr Vector WAVELENGTHS_OVER_PS_TWO_RAYS{22, 0};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
