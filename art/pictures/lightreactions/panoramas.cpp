@@ -91,18 +91,19 @@ void drawChainToCount(Canvas& canvas) {
     // Photosystem I's stromal face is the membrane's too, and b6f spans it.
     constexpr double PS_ONE_SCALE = 0.43;
     constexpr Vector PS_ONE{86, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
-    constexpr double FNR_SCALE = 0.19;
+    // FNR in the shape the simulation gives it, seated, as large as the room between photosystem I and the proton allows.
+    constexpr double FNR_SCALE = 0.28;
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
     {
         // Round the oxygen a pool of the lumen's ground, which melts away evenly on every side, clear of the first
         // tile, so that no straight edge bites into the band beside the tiles.
-        constexpr Vector POOL{-177, 78};
-        constexpr double POOL_RADIUS = 52;
+        constexpr Vector POOL{-178, 80};
+        constexpr double POOL_RADIUS = 54;
         canvas.fill(
             circle(POOL, POOL_RADIUS),
             Paint::radial(POOL, POOL_RADIUS,
-                          {{0, palette::deepLumen}, {0.55, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+                          {{0, palette::deepLumen}, {0.72, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
     }
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,
@@ -116,7 +117,7 @@ void drawChainToCount(Canvas& canvas) {
     drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     // Resting on the stromal face, beside the proton that one question lays beneath this picture.
-    drawAt(canvas, {168, STROMAL_FACE + 1.5 - (118.5 * FNR_SCALE)}, FNR_SCALE, drawFnr);
+    drawAt(canvas, {164, STROMAL_FACE + 1.5 - (84.5 * FNR_SCALE)}, FNR_SCALE, drawSeatedFnr);
     const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
     drawArrow(canvas, {{-177, oecBottom + 1}, {-177, OXYGEN_LEVEL - 13}}, palette::mutedInk, 1.4);
     for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
