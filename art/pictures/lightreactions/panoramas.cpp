@@ -1,7 +1,10 @@
+#include <utility>
+
 #include "art/kit/atp_synthase.h"
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
 #include "art/kit/chain.h"
+#include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
 #include "art/kit/photosystems.h"
@@ -91,7 +94,7 @@ void drawChainToCount(Canvas& canvas) {
     // Photosystem I's stromal face is the membrane's too, and b6f spans it.
     constexpr double PS_ONE_SCALE = 0.43;
     constexpr Vector PS_ONE{86, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
-    // FNR in the shape the simulation gives it, seated, as large as the room between photosystem I and the proton allows.
+    // FNR in the simulation's seated shape, as large as the room between photosystem I and the proton allows.
     constexpr double FNR_SCALE = 0.28;
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
@@ -109,10 +112,13 @@ void drawChainToCount(Canvas& canvas) {
                          .fade = END_FADE,
                          .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
                          .headRadius = headRadiusFor(THIN)});
-    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
-        drawPsTwo(on, NAMED);
-        nameQuinones(on, PS_TWO_SCALE);
-    });
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on, NAMED); });
+    // The quinones' hexagons are too small here for names that read, so each is named just above its own, in the
+    // stroma.
+    for (const auto& [name, quinone] :
+         {std::pair{QA_NAME, landmarks::PS_TWO.qA}, std::pair{QB_NAME, landmarks::PS_TWO.qB}}) {
+        canvas.text(name, PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -13), haloedLettering(9));
+    }
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
