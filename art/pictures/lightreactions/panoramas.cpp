@@ -11,7 +11,6 @@
 #include "art/kit/protein.h"
 #include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
-#include "art/pictures/quiz/cues.h"
 #include "art/pictures/tables.h"
 #include "shell/constants.h"
 #include "shell/landmarks.h"
