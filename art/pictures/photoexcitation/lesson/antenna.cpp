@@ -34,11 +34,12 @@ void drawSharedMembrane(Canvas& canvas) {
                          .headRadius = headRadiusFor(THINNER)});
 }
 
-/// Close up, beside the photosystem on the right, where the screen leaves the sides free at every shape.
+/// Close up, beside the photosystem on the left, where the screen leaves the sides free at every shape, and where the
+/// photosystems' builds name them too.
 void drawNamedMembrane(Canvas& canvas) {
-    constexpr double BESIDE_PHOTOSYSTEM = 126;
+    constexpr double BESIDE_PHOTOSYSTEM = -105;
     drawSharedMembrane(canvas);
-    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 14});
+    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 22});
     drawRegionName(canvas, "Lumen", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_LUMEN_FACE + 16});
 }
 
