@@ -109,11 +109,21 @@ void drawTraffic(Canvas& canvas) {
     }
 }
 
+/// The photoexcitation button stands where the envelope curves round the chloroplast's end: it stands on a pale plate
+/// of its own, so that the envelope stops short of it and does not run on under its name.
+void drawButtonPlate(Canvas& canvas) {
+    constexpr Vector BUTTON{77, 136};
+    const Path plate = pill(Box::around(BUTTON, {150, 52}));
+    drawAura(canvas, plate, 4, WHITE.withAlpha(0.5));
+    canvas.fill(plate, WHITE.withAlpha(0.9));
+}
+
 void drawTopicBackground(Canvas& canvas) {
     drawAt(canvas, -centre(), 1, drawSunlitAir);
     meltSides(canvas);
     const auto onScreen = canvas.at(-centre());
     drawOpenChloroplast(canvas);
+    drawButtonPlate(canvas);
     drawGrana(canvas);
     drawTraffic(canvas);
     drawSun(canvas, SUN, SUN_RADIUS);

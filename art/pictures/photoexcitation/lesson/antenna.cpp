@@ -34,11 +34,12 @@ void drawSharedMembrane(Canvas& canvas) {
                          .headRadius = headRadiusFor(THINNER)});
 }
 
-/// Close up, beside the photosystem on the right, where the screen leaves the sides free at every shape.
+/// Close up, beside the photosystem on the left, where the screen leaves the sides free at every shape, and where the
+/// photosystems' builds name them too.
 void drawNamedMembrane(Canvas& canvas) {
-    constexpr double BESIDE_PHOTOSYSTEM = 126;
+    constexpr double BESIDE_PHOTOSYSTEM = -105;
     drawSharedMembrane(canvas);
-    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 14});
+    drawRegionName(canvas, "Stroma", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_STROMAL_FACE - 22});
     drawRegionName(canvas, "Lumen", {BESIDE_PHOTOSYSTEM, landmarks::STRIP_LUMEN_FACE + 16});
 }
 
@@ -105,11 +106,11 @@ Pictures antennaPictures() {
         shown("9/PS2.png", {240, 135}, {570, 262}, drawOpenPhotosystem),
         shown("9/chlorophylls.png", {248, 121}, {214, 195}, highlightOf(Cofactor::chlorophylls)),
         shown("9/carotenoids.png", {248, 122}, {221, 143}, highlightOf(Cofactor::carotenoids)),
-        // Each arrow ends on a molecule of its kind: the lower carotenoid of the left antenna, and the lowest
-        // chlorophyll b of the right one.
+        // Each arrow ends on a molecule of its kind: the lower carotenoid of the left antenna, on its near side so that
+        // the arrowhead stays whole in its picture, and the lowest chlorophyll b of the right one.
         shown("9/carotenoid.png", {117, 196}, {106, 122},
               callout("Carotenoids", palette::carotenoid.lighter(0.2), {113, 219},
-                      {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(0, 11))})),
+                      {{138, 211}, inOpenPhotosystem(landmarks::PS_TWO.carotenoids[1] + c(-4, 12))})),
         shown("9/chlorophyllb2.png", {348, 201}, {129, 120},
               callout("Chlorophyll b", palette::chlorophyllB, {358, 231},
                       {{336, 223}, inOpenPhotosystem(landmarks::PS_TWO.chlorophylls[9] + c(2, 9))})),

@@ -23,6 +23,11 @@ void nameSocket(Canvas& canvas, std::string_view name, Vector socket) {
     canvas.text(name, socket - c(0, 0.8), {.size = 11, .colour = palette::ink.lighter(0.1)});
 }
 
+/// Where the photosystems' builds name the stroma and the lumen, on the screen from its middle: left of the
+/// photosystem, clear of the trays and of the menu button at every shape.
+constexpr Vector STROMA_NAME = c(-120, -130);
+constexpr Vector LUMEN_NAME = c(-120, 70);
+
 /// Of the loose oxygen-evolving complex's drawing in its picture, which is shown at scale 1.
 constexpr double OEC_PIECE_SCALE = 0.81;
 
@@ -104,10 +109,10 @@ Drawing psTwoMembrane(int step) {
                     {.box = {frame.left, landmarks::STRIP_STROMAL_FACE, frame.right, landmarks::STRIP_LUMEN_FACE},
                      .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                      .headRadius = headRadiusFor(92)});
-        // At the right, as where the built photosystem is then excited: above the membrane, and in the lumen right of
-        // the oxygen-evolving complex, short of the trays.
-        drawRegionName(canvas, "Stroma", onPicture(c(205, -120)), 12 / SCALE);
-        drawRegionName(canvas, "Lumen", onPicture(c(97, 47)), 12 / SCALE);
+        // On the left, as where the built photosystem is then excited and photosystem I is built: above the trays,
+        // and below them in the lumen.
+        drawRegionName(canvas, "Stroma", onPicture(STROMA_NAME), 12 / SCALE);
+        drawRegionName(canvas, "Lumen", onPicture(LUMEN_NAME), 12 / SCALE);
         const auto& trays = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
         for (const Box& tray : trays.trays) {
             if (tray.width() <= 0) continue;
@@ -144,10 +149,9 @@ void drawEmptyPsOne(Canvas& canvas) {
                .specialPairNamed = true,
                .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE},
               sockets);
-    // In the strips that the protein leaves free above and below it: the stroma's above the left antenna, clear of the
-    // ridge that stands out into it and of the protein's top edge.
-    drawRegionName(canvas, "Stroma", {-112, canvas.frame().top + 17});
-    drawRegionName(canvas, "Lumen", {-45, canvas.frame().bottom - 9});
+    // Left of the protein, above the membrane and below it, as where photosystem II is built.
+    drawRegionName(canvas, "Stroma", STROMA_NAME - simulation::PS_ONE_BUILD_AT);
+    drawRegionName(canvas, "Lumen", LUMEN_NAME - simulation::PS_ONE_BUILD_AT);
     nameSocket(canvas, FA_NAME, sockets.fA);
     nameSocket(canvas, FB_NAME, sockets.fB);
     nameSocket(canvas, FX_NAME, sockets.fX);
