@@ -436,9 +436,9 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of
     // energy that lands on the pair.
     if (look.specialPairNamed || look.labels == PhotosystemLabels::parts) {
-        const Vector name = layout.specialPair + c(look.specialPairNamed ? -27 : -31, 14);
+        const Vector name = layout.specialPair + c(look.specialPairNamed ? -27 : -31, 14) + look.specialPairNameShift;
         drawLeader(canvas, name + c(1, -2), layout.specialPair + look.specialPairLeaderEnd);
-        canvas.text("P700", name, haloedLettering(11.5, Align::right));
+        canvas.text("P700", name, haloedLettering(look.specialPairNameSize, Align::right));
     }
 }
 

@@ -47,6 +47,10 @@ struct PhotosystemLook {
     bool specialPairNamed = false;
     /// Where the leader from "P700" meets the special pair, from the pair's middle.
     Vector specialPairLeaderEnd{-11, 3};
+    /// Of the letters of "P700": larger in a close-up that must name it as large as the view it is reached from.
+    double specialPairNameSize = 11.5;
+    /// Moves "P700" from its usual place, so that larger letters keep clear of the antenna.
+    Vector specialPairNameShift{};
     /// Of the antenna's chlorophyll b: at `ANTENNA_CHLOROPHYLL_A_SCALE` it is as large as the chlorophyll a beside it,
     /// and leaves the ends of the carotenoids clear.
     double chlorophyllBScale = 1;

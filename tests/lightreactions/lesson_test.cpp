@@ -2,6 +2,7 @@
 #include <set>
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 #include "support/checks.h"
 
 namespace zuve::lightreactions {
@@ -150,8 +151,8 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
 }
 
 TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
-    // Those that have passed ATP synthase wait in the stroma beside the stalk; they are not counted.
-    const Vector passed = centre(-380, -220) + synthase::BESIDE_STALK * 1.2;
+    // Those that have passed ATP synthase wait in the stroma beside F0; they are not counted.
+    const Vector passed = centre(-380, -220) + (synthase::ROTOR + lesson::CROSSED_PROTON_FROM_ROTOR) * 1.2;
     const std::map<int, std::size_t> protonsAfter{{27, 6}, {42, 6}, {43, 12}, {47, 12}, {56, 11}, {58, 8}, {60, 0}};
     for (const auto& [step, protons] : protonsAfter) {
         watch(step);

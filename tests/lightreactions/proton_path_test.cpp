@@ -101,6 +101,21 @@ testing::AssertionResult noProtonRidesTheStalk(Learner& learner, const DisplayOb
     return testing::AssertionSuccess();
 }
 
+/// Watches a proton for a while, and tells whether it was ever seen whole in the stroma just beside F0: past the
+/// stator arm, below the head and no lower than the rotor's middle, at the membrane's stroma face.
+testing::AssertionResult isSeenInTheStromaBesideF0(Learner& learner, const DisplayObject& synthase, const Image& proton,
+                                                   double milliseconds) {
+    for (double waited = 0; waited < milliseconds; waited += 40) {
+        const Box box = synthase.contentBounds();
+        const double width = proton.contentBounds().width();
+        const Box besideF0{box.right, headOf(synthase).bottom, box.right + 2 * width, placeOf(synthase).y + 2};
+        if (proton.shownAlpha() > 0.9 && besideF0.contains(placeOf(proton))) return testing::AssertionSuccess();
+        learner.wait(40);
+    }
+    return testing::AssertionFailure() << "the proton is never seen whole in the stroma beside F0; last at "
+                                       << placeOf(proton);
+}
+
 struct Simulation {
     Learner learner{{.screen = SCREEN_3_2}};
     InteractLightReactions& scene = open();
@@ -220,12 +235,21 @@ TEST(ProtonPath, TheLessonsProtonsCrossBesideTheStatorAsTheSimulationsDo) {
         player->playTo(step);
         EXPECT_TRUE(everyProtonCrossesBesideTheStator(learner, lesson.atpaseOne, t(3000))) << step;
         EXPECT_TRUE(noProtonEntersTheHead(learner, lesson.atpaseOne, t(14'000))) << step;
-        const Box synthase = lesson.atpaseOne.contentBounds();
-        // The last proton through in each step; the ones before it have faded into the stroma.
-        const Image& passed = step == 56 ? lesson.hPlus : step == 58 ? lesson.hPlusFour : lesson.hPlusTwelve;
-        EXPECT_GT(placeOf(passed).x, placeOf(lesson.atpaseOne).x) << step;
-        EXPECT_LT(placeOf(passed).x, synthase.right) << step;
-        EXPECT_GT(placeOf(passed).y, headOf(lesson.atpaseOne).bottom) << step;
+    }
+}
+
+TEST(ProtonPath, EachProtonThatCrossesInTheLessonIsSeenInTheStroma) {
+    Learner learner({.screen = SCREEN_3_2});
+    learner.open("learnlightreactions");
+    const std::unique_ptr<Player> player = playerFor(learner);
+    const auto& lesson = learner.scene<LearnLightReactions>();
+    // Not simply gone once through F0: the first through, the last of the next three, the last of the other eight,
+    // and the last of those that the cycle sends back.
+    const std::vector<std::pair<int, const Image*>> crossed{
+        {56, &lesson.hPlus}, {58, &lesson.hPlusFour}, {60, &lesson.hPlusTwelve}, {74, &lesson.hPlusFour}};
+    for (const auto& [step, proton] : crossed) {
+        player->playTo(step);
+        EXPECT_TRUE(isSeenInTheStromaBesideF0(learner, lesson.atpaseOne, *proton, t(18'000))) << step;
     }
 }
 

@@ -264,13 +264,14 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
 /// docks, so that the small protein stands clear in the lumen under it. Its vitamin K is as large as in the close-up
 /// to which the lesson zooms from it. P700 is named to the lower left of the special pair, between it and the left
 /// antenna, below the acceptor's way to it, in letters large enough to read where the whole chain is shown small.
+/// It stands high and far enough right to keep clear of that antenna and of the electrons plastocyanin brings up.
 void drawPsOneInMembrane(Canvas& canvas) {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.plastocyaninDock.y = 66;
     PhotosystemLook look = NAMED;
     look.vitaminKScale = 1.6;
     drawPsOne(canvas, look, layout);
-    const Vector name = layout.specialPair + c(-21, 15);
+    const Vector name = layout.specialPair + c(-19, 10);
     drawLeader(canvas, name + c(1, -3), layout.specialPair + c(-11, 3));
     canvas.text("P700", name, haloedLettering(17.5, Align::right));
 }
@@ -282,7 +283,11 @@ void drawPsOneCloseUp(Canvas& canvas) {
     // lesson shows on them leaves it in sight. Vitamin K is drawn nearly as large for the protein as in the picture
     // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows.
     drawAt(canvas, c(155, -28) + shift, 0.55,
-           psOne({.labels = PhotosystemLabels::parts, .specialPairLeaderEnd = {-2, 10}, .vitaminKScale = 1.4},
+           psOne({.labels = PhotosystemLabels::parts,
+                  .specialPairLeaderEnd = {-2, 10},
+                  .specialPairNameSize = 14.8,
+                  .specialPairNameShift = {11, 0},
+                  .vitaminKScale = 1.4},
                  PS_ONE_CLOSE_UP));
 }
 
@@ -313,7 +318,10 @@ Pictures photosystemPictures() {
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",
          {267.25, 241.25},
-         psOne({.without = {Cofactor::chlorophylls}, .labels = PhotosystemLabels::parts, .vitaminKScale = 1.6},
+         psOne({.without = {Cofactor::chlorophylls},
+                .labels = PhotosystemLabels::parts,
+                .specialPairNameSize = 17.5,
+                .vitaminKScale = 1.6},
                roomyPsOne())},
     };
 }

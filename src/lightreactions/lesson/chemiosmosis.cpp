@@ -1,6 +1,7 @@
 // The twelve protons flow back through ATP synthase and make three ATP; then the stage is summed up.
 
 #include "lightreactions/lesson/learn_light_reactions.h"
+#include "lightreactions/lesson/places.h"
 
 namespace zuve::lightreactions {
 namespace {
@@ -15,6 +16,8 @@ constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
 /// Beside the stalk, a little lower than the simulation's place, so that the proton stands below the rotor's turning
 /// arrow, clear of its head, rather than on it.
 constexpr Vector OUT_BESIDE_STALK = BESIDE_STALK + Vector{1, 7};
+/// Clear of the phosphate on the head above it.
+constexpr Vector IN_STROMA = ROTOR + lesson::CROSSED_PROTON_FROM_ROTOR;
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);
@@ -77,8 +80,8 @@ void LearnLightReactions::passFirstProton() {
 
     tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
     tween(hPlus).to(OUT_BESIDE_STALK).after(t(1500)).over(t(400));
-    // Out in the stroma, it is one proton among many.
-    tween(hPlus).fadeOut().after(t(2200)).over(t(600));
+    // It stays in the stroma beside F0, where the next step still counts it.
+    tween(hPlus).to(IN_STROMA).after(t(1900)).over(t(300));
     turnRotor(t(750));
     tween(p).toX(PHOSPHATE_AFTER_ONE).after(t(3000)).over(t(200));
     unlock(t(4000));
@@ -86,16 +89,18 @@ void LearnLightReactions::passFirstProton() {
 
 void LearnLightReactions::pauseAfterFirstProton() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(OUT_BESIDE_STALK).hide();
+    hPlus.at(IN_STROMA);
 
     unlock(t(1));
 }
 
 void LearnLightReactions::passThreeMoreProtons() {
     showLoadedSynthase(PHOSPHATE_AFTER_ONE);
-    hPlus.at(OUT_BESIDE_STALK).hide();
+    hPlus.at(IN_STROMA);
     atpaseOne.setSequence("rotate");
 
+    // Out in the stroma, the first proton is one among many before the next arrives.
+    tween(hPlus).fadeOut().after(t(200)).over(t(500));
     passProton(hPlusTwo, t(500), t(200));
     turnRotor(t(2000));
     tween(p).toX(CX + 165).after(t(4000)).over(t(200));
@@ -218,13 +223,10 @@ void LearnLightReactions::passProton(DisplayObject& proton, double delay, double
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
     tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
     tween(proton).to(OUT_BESIDE_STALK).after(delay + t(2000)).over(t(400));
-    // Once out, it mixes with the stroma, where one proton more is lost among many. The last of a step's protons fades
-    // as it leaves the synthase, so that it is gone when the step is ready rather than caught half-faded over F0.
-    if (departure == Departure::last) {
-        tween(proton).fadeOut().after(delay + t(2000)).over(t(500));
-    } else {
-        tween(proton).fadeOut().after(delay + t(2700)).over(t(600));
-    }
+    tween(proton).to(IN_STROMA).after(delay + t(2400)).over(t(300));
+    // Once out, it is seen in the stroma and then mixes with it, where one proton more is lost among many. The last of
+    // a step's protons waits there whole until the step is ready, and only then fades.
+    tween(proton).fadeOut().after(delay + t(departure == Departure::last ? 3500 : 3200)).over(t(500));
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

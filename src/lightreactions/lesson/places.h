@@ -13,5 +13,8 @@ inline constexpr Pair PROTONS_IN_LUMEN{centre(130, 80), centre(100, 76)};
 inline constexpr Pair PAIR_ON_QB{centre(36, -105), centre(56, -105)};
 /// Stretched so that photosystems and cytochrome b6f stand in it at their own scales.
 inline constexpr double MEMBRANE_SCALE = 1.18;
+/// Where a proton that has crossed F0 is seen in the stroma before it mixes with it, from the rotor's middle: beyond
+/// the stator arm, at the membrane's stroma face, below the head.
+inline constexpr Vector CROSSED_PROTON_FROM_ROTOR{44, 0};
 
 }  // namespace zuve::lightreactions::lesson
