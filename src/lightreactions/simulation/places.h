@@ -37,7 +37,7 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
 /// Just under QB, between it and pheophytin, so that the quinone and its name stay whole above them.
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(40, -58));
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(44, -55.5));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
