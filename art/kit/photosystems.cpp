@@ -427,9 +427,11 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         }
         canvas.text("Primary\nacceptor", layout.acceptorName, haloedLettering(11));
         // A vitamin K drawn larger leaves less room beside it before the antenna, so its name starts near its
-        // right-hand corner, where the slanting sides leave the letters clear, in slightly smaller letters.
+        // right-hand corner, where the slanting sides leave the letters clear, in slightly smaller letters, on two
+        // lines that keep clear of the antenna's chlorophylls.
         const bool enlarged = look.vitaminKScale > 1;
-        canvas.text("Vitamin K", layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, 7),
+        canvas.text(enlarged ? "Vitamin\nK" : "Vitamin K",
+                    layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, enlarged ? 1 : 7),
                     haloedLettering(enlarged ? 10.5 : 11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
     }

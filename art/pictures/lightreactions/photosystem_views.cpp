@@ -85,7 +85,7 @@ constexpr landmarks::PsTwo oecRaised() {
 /// pair and its charge where the simulation lays them beneath it.
 constexpr landmarks::PsTwo pheophytinNamedAside() {
     landmarks::PsTwo layout = landmarks::PS_TWO_CLOSE_UP;
-    layout.pheophytinName = {6, -17.5};
+    layout.pheophytinName = {6, -19.5};
     return layout;
 }
 

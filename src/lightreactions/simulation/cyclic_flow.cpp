@@ -32,7 +32,7 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
-    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
+    shiftRaysOverSunlitPsOne();
 }
 
 void InteractLightReactions::choose700ForCycle() {
@@ -40,7 +40,7 @@ void InteractLightReactions::choose700ForCycle() {
 
     emerge({bkg2});
     askForRay(rayYellowTwo, {bkg2});
-    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
+    shiftRaysOverSunlitPsOne();
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {

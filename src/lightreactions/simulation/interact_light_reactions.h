@@ -118,6 +118,7 @@ private:
     void cyclePairToFerredoxin();
     void showSunlitCycle();
     void shiftRays(const std::array<Vector, 3>& by);
+    void shiftRaysOverSunlitPsOne();
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 

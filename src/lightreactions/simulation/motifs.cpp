@@ -117,6 +117,12 @@ void InteractLightReactions::shiftRays(const simulation::RayShifts& by) {
     for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + by.at(i));
 }
 
+void InteractLightReactions::shiftRaysOverSunlitPsOne() {
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
+    wavelengthText.setText(std::string(WAVELENGTHS_OVER_SUNLIT_PS_ONE));
+    wavelengthText.at(WAVELENGTHS_OVER_SUNLIT_PS_ONE_AT);
+}
+
 void InteractLightReactions::askForSun() {
     sun.isHitTestable = true;
     setTouchables({sun}, moveOn(t(1000)), [this, rays = placeRays()](DisplayObject& tapped) {

@@ -19,7 +19,9 @@ constexpr Vector WAVELENGTHS_OVER_PS_TWO_RAYS{22, 0};
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
 constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
-constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71));
+/// One a little above and to the left of the other, so that both rest on the quinone, which is narrower than the two
+/// side by side.
+constexpr Pair PAIR_ON_QA{centre(-11, -77.25), centre(5, -68.25)};
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.

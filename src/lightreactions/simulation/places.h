@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "lightreactions/pair.h"
 #include "shell/constants.h"
@@ -36,7 +37,7 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
 /// Just under QB, between it and pheophytin, so that the quinone and its name stay whole above them.
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(40, -58));
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(44, -55.5));
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
@@ -58,6 +59,9 @@ using RayShifts = std::array<Vector, 3>;
 /// crossing either, the 680 nm ray onto the left-hand antenna clear of the core, and the 720 nm ray into the membrane
 /// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
 inline constexpr RayShifts RAYS_OVER_SUNLIT_PS_ONE{{{-31, 20}, {12, 20}, {12, 20}}};
+/// Their wavelengths are spaced as unevenly as the rays, so that each stands over the top of its own ray.
+inline constexpr std::string_view WAVELENGTHS_OVER_SUNLIT_PS_ONE = "680 nm             700 nm    720 nm";
+inline constexpr Vector WAVELENGTHS_OVER_SUNLIT_PS_ONE_AT = centre(39, -144);
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
 /// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
