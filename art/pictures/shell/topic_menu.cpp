@@ -83,10 +83,11 @@ void drawAdpAndPhosphate(Canvas& canvas) {
 /// What the two stages take in, give out and hand to each other.
 void drawTraffic(Canvas& canvas) {
     const auto flow = [&](const Points& through, Colour colour) { drawArrow(canvas, through, colour, 2.6); };
-    flow({{222, 190}, {246, 185}, {272, 185}, {296, 190}}, palette::carotenoid);
+    // Both leave and reach the granum's thylakoids, where the light reactions make ATP and NADPH.
+    flow({{203, 180}, {222, 187}, {246, 186}, {272, 186}, {296, 190}}, palette::carotenoid);
     drawAt(canvas, {260, 153}, 0.72, [](Canvas& on) { drawToken(on, "ATP", palette::atp); });
     drawAt(canvas, {260, 172}, 0.72, drawNadph);
-    flow({{295, 208}, {271, 213}, {246, 213}, {222, 208}}, palette::mutedInk);
+    flow({{295, 208}, {271, 213}, {246, 212}, {225, 204}, {207, 188}}, palette::mutedInk);
     drawAt(canvas, {260, 227}, 0.72, drawNadp);
     drawAt(canvas, {260, 246}, 0.72, drawAdpAndPhosphate);
 
