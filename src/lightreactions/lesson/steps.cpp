@@ -169,8 +169,9 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "This is "
          "chemiosmosis."},
         {&Lesson::comparePh,
-         "The more protons, the lower the pH; each pH unit is a tenfold step. In bright light the lumen falls from the "
-         "stroma’s pH 8 to about pH 5, or even 4: 1,000 to 10,000 times as many protons."},
+         "The more protons, the lower the pH; each pH unit is a tenfold step. In bright light the stroma rises to "
+         "about "
+         "pH 8 while the lumen falls to about pH 5, or even 4: 1,000 to 10,000 times as many protons."},
         {&Lesson::bringAdpAndPhosphate,
          "ATP is made from ADP, which has two phosphate groups, and a third, free phosphate (Pᵢ). Both bind to the "
          "head "
@@ -195,13 +196,14 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "cycle."},
         {&Lesson::stateEquation,
          "In all, light energy splits two water molecules to give one O₂, two NADPH and three ATP. Splitting frees "
-         "four protons and making NADPH uses two, so 2 H⁺ are left over."},
+         "four protons and making NADPH uses two, so 2 H⁺ are left over. Joining each ADP to Pᵢ frees one H₂O."},
         {&Lesson::traceNonCyclicFlow,
          "The electrons travel one way: from water through PSII, PQ, cytochrome b₆f, Pc, PSI and Fd to NADP⁺. This "
          "is non-cyclic electron flow."},
         {&Lesson::askForMoreAtp,
-         "Non-cyclic flow gives about 3 ATP for every 2 NADPH, the ratio the Calvin cycle uses. Where the chloroplast "
-         "needs more ATP, for other work and to keep that ratio, the electrons can take another route."},
+         "Non-cyclic flow gives about 3 ATP for every 2 NADPH, just the ratio the Calvin cycle uses. But the "
+         "chloroplast "
+         "spends ATP on other work too, which would leave the cycle short, so the electrons can take another route."},
 
         // 65: cyclic flow
         {&Lesson::introduceCyclicFlow,
