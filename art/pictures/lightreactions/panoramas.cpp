@@ -78,14 +78,18 @@ void drawWayToFnr(Canvas& canvas) {
 }
 
 /// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground ends
-/// above the number tiles, which the test lays beneath it, but reaches further down beside them, under photosystem II,
-/// so that the oxygen made there stays in the lumen. The oxygen is drawn here as well, over the atoms that some
-/// questions lay beneath this picture, so that the lumen's ground does not hide them.
+/// just above the number tiles, which the test lays beneath it, but beside them, under photosystem II, it reaches on
+/// down the screen, so that the oxygen-evolving complex and the oxygen made there stand well inside the lumen. The
+/// oxygen is drawn here as well, over the atoms that some questions lay beneath this picture, so that the lumen's
+/// ground does not hide them.
 void drawChainToCount(Canvas& canvas) {
     constexpr double STROMAL_FACE = -30;
     constexpr double LUMEN_FACE = 26;
     constexpr double THIN = 50;
-    constexpr double LUMEN_FLOOR_BESIDE = 76;
+    // The tiles' row begins at this height, and its first tile at this distance left of the centre.
+    constexpr double TILES_TOP = 80;
+    constexpr double TILES_LEFT = -120;
+    constexpr double LUMEN_FLOOR_BESIDE = TILES_TOP - 2;
     // As thick as photosystem II's core needs: its quinones lie in the stromal row of heads, its special pair and
     // pheophytin within, and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.4;
@@ -98,18 +102,23 @@ void drawChainToCount(Canvas& canvas) {
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
     {
-        // Round the oxygen a pool of the lumen's ground, which melts away evenly on every side, clear of the first
-        // tile, so that no straight edge bites into the band beside the tiles.
-        constexpr Vector POOL{-178, 80};
-        constexpr double POOL_RADIUS = 54;
-        canvas.fill(
-            circle(POOL, POOL_RADIUS),
-            Paint::radial(POOL, POOL_RADIUS,
-                          {{0, palette::deepLumen}, {0.72, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+        // Left of the tiles the lumen's ground goes on down to the foot of the picture. Its side melts away before the
+        // first tile, so that the tiles stand on white, and its left end as the membrane's does.
+        constexpr double SIDE_FADE = 20;
+        constexpr double FOOT_FADE = 40;
+        const Box deep{frame.left, LUMEN_FACE, TILES_LEFT - 2, frame.bottom - 4};
+        const auto sheet = canvas.layer();
+        canvas.fill(rectangle(deep), Paint::linear({0, deep.bottom - FOOT_FADE}, {0, deep.bottom},
+                                                   {{0, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
+        const double width = deep.width();
+        canvas.keep(
+            Paint::linear({deep.left, 0}, {deep.right, 0},
+                          {{0, CLEAR}, {END_FADE / width, BLACK}, {(width - SIDE_FADE) / width, BLACK}, {1, CLEAR}}));
     }
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,
                          .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
+                         .lumenFade = 10,
                          .headRadius = headRadiusFor(THIN)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on, NAMED); });
     // The quinones' hexagons are too small here for names that read, so each is named just above its own, in the

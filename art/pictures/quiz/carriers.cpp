@@ -18,7 +18,13 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     // Photosystem II stands low enough that its quinones lie in the stromal row of heads, its special pair and
     // pheophytin within the membrane and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.52;
-    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, 24}, .fade = 20, .lumenDepth = 52});
+    // The lumen's ground fills the picture down to its foot, past the oxygen-evolving complex, and melts away only at
+    // the very edge.
+    constexpr double LUMEN_FACE = 24;
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .fade = 20,
+                         .lumenDepth = frame.bottom - LUMEN_FACE,
+                         .lumenFade = 5});
     drawAt(canvas, {-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)}, PS_TWO_SCALE,
            [](Canvas& on) {
                drawPsTwo(on, NAMED);
