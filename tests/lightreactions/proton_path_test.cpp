@@ -1,6 +1,8 @@
 // Protons cross ATP synthase through F0, where its ring meets the stator, and come out into the stroma; none passes
 // through the head, F1, which only makes the ATP.
 
+#include <algorithm>
+
 #include "learner/step_players.h"
 #include "lightreactions/lesson/learn_light_reactions.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
@@ -250,6 +252,29 @@ TEST(ProtonPath, EachProtonThatCrossesInTheLessonIsSeenInTheStroma) {
     for (const auto& [step, proton] : crossed) {
         player->playTo(step);
         EXPECT_TRUE(isSeenInTheStromaBesideF0(learner, lesson.atpaseOne, *proton, t(18'000))) << step;
+    }
+}
+
+// Each step of the synthase that has passed protons, once ready, still shows the last of them in the stroma, so
+// that none reads as lost in F0.
+TEST(ProtonPath, EveryReadyStepAfterAProtonHasCrossedShowsOneInTheStroma) {
+    Learner learner({.screen = SCREEN_3_2});
+    learner.open("learnlightreactions");
+    const std::unique_ptr<Player> player = playerFor(learner);
+    const auto& lesson = learner.scene<LearnLightReactions>();
+    for (int step = 56; step <= 61; ++step) {
+        player->playTo(step);
+        player->waitUntilReady();
+        // As the arrows come back: the last of the other eight is then just settling beside F0.
+        learner.wait(t(300));
+        const Box box = lesson.atpaseOne.contentBounds();
+        const double width = lesson.hPlus.contentBounds().width();
+        const Box besideF0{box.right, headOf(lesson.atpaseOne).bottom, box.right + 2 * width,
+                           placeOf(lesson.atpaseOne).y + 2};
+        const bool seen = std::ranges::any_of(lesson.protons, [&](const DisplayObject& proton) {
+            return proton.shownAlpha() > 0.9 && besideF0.contains(placeOf(proton));
+        });
+        EXPECT_TRUE(seen) << step;
     }
 }
 

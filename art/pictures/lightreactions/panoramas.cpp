@@ -164,19 +164,24 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // In the lesson, far enough left to stay wholly off a 16:9 screen while the view is zoomed on the synthase, and
     // still whole at the left edge of every screen when it is not.
     const Vector psTwoAt{lesson ? -200.5 : -196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
-    drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
     if (lesson) {
-        // Over its stromal face, where the lesson, which shows it whole only without protons, has room for larger
-        // letters.
+        // The lesson shows it whole only with cyclic flow, which does without it and plastoquinone: it stands faded
+        // back, and plastoquinone is left out.
+        const auto faded = canvas.layer(0.3);
+        drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
+        // Over its stromal face, where there is room for larger letters.
         canvas.text("PSII", {psTwoAt.x, foot.top - 10}, haloedLettering(10));
     } else {
+        drawAt(canvas, psTwoAt, PS_TWO_SCALE, psTwo());
         // Within the membrane, between pheophytin and the right-hand antenna, where the protons in the lumen cannot
         // cover it.
         const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
         canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
                     haloedLettering(7.5));
     }
-    drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
+    if (!lesson) {
+        drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
+    }
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where
     // the view is zoomed, and clear of the protons gathered beside them.
     constexpr double B6F_SCALE = 0.265;

@@ -107,7 +107,8 @@ void LearnLightReactions::passThreeMoreProtons() {
     passProton(hPlusThree, t(5000), t(300));
     turnRotor(t(6750));
     tween(p).toX(CX + 160).after(t(8500)).over(t(200));
-    passProton(hPlusFour, t(9500), t(400));
+    // The last of the three is still seen in the stroma when the step is ready.
+    passProton(hPlusFour, t(9500), t(400), Departure::stays);
     turnRotor(t(11750));
     tween(p).toX(PHOSPHATE_AFTER_FOUR).after(t(13000)).over(t(200));
     unlock(t(14000));
@@ -115,7 +116,9 @@ void LearnLightReactions::passThreeMoreProtons() {
 
 void LearnLightReactions::makeFirstAtp() {
     showLoadedSynthase(PHOSPHATE_AFTER_FOUR).toBack();
-    hideAll({hPlus, hPlusTwo, hPlusThree, hPlusFour});
+    hideAll({hPlusTwo, hPlusThree, hPlusFour});
+    // The last proton to cross is still seen in the stroma beside F0.
+    hPlus.at(IN_STROMA).show();
     atp.at(ADP_ON_HEAD + c(10, 0)).hide();
 
     fadeAway({adp, p}, t(500), t(200));
@@ -157,12 +160,12 @@ void LearnLightReactions::makeTwoMoreAtp() {
 
 void LearnLightReactions::countAtp() {
     zoomOnSynthase();
-    hPlus.hide();
+    hPlus.at(IN_STROMA).show();
     atp.at(ATP_ROW[0]).show();
     atpTwo.at(ATP_ROW[1]).show();
     atpThree.at(ATP_ROW[2]).show();
 
-    fadeOut = Objects{baseFull, atpaseOne, atp, atpTwo, atpThree} + sideNames;
+    fadeOut = Objects{baseFull, atpaseOne, atp, atpTwo, atpThree, hPlus} + sideNames;
     unlock(t(1));
 }
 
@@ -226,7 +229,9 @@ void LearnLightReactions::passProton(DisplayObject& proton, double delay, double
     tween(proton).to(IN_STROMA).after(delay + t(2400)).over(t(300));
     // Once out, it is seen in the stroma and then mixes with it, where one proton more is lost among many. The last of
     // a step's protons waits there whole until the step is ready, and only then fades.
-    tween(proton).fadeOut().after(delay + t(departure == Departure::last ? 3500 : 3200)).over(t(500));
+    if (departure != Departure::stays) {
+        tween(proton).fadeOut().after(delay + t(departure == Departure::last ? 3500 : 3200)).over(t(500));
+    }
 }
 
 void LearnLightReactions::releaseAtp(Image& molecule, Vector restingPlace, double delay) {

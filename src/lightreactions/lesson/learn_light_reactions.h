@@ -123,7 +123,8 @@ private:
     Group& showWaitingSynthase();
     Group& showLoadedSynthase(double phosphateX);
     /// Whether a proton is the last through the synthase in its step.
-    enum class Departure { early, last };
+    /// When a crossed proton mixes with the stroma: soon, once the step is ready, or not before the next step.
+    enum class Departure { early, last, stays };
     void passProton(DisplayObject& proton, double delay, double slide, Departure departure = Departure::early);
     void releaseAtp(Image& molecule, Vector restingPlace, double delay);
 
