@@ -12,9 +12,10 @@ constexpr Vector SUNLIT_PICTURE = centre(7, 5);
 /// Where each new photon sets off along the beam, from the arrow's place: its tail in the sun that the picture draws,
 /// so that it comes out of the sun rather than from behind the menu button.
 constexpr Vector RAY_FROM_SUN{-31, -14.7};
-/// The lumen laid behind the antenna close-up: its top edge lies just above the place where the close-up's own lumen
-/// begins to melt away, so that the two read as one lumen down to the caption panel.
-constexpr Vector LUMEN_BELOW_ANTENNA = PS_TWO_CLOSE_UP + c(0, 173);
+/// The lumen laid behind the antenna close-up reaches from the membrane's lumen face, where the close-up's own lumen
+/// begins, down past the place where that lumen melts away, so that the two read as one lumen down to the caption
+/// panel, even where the close-up's side edge melts away on a wide screen.
+constexpr Placement LUMEN_BELOW_ANTENNA{.at = PS_TWO_CLOSE_UP + c(0, 132.75), .scale = 1.68};
 
 }  // namespace
 
@@ -114,7 +115,7 @@ void LearnLightReactions::showSunlitPhotosystem() {
 
 void LearnLightReactions::showAntenna() {
     // Behind the caption panel, which the close-up above it may stand in front of.
-    lumenBelow.at(LUMEN_BELOW_ANTENNA).scaled(1).show().toBack();
+    lumenBelow.at(LUMEN_BELOW_ANTENNA.at).scaled(1, LUMEN_BELOW_ANTENNA.scale).show().toBack();
     base.at(PS_TWO_CLOSE_UP).show();
     showPigments();
     centerActual.at(centre(30, 0)).show();

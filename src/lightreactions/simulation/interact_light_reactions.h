@@ -119,6 +119,7 @@ private:
     void showSunlitCycle();
     void shiftRays(const std::array<Vector, 3>& by);
     void shiftRaysOverSunlitPsOne();
+    void shiftRaysOverPsTwo();
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 

@@ -75,7 +75,7 @@ void InteractLightReactions::layLumenUnder(const Image& picture) {
 }
 
 std::array<InteractLightReactions::LumenGround, 6> InteractLightReactions::lumenGrounds() const {
-    return {{{&bkg, 100}, {&bkg2, 30}, {&base, 80}, {&membrane, 120}, {&baseFull, 80}, {&synthaseMembrane, 80}}};
+    return {{{&bkg, 100}, {&bkg2, 30}, {&base, 33}, {&membrane, 120}, {&baseFull, 80}, {&synthaseMembrane, 80}}};
 }
 
 double InteractLightReactions::lumenTop(const Image& picture) const {
