@@ -415,7 +415,7 @@ TEST_F(PhotoexcitationLesson, TheElectronChangesOrbitAndThenGoesDownTheChain) {
         learner.wait(100);
         EXPECT_NEAR(electron().distance(centre(0, -25)), radius, 0.01) << page;
     }
-    for (const auto& [page, place] : {std::pair{38, centre(-9, -55)}, {42, centre(31, -78)}, {41, centre(-9, -55)}}) {
+    for (const auto& [page, place] : {std::pair{38, centre(-9, -55)}, {42, centre(28, -92)}, {41, centre(-9, -55)}}) {
         watch(page);
         EXPECT_THAT(electron(), isNear(place)) << page;
     }

@@ -17,8 +17,8 @@ constexpr double PHOTON_LEAD = 90 * DEGREES_A_FRAME;
 constexpr Vector SPECIAL_PAIR = centre(10, -25);
 constexpr Vector PHEOPHYTIN = centre(-9, -55);
 constexpr Vector QUINONE_A = centre(-22, -92);
-/// On the hexagon's upper right corner, inside the protein, clear of most of its name.
-constexpr Vector QUINONE_B = centre(31, -78);
+/// On the hexagon, as on Q_A's.
+constexpr Vector QUINONE_B = centre(28, -92);
 
 /// A photon that meets an electron on its orbit comes in from outside the atom, close behind the electron and a
 /// little across its path: over the last of its flight it is seen to catch the electron up, rather than to cross the
