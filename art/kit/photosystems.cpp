@@ -66,12 +66,10 @@ Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlor
 }
 
 std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
-                                  std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
-                                  bool fileStandsOff = true) {
+                                  std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1) {
     Points left;
     Points right;
-    for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale, fileStandsOff))
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale))
         (place.x < 0 ? left : right).push_back(place);
     const Places column{chlorophylls};
     return {antennaShape(column.first(5), carotenoids.first(2), angles.first(2), left),
@@ -212,7 +210,7 @@ Cofactors allCofactorsBut(Cofactor kept) {
 
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
                             std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
-                            double chlorophyllBScale, bool fileStandsOff) {
+                            double chlorophyllBScale) {
     constexpr std::size_t COLUMN = 5;
     constexpr int FILE = 7;
     constexpr double INNER = 21;
@@ -263,7 +261,7 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
                          std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
             // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
             // beside it stay near where they were.
-            if (fileStandsOff) standOff(place, inwards, 1.5 * MOST_NUDGE);
+            standOff(place, inwards, 1.5 * MOST_NUDGE);
             // The file stands back from the carriers in the core beside it.
             for (const Clearance& clear : keptClear) {
                 const double deficit = clear.radius + REACH + CARRIER_GAP - place.distance(clear.centre);
@@ -308,9 +306,9 @@ Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::spa
 
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
                              std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
-                             std::span<const Clearance> keptClear, double chlorophyllBScale, bool fileStandsOff) {
-    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear,
-                                                   chlorophyllBScale, fileStandsOff)) {
+                             std::span<const Clearance> keptClear, double chlorophyllBScale) {
+    for (const Vector place :
+         antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear, chlorophyllBScale)) {
         const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
         drawChlorophyllAIcon(canvas);
     }

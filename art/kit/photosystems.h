@@ -101,7 +101,7 @@ Drawing psOne(const PhotosystemLook& look = {}, const landmarks::PsOne& layout =
 /// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
 /// show it.
 /// Each stands off the round molecules in `keptClear`, and the chlorophyll b drawn at `chlorophyllBScale`, by a little
-/// room; the inner file only where `fileStandsOff`.
+/// room.
 struct Clearance {
     Vector centre;
     double radius;
@@ -109,11 +109,10 @@ struct Clearance {
 /// The carotenoids are turned by `carotenoidAngles`, in degrees.
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
                             std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear = {},
-                            double chlorophyllBScale = 1, bool fileStandsOff = true);
+                            double chlorophyllBScale = 1);
 void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
                              std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
-                             std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1,
-                             bool fileStandsOff = true);
+                             std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1);
 /// Photosystem II's antenna chlorophyll a as `drawPsTwo` draws them with `look`, standing off its quinones: for
 /// pictures laid over one of photosystem II.
 Points psTwoChlorophyllsA(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
