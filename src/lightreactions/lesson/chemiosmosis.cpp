@@ -13,11 +13,8 @@ constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 constexpr std::size_t PROTONS_PER_ROW = 6;
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT;
 constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
-/// Beside the stalk, a little lower than the simulation's place, so that the proton stands below the rotor's turning
-/// arrow, clear of its head, rather than on it.
-constexpr Vector OUT_BESIDE_STALK = BESIDE_STALK + Vector{1, 7};
-/// Clear of the phosphate on the head above it.
-constexpr Vector IN_STROMA = ROTOR + lesson::CROSSED_PROTON_FROM_ROTOR;
+using lesson::OUT_BESIDE_STALK;
+constexpr Vector IN_STROMA = lesson::CROSSED_PROTON_IN_STROMA;
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
 constexpr Vector ATP_SITE = centre(150, -47);

@@ -122,7 +122,6 @@ private:
     Group& zoomOnSynthase();
     Group& showWaitingSynthase();
     Group& showLoadedSynthase(double phosphateX);
-    /// Whether a proton is the last through the synthase in its step.
     /// When a crossed proton mixes with the stroma: soon, once the step is ready, or not before the next step.
     enum class Departure { early, last, stays };
     void passProton(DisplayObject& proton, double delay, double slide, Departure departure = Departure::early);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lightreactions/pair.h"
+#include "lightreactions/staging.h"
 #include "shell/constants.h"
 
 /// The places at which one chapter of the lesson hands its picture over to the next.
@@ -16,5 +17,10 @@ inline constexpr double MEMBRANE_SCALE = 1.18;
 /// Where a proton that has crossed F0 is seen in the stroma before it mixes with it, from the rotor's middle: beyond
 /// the stator arm, at the membrane's stroma face, below the head.
 inline constexpr Vector CROSSED_PROTON_FROM_ROTOR{44, 0};
+/// Where that proton is seen: out in the stroma, clear of the phosphate on the head above it.
+inline constexpr Vector CROSSED_PROTON_IN_STROMA = synthase::ROTOR + CROSSED_PROTON_FROM_ROTOR;
+/// Beside the stalk, a little lower than the simulation's place, so that a proton leaving F0 stands below the rotor's
+/// turning arrow, clear of its head, rather than on it.
+inline constexpr Vector OUT_BESIDE_STALK = synthase::BESIDE_STALK + Vector{1, 7};
 
 }  // namespace zuve::lightreactions::lesson
