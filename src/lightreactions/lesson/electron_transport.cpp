@@ -158,10 +158,14 @@ void LearnLightReactions::passPairToPlastocyanin() {
     unlock(t(4000));
 }
 
-void LearnLightReactions::pumpProtons() {
-    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
+void LearnLightReactions::showWholeChain(Group& chain) {
+    chain.place(WHOLE_CHAIN);
     scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
     scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
+}
+
+void LearnLightReactions::pumpProtons() {
+    showWholeChain(showChain(PC_AT_B6F, PAIR_ON_PC));
     showPair(thirdProtons, PROTONS_PUMPED + c(0, -260));
 
     movePair(thirdProtons, PROTONS_PUMPED, 0, t(1000));
@@ -169,9 +173,7 @@ void LearnLightReactions::pumpProtons() {
 }
 
 void LearnLightReactions::carryPairToPsOne() {
-    showChain(PC_AT_B6F, PAIR_ON_PC).place(WHOLE_CHAIN);
-    scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
-    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
+    showWholeChain(showChain(PC_AT_B6F, PAIR_ON_PC));
     showPair(thirdProtons, PROTONS_PUMPED);
 
     tween(pc).to(PC_AT_PS_ONE).over(t(1000));
@@ -181,10 +183,8 @@ void LearnLightReactions::carryPairToPsOne() {
 
 void LearnLightReactions::zoomInOnPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
-    chain.place(WHOLE_CHAIN);
+    showWholeChain(chain);
     showPair(thirdProtons, PROTONS_PUMPED);
-    scaleAll(sideNames, SIDE_NAMES_ON_WHOLE_CHAIN);
-    scaleAll(chainProtons(), PROTONS_ON_WHOLE_CHAIN);
 
     fadeIn({ferredoxin});
     for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));

@@ -71,6 +71,8 @@ private:
     void showMembraneView();
     Group& showLoadedPlastoquinol(Pair electronPlaces);
     Group& showChain(Vector pcPlace, Pair electronPlaces);
+    /// The chain as it stands once it is all in view, with its side names and protons enlarged to be read there.
+    void showWholeChain(Group& chain);
     Objects chainProtons() const { return firstProtons + secondProtons + thirdProtons; }
 
     // photosystem_one.cpp
