@@ -43,18 +43,13 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_ONE{89, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
-    // Over a lumen that reaches the picture's foot, so that the oxygen-evolving complex lies in it: from beyond the
-    // screen's left edge at every shape to a cut just past photosystem I's reaction-centre box, short of the labels'
-    // column, so that no label waits on the bilayer. Both ends are cut cleanly, as a piece of a longer membrane is
-    // drawn, rather than melting away.
-    const double left = canvas.frame().left;
-    const double right = inPicture({slots::MEMBRANE_END, 0}).x;
-    drawBilayer(canvas, {.box = {left, STROMAL_FACE, right, LUMEN_FACE},
-                         .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
+    // Over a lumen that reaches the picture's foot, so that the oxygen-evolving complex lies in it: edge to edge,
+    // from beyond the screen's left edge to beyond its right one at every shape, as a piece of a longer membrane. The
+    // labels wait over it at the right, each on its own tile.
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .lumenDepth = frame.bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
-    for (const double x : {left + 0.6, right - 0.6}) {
-        canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
-    }
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
