@@ -111,13 +111,14 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     drawSpot(canvas, layout.qA, 0.95, quinone(QA_NAME));
     drawSpot(canvas, layout.qB, 0.95, quinone(QB_NAME));
 
-    // The core has no room beside the ring between the antennae, so the name stands in the clear below the right
-    // antenna, and its leader climbs between the special pair's ring and that antenna.
+    // The core has no room beside the ring between the antennae, so the name stands in the clear tucked under the
+    // right antenna, away from the oxygen-evolving complex's lobe. Its leader runs from the molecule's side between
+    // the special pair's ring and that antenna, and turns into the name's near end.
     constexpr Lettering NAME = haloedLettering(9.2, Align::left);
-    const Vector name = layout.specialPair + c(SPOT_RADIUS + 5, 56);
-    const Vector bend = {name.x + 4, layout.pheophytin.y + 6};
+    const double across = layout.specialPair.x + SPOT_RADIUS + 9;
+    const Vector name{across + 6, layout.specialPair.y + 52};
     const Vector onPheophytin = layout.pheophytin + c(9, 4);
-    const Path leader = polyline({name + c(4, -6), bend, onPheophytin});
+    const Path leader = polyline({name - c(2, 0), {across, name.y}, {across, layout.pheophytin.y + 6}, onPheophytin});
     canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
     canvas.stroke(leader, palette::ink, 0.8);
     canvas.fill(circle(onPheophytin, 1.6), palette::ink);
