@@ -90,6 +90,10 @@ void drawSeatedFnr(Canvas& canvas) {
     drawFnrDomains(canvas, 84);
 }
 
+Drawing seatedFnr(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawFnrDomains(canvas, 84, nameSize); };
+}
+
 namespace {
 
 /// A larger name reaches higher, so that the electrons that ride below it leave it as clear as ever.
