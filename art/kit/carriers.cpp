@@ -1,6 +1,7 @@
 #include "art/kit/carriers.h"
 
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/protein.h"
 #include "art/kit/shapes.h"
 
@@ -38,8 +39,12 @@ void drawB6fDimer(Canvas& canvas, bool compact) {
 
 void nameB6f(Canvas& canvas) {
     const Vector place{0, -74};
-    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
-    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+    // Its subscript large enough to read where the complex is shown small.
+    const std::string name = largeSubscripts("Cyt b<sub>6</sub>f");
+    const Lettering lettering{.size = 31};
+    canvas.fill(pill(Box::around(place + c(0, 2), {canvas.textWidth(name, lettering) + 26, 46})),
+                WHITE.withAlpha(0.85));
+    canvas.text(name, place, lettering);
 }
 
 }  // namespace
@@ -83,6 +88,10 @@ Drawing fnr(double nameSize) {
 
 void drawSeatedFnr(Canvas& canvas) {
     drawFnrDomains(canvas, 84);
+}
+
+Drawing seatedFnr(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawFnrDomains(canvas, 84, nameSize); };
 }
 
 namespace {

@@ -19,6 +19,8 @@ void drawFnr(Canvas& canvas);
 Drawing fnr(double nameSize);
 /// With a shallower lower domain, for a membrane whose heads lie higher under it.
 void drawSeatedFnr(Canvas& canvas);
+/// The same, named in letters of the given size.
+Drawing seatedFnr(double nameSize);
 void drawFerredoxin(Canvas& canvas);
 /// The same, named in larger letters, for a picture that is mostly shown small.
 Drawing ferredoxin(double nameSize);
