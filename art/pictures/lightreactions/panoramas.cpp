@@ -206,11 +206,13 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
-    // To the left of the rotor, as in the simulation's later view of the synthase; the name of F1 below the ADP that
-    // binds on that side of the head, or the ATP it becomes.
+    // The lesson names them to the left of the rotor, the name of F1 below the ADP that binds on that side of the head,
+    // or the ATP it becomes. The simulation names them beyond the stator arm, as in its later view of the synthase, so
+    // that the stroma to the rotor's left is free for the protons that have crossed.
     const Lettering lettering{.size = 12, .halo = WHITE};
-    canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
-    canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
+    const double namesX = lesson ? -37 : 43;
+    canvas.text("F<sub>1</sub>", SYNTHASE + c(namesX, lesson ? -19 : -30), lettering);
+    canvas.text("F<sub>0</sub>", SYNTHASE + c(namesX, level), lettering);
     // Its own name stands over its head, clear of both; the lesson shows the stroma's pH there, so it keeps the name
     // beside it.
     if (lesson) {
