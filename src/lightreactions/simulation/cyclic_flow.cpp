@@ -11,11 +11,11 @@ namespace {
 using namespace simulation;
 
 /// Photosystem I stands a little higher and further left than in non-cyclic flow, and its electrons stand where they
-/// stood there, on it: the excited pair on P700, and the pair on the acceptor's left and lower edges, leaving the
-/// chlorophyll, its name and its leader in sight.
+/// stood there, on it: the excited pair on P700, and the pair side by side across the acceptor's lower half, leaving
+/// its top, its name and its leader in sight.
 constexpr Vector PS_ONE_SHIFT{-6, -5};
-constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 21), centre(18, 21)} + PS_ONE_SHIFT;
-constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-12, 6.5), centre(-23, -8.5)} + PS_ONE_SHIFT;
+constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 14), centre(18, 14)} + PS_ONE_SHIFT;
+constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-4, -1), centre(-21, -1)} + PS_ONE_SHIFT;
 /// Side by side across the quinone's middle, clear of each other and of its name.
 constexpr Pair PAIR_ON_VITAMIN_K{centre(-10.5, -44.75), centre(6.5, -44.75)};
 /// One between the clusters and one on the right-hand cluster, both inside the dome.

@@ -142,9 +142,14 @@ void InteractLightReactions::askForRay(Image& chosen, const Objects& fadingWithR
 void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactionCentre) {
     setTouchables(sources, moveOn(), [this, reactionCentre](DisplayObject& source) {
         source.isHitTestable = false;
-        energy.at(source.position()).toFront();
+        // It lights up on the pigment tapped before it hops inwards, and reaches the reaction centre as soon. Held
+        // there by a motion of its own, it stays on that pigment even while an earlier burst is still on its way.
+        const Vector pigment = source.position();
+        energy.at(pigment).toFront();
         tween(energy).fadeIn().over(t(300));
-        tween(energy).to(reactionCentre).over(t(500)).then([this] { tween(energy).fadeOut().over(t(300)); });
+        tween(energy).to(pigment).over(t(350)).then([this, reactionCentre] {
+            tween(energy).to(reactionCentre).over(t(150)).then([this] { tween(energy).fadeOut().over(t(300)); });
+        });
     });
 }
 

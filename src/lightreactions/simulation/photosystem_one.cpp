@@ -13,13 +13,13 @@ using namespace simulation;
 constexpr Vector PC_DOCK = centre(16, 55);
 /// On its sides, clear of its name, as in the sunlit view.
 constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
-/// From the reaction centre.
-constexpr Pair RELEASED{c(-24, 0), c(-6, 0)};
-/// On the chlorophyll's left and lower edges, so that neither hides the other and the chlorophyll, its name and its
-/// leader stay in sight, clear of the antenna.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(-12, 6.5), centre(-23, -8.5)};
-/// Side by side across its middle, clear of each other and of its name.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(8, -39.75), centre(-9, -39.75)};
+/// From the reaction centre, on the top of the special pair, above P700's leader.
+constexpr Pair RELEASED{c(-24, -7), c(-6, -7)};
+/// Side by side across the chlorophyll's lower half, so that its top, its name and the leader to it stay in sight. Each
+/// comes up on its own side.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(-21, -1), centre(-4, -1)};
+/// Side by side across its middle, clear of each other and of its name, each straight above its place on the acceptor.
+constexpr Pair PAIR_ON_VITAMIN_K{centre(-9, -39.75), centre(8, -39.75)};
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(22, -74), centre(42, -74)};
 constexpr DragRules SHORT_HOP{.snapDistance = 40};
 

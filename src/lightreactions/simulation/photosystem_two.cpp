@@ -21,10 +21,11 @@ constexpr Vector WAVELENGTHS_OVER_PS_TWO_AT = centre(50, -144);
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
-constexpr Pair PAIR_ON_PHEOPHYTIN = sideBySide(centre(12, -46));
-/// One a little above and to the left of the other, so that both rest on the quinone, which is narrower than the two
-/// side by side.
-constexpr Pair PAIR_ON_QA{centre(-11, -77.25), centre(5, -68.25)};
+/// On the ring's upper lobes, a little apart, so that its blue middle and lower lobes stay in sight between and under
+/// them.
+constexpr Pair PAIR_ON_PHEOPHYTIN{centre(2, -51.5), centre(22, -51.5)};
+/// Side by side across the quinone's lower half, clear of its name above it.
+constexpr Pair PAIR_ON_QA = sideBySide(centre(-3, -71.5), ON_A_QUINONE);
 constexpr Pair PAIR_FROM_WATER{centre(-7, 75), centre(10, 65)};
 
 /// The water's atoms keep their places in their group; this origin puts the group on the oxygen-evolving complex.
@@ -178,7 +179,7 @@ void InteractLightReactions::passPairToQb() {
     showElectrons(PAIR_ON_QA);
     raisePsTwo({water});
 
-    // They rest just under QB, so that a drop on the quinone itself still lands them.
+    // A drop anywhere on the quinone lands them.
     askForPair(electrons, PAIR_ON_QB, {.snapDistance = 30});
 }
 

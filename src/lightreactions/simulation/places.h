@@ -17,10 +17,11 @@ inline constexpr Pair EXCITED_PAIR{centre(28, 0), centre(42, 12)};
 /// shrinks to the size of the P700 beneath it.
 inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 
-/// Far enough apart for neither to hide the other.
-constexpr Pair sideBySide(Vector place) {
-    return Pair{c(-9, 0), c(9, 0)} + place;
+/// Far enough apart for neither to hide the other; on a quinone, only just, so that both lie on it.
+constexpr Pair sideBySide(Vector place, double apart = 18) {
+    return Pair{c(-apart / 2, 0), c(apart / 2, 0)} + place;
 }
+inline constexpr double ON_A_QUINONE = 17;
 
 /// Photosystem I's close-up shows its picture at this scale. Its antenna pigments, from the middle of the picture, lie
 /// closer together than photosystem II's, so that they fit between its membrane's faces.
@@ -36,8 +37,9 @@ inline constexpr std::array<Vector, 3> PS_ONE_CAROTENOIDS{{{-89, -11}, {-89, 25}
 /// Photosystem II's close-up stands this much higher than its places say, so that the oxygen-evolving complex and the
 /// water split in it clear the top of the caption box.
 inline constexpr Vector PS_TWO_LIFT{0, -14};
-/// Just under QB, between it and pheophytin, so that the quinone and its name stay whole above them.
-inline constexpr Pair PAIR_ON_QB = sideBySide(centre(44, -55.5));
+/// Side by side across QB's lower half, as on QA, clear of its name above it. The close-up draws both quinones a
+/// little lower than their places.
+inline constexpr Pair PAIR_ON_QB = sideBySide(centre(46, -71.5), ON_A_QUINONE);
 
 /// In photosystem I's close-up the membrane is as thick as the photosystem's core: it holds the pigments, the
 /// acceptor and vitamin K, and leaves the iron–sulphur ridge in the stroma.
