@@ -94,13 +94,15 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). A
-/// membrane thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
+/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). Its
+/// ends melt away over `endFade`, or are cut cleanly where they lie beyond the edges of every screen. A membrane
+/// thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}, double lipidsOf = 0, std::optional<double> lumenNameX = {}) {
+                       LumenGround lumen = {}, double endFade = 16, double lipidsOf = 0,
+                       std::optional<double> lumenNameX = {}) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
-                         .fade = 16,
+                         .fade = endFade,
                          .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
                          .lumenFade = lumen.fade,
                          .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
@@ -249,8 +251,10 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
                      LumenGround lumen = {}) {
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
-        // The stromal face lies just above the quinones, so that they sit in its row of lipid heads.
-        drawNamedMembrane(canvas, -90, layout.lumenFace, origin + 170, 12, lumen);
+        // The stromal face lies just above the quinones, so that they sit in its row of lipid heads. Each close-up
+        // reaches beyond both sides of a wide screen, so the membrane and its lumen run cleanly to its edges: a faded
+        // end there would read as a gap in them.
+        drawNamedMembrane(canvas, -90, layout.lumenFace, origin + 170, 12, lumen, 0);
         drawAt(canvas, {origin, 0}, 1,
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,
@@ -302,15 +306,18 @@ Pictures photosystemPictures() {
         {folder + "8/Bkg.png", FULL_SCREEN, scaled(0.88, drawSunlitPsTwo), 0.5},
         {folder + "8/antenna.png", {244.5, 194.25}, drawAntennaHighlight},
         {folder + "8/center.png", {45.75, 40}, drawCentreHighlight},
+        // Wide enough on the left for its edge to lie beyond a wide screen's, also where the simulation shows it
+        // shrunk.
         {folder + "9/base.png",
-         {1054.25, 2 * PS_TWO_LUMEN.floor},
+         {1110, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "9/lumen.png", LUMEN_BELOW_SIZE, drawLumenBelow},
         {folder + "10/base.png",
          {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
+        // Held a quarter of the way across, it is wide enough for its left edge to lie beyond a wide screen's.
         {folder + "11/base.png",
-         {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
+         {1140, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
         {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE, oecRaised())},

@@ -55,8 +55,9 @@ constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
 /// So do the protons, so that the learner can read and count them.
 constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
 /// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
-/// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
-constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
+/// screen: from just above where that lumen begins to melt away (some 114 units below the middle), and wide enough for
+/// any screen.
+constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 242), .scale = 1.4};
 /// Drawn deeper than it is wide, so that its blue reaches the caption panel of a tall screen before it melts away.
 constexpr double LUMEN_BELOW_CHAIN_DEPTH = 1.6;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
