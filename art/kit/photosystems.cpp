@@ -431,7 +431,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text(enlarged ? "Vitamin\nK" : "Vitamin K",
                     layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, enlarged ? 1 : 7),
                     haloedLettering(enlarged ? 10.5 : 11, Align::left));
-        canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
+        canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10) + look.clustersNameShift,
+                    haloedLettering(11, Align::right));
     }
     // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of
     // energy that lands on the pair.

@@ -56,6 +56,8 @@ struct PhotosystemLook {
     double chlorophyllBScale = 1;
     /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
     bool fXInCore = false;
+    /// Moves photosystem I's "Fe–S clusters" from its usual place, where a close-up's light falls beside it.
+    Vector clustersNameShift{};
     /// Of photosystem I's vitamin K: larger in a close-up on which a pair of electrons rests on it side by side.
     double vitaminKScale = 1;
     /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.

@@ -18,9 +18,9 @@ constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
-/// At plastoquinol's lower sides, so that they stay inside the bilayer until it reaches b6f near the lumen face, and
-/// leave its electrons a clear way over them into b6f.
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, 7), PQ_SITE + c(19.5, 7)};
+/// At plastoquinol's lower corners, so that they stay inside the bilayer until it reaches b6f near the lumen face,
+/// leave its electrons a clear way over them into b6f, and stand clear of photosystem II's antenna beside the site.
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-16, 9.5), PQ_SITE + c(16, 9.5)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 /// A little further from b6f, so that the zoom onto photosystem I carries it wholly off the narrower screens rather
 /// than leaving a sliver of it at their left edge; a wide screen still shows it whole.
