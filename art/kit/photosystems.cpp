@@ -320,10 +320,10 @@ PhotosystemLook highlightAlone(Cofactor cofactor) {
 
 /// The extrinsic proteins that hold the oxygen-evolving complex: a narrower lobe of their own, which stands out into
 /// the lumen from the core's lumen face.
-void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout) {
+void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout, double foot) {
     constexpr double MARGIN = 6;
     const Box lobe{layout.oec.x - OEC_SIZE.width / 2 - MARGIN, layout.lumenFace - 10,
-                   layout.oec.x + OEC_SIZE.width / 2 + MARGIN, layout.oec.y + OEC_SIZE.height / 2 + 7};
+                   layout.oec.x + OEC_SIZE.width / 2 + MARGIN, layout.oec.y + OEC_SIZE.height / 2 + foot};
     drawSubunit(canvas, subunitOutline(lobe, 11, 2.2), palette::psII.mixed(palette::oec, 0.45).darker(0.04));
 }
 
@@ -351,7 +351,7 @@ void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look, const l
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const auto quinones = quinoneClearances(layout, look);
     if (look.protein) {
-        drawOecLobe(canvas, layout);
+        drawOecLobe(canvas, layout, look.oecLobeFoot);
         // The core spans the membrane and ends at its lumen face.
         drawProtein(canvas,
                     antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, quinones,

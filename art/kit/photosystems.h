@@ -66,6 +66,9 @@ struct PhotosystemLook {
     double quinoneNameSize = 12;
     /// Where rings are laid over photosystem II's quinones, the rings' radius, which the antenna keeps clear of.
     double quinoneRings = 0;
+    /// How far below photosystem II's oxygen-evolving complex the lobe that holds it reaches: less in a picture shown
+    /// so large that the lobe would come near the caption panel.
+    double oecLobeFoot = 7;
 };
 
 inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;

@@ -72,12 +72,19 @@ constexpr landmarks::PsTwo completeCloseUp() {
 }
 
 /// In the membrane views the lesson shows it low enough for its quinones to lie in the membrane's stromal row of lipid
-/// heads, and large, so that on a wide screen its oxygen-evolving complex would reach down to the caption panel: the
-/// complex hangs a little higher under the core, which leaves room between its rim and the panel.
+/// heads, and large, so that its oxygen-evolving complex would reach down to the caption panel: the complex hangs a
+/// little higher under the core, and the lobe that holds it a little closer below it, which leaves a clear margin
+/// between its rim and the panel on every screen.
 constexpr landmarks::PsTwo oecRaised() {
     landmarks::PsTwo layout = landmarks::PS_TWO;
-    layout.oec.y -= 4;
+    layout.oec.y -= 7;
     return layout;
+}
+
+PhotosystemLook oecCloseHeld() {
+    PhotosystemLook look = NAMED_LARGE;
+    look.oecLobeFoot = 3;
+    return look;
 }
 
 /// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
@@ -322,7 +329,7 @@ Pictures photosystemPictures() {
          {1140, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE, oecRaised())},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(oecCloseHeld(), oecRaised())},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",

@@ -11,7 +11,7 @@ namespace {
 using namespace lesson;
 
 /// On the manganese cluster's lower left, where the oxygen-evolving complex holds it.
-constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 91);
+constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 88.6);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 /// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
@@ -83,7 +83,7 @@ void LearnLightReactions::stepBackToMembrane() {
     showPair(secondProtons, WATER_PROTONS);
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
-    tween(o).to(centre(-131, 91)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(o).to(OXYGEN_BELOW_PS_TWO + c(-1, 0)).toScale(0.85).after(t(500)).over(t(1000));
     // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
     // where the overview shows it.
     tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
