@@ -1,6 +1,7 @@
 #include "art/kit/carriers.h"
 
 #include "art/kit/cofactors.h"
+#include "art/kit/labels.h"
 #include "art/kit/protein.h"
 #include "art/kit/shapes.h"
 
@@ -38,8 +39,12 @@ void drawB6fDimer(Canvas& canvas, bool compact) {
 
 void nameB6f(Canvas& canvas) {
     const Vector place{0, -74};
-    canvas.fill(pill(Box::around(place + c(0, 2), {142, 46})), WHITE.withAlpha(0.85));
-    canvas.text("Cyt b<sub>6</sub>f", place, {.size = 31});
+    // Its subscript large enough to read where the complex is shown small.
+    const std::string name = largeSubscripts("Cyt b<sub>6</sub>f");
+    const Lettering lettering{.size = 31};
+    canvas.fill(pill(Box::around(place + c(0, 2), {canvas.textWidth(name, lettering) + 26, 46})),
+                WHITE.withAlpha(0.85));
+    canvas.text(name, place, lettering);
 }
 
 }  // namespace
@@ -60,14 +65,22 @@ void drawCompactB6f(Canvas& canvas) {
 
 namespace {
 
+constexpr double FNR_NAME_SIZE = 38;
+/// Where the lower domain of the seated shape rests on the membrane.
+constexpr double SEATED_FNR_BOTTOM = 84;
+
 /// `bottom` is where the lower domain rests on the membrane.
-void drawFnrDomains(Canvas& canvas, double bottom, double nameSize = 38) {
+void drawFnrBody(Canvas& canvas, double bottom) {
     // One domain binds NADP+, the other the flavin that takes ferredoxin's electrons.
     drawSubunit(canvas, subunitOutline({-70, -116, 70, 4}, 21, 2.3), palette::fnr.lighter(0.2));
     drawSubunit(canvas, subunitOutline({-79, -34, 79, bottom}, 22, 2.4), palette::fnr);
     for (const double x : {-19.0, 0.0, 19.0}) {
         drawBody(canvas, regularPolygon({x, bottom - 40}, 11, 6), palette::fnr.mixed(palette::nadph, 0.15), 1.4);
     }
+}
+
+void drawFnrDomains(Canvas& canvas, double bottom, double nameSize = FNR_NAME_SIZE) {
+    drawFnrBody(canvas, bottom);
     canvas.text("FNR", {0, 4}, {.size = nameSize});
 }
 
@@ -82,7 +95,16 @@ Drawing fnr(double nameSize) {
 }
 
 void drawSeatedFnr(Canvas& canvas) {
-    drawFnrDomains(canvas, 84);
+    drawFnrDomains(canvas, SEATED_FNR_BOTTOM);
+}
+
+void drawSeatedFnrNamedBelow(Canvas& canvas) {
+    drawFnrBody(canvas, SEATED_FNR_BOTTOM);
+    canvas.text("FNR", {0, SEATED_FNR_BOTTOM + 19}, {.size = FNR_NAME_SIZE, .halo = WHITE});
+}
+
+Drawing seatedFnr(double nameSize) {
+    return [nameSize](Canvas& canvas) { drawFnrDomains(canvas, SEATED_FNR_BOTTOM, nameSize); };
 }
 
 namespace {

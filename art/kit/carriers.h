@@ -19,6 +19,11 @@ void drawFnr(Canvas& canvas);
 Drawing fnr(double nameSize);
 /// With a shallower lower domain, for a membrane whose heads lie higher under it.
 void drawSeatedFnr(Canvas& canvas);
+/// The same, named in letters of the given size.
+Drawing seatedFnr(double nameSize);
+/// The seated shape named just below its foot, over the membrane it sits on, so that electrons passing down into its
+/// lower domain leave the name clear.
+void drawSeatedFnrNamedBelow(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);
 /// The same, named in larger letters, for a picture that is mostly shown small.
 Drawing ferredoxin(double nameSize);

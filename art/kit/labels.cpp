@@ -4,6 +4,26 @@
 
 namespace zuve::art {
 
+std::string largeSubscripts(std::string_view markup) {
+    // Three quarters of the letters' size, and dropped about a fifth of it below their baseline: the letters are laid
+    // out 100 units high, and the rise counts in 1024ths of a unit.
+    constexpr std::string_view OPEN = "<sub>";
+    constexpr std::string_view CLOSE = "</sub>";
+    std::string result;
+    for (std::size_t at = 0; at < markup.size();) {
+        if (markup.substr(at, OPEN.size()) == OPEN) {
+            result += R"(<span size="74%" rise="-20000">)";
+            at += OPEN.size();
+        } else if (markup.substr(at, CLOSE.size()) == CLOSE) {
+            result += "</span>";
+            at += CLOSE.size();
+        } else {
+            result += markup[at++];
+        }
+    }
+    return result;
+}
+
 Drawing words(std::string_view markup, const Lettering& lettering) {
     return [=](Canvas& canvas) { canvas.text(markup, {}, lettering); };
 }

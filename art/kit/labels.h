@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "art/frame/drawing.h"
 
 /// The styles of lettering that pictures share. A thing's own name is plain `Lettering`.
@@ -14,6 +17,10 @@ constexpr Lettering noteLettering(double size, Align align = Align::centre) {
 constexpr Lettering haloedLettering(double size, Align align = Align::centre) {
     return {.size = size, .align = align, .halo = WHITE.withAlpha(0.55)};
 }
+
+/// The markup with each subscript set larger than the font's own, which reads only in large letters: for a name
+/// shown small whose subscript tells it apart ("Q<sub>A</sub>", "Cyt b<sub>6</sub>f").
+std::string largeSubscripts(std::string_view markup);
 
 /// For a picture that is nothing but its words.
 Drawing words(std::string_view markup, const Lettering& lettering);

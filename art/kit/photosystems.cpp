@@ -318,12 +318,14 @@ PhotosystemLook highlightAlone(Cofactor cofactor) {
     return {.without = allCofactorsBut(cofactor), .highlighted = {cofactor}, .protein = false};
 }
 
+/// How far the oxygen-evolving complex's lobe reaches beyond the complex on either side.
+constexpr double OEC_LOBE_MARGIN = 6;
+
 /// The extrinsic proteins that hold the oxygen-evolving complex: a narrower lobe of their own, which stands out into
 /// the lumen from the core's lumen face.
 void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout, double foot) {
-    constexpr double MARGIN = 6;
-    const Box lobe{layout.oec.x - OEC_SIZE.width / 2 - MARGIN, layout.lumenFace - 10,
-                   layout.oec.x + OEC_SIZE.width / 2 + MARGIN, layout.oec.y + OEC_SIZE.height / 2 + foot};
+    const Box lobe{layout.oec.x - OEC_SIZE.width / 2 - OEC_LOBE_MARGIN, layout.lumenFace - 10,
+                   layout.oec.x + OEC_SIZE.width / 2 + OEC_LOBE_MARGIN, layout.oec.y + OEC_SIZE.height / 2 + foot};
     drawSubunit(canvas, subunitOutline(lobe, 11, 2.2), palette::psII.mixed(palette::oec, 0.45).darker(0.04));
 }
 
@@ -370,11 +372,20 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
     drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name) {
-        const Vector place = look.nameClearOfParts ? layout.oec + c(OEC_SIZE.width / 2 + 40, 11)
-                                                   : c(layout.specialPair.x + 17, layout.pheophytin.y);
-        // Within the membrane the name has the room between pheophytin and the right antenna.
-        canvas.text("PSII", place,
-                    haloedLettering(look.nameClearOfParts ? look.nameSize : std::min(look.nameSize, 19.0)));
+        if (look.nameClearOfParts) {
+            // In the free corner right of the oxygen-evolving complex's lobe, below the antenna: as large as that
+            // corner's width allows, and no larger than asked.
+            constexpr double GAP = 5;
+            const double left = layout.oec.x + OEC_SIZE.width / 2 + OEC_LOBE_MARGIN + GAP;
+            const double right = canvas.frame().right - 2;
+            const double fitted = look.nameSize * (right - left) / canvas.textWidth("PSII", {.size = look.nameSize});
+            canvas.text("PSII", c(right, layout.oec.y + 11),
+                        haloedLettering(std::min(look.nameSize, fitted), Align::right));
+        } else {
+            // Within the membrane the name has the room between pheophytin and the right antenna.
+            canvas.text("PSII", c(layout.specialPair.x + 17, layout.pheophytin.y),
+                        haloedLettering(std::min(look.nameSize, 19.0)));
+        }
     }
     if (look.labels == PhotosystemLabels::parts) {
         // Outside the complex, where the water that it splits does not cover the name.
@@ -414,7 +425,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
     drawSites(canvas, sites, look);
 
     if (look.labels == PhotosystemLabels::name) {
-        const Vector place = look.nameClearOfParts ? layout.plastocyaninDock + c(26, 1) : layout.vitaminK + c(50, 28);
+        // Clear of parts, low on the core's foot between the antennae, below the special pair.
+        const Vector place = look.nameClearOfParts ? layout.plastocyaninDock + c(0, 1) : layout.vitaminK + c(50, 28);
         canvas.text("PSI", place, haloedLettering(look.nameSize));
     }
     if (look.labels == PhotosystemLabels::parts) {

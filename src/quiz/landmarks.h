@@ -44,15 +44,12 @@ inline constexpr Vector SPECIAL_PAIR = centre(9.5, 20.9);
 namespace slots {
 inline constexpr Vector PICTURE = centre(-28, 35);
 inline constexpr double SCALE = 0.9;
-/// Wider than the photosystems, so that their membrane runs off the left edge of the widest screen.
+/// Wider than the photosystems, so that their membrane runs off both edges of the widest screen.
 inline constexpr Size PICTURE_SIZE{700, 257};
 inline constexpr Vector PS_TWO{129.5, 105};
 inline constexpr Vector P680{30, 264};
 inline constexpr Vector PS_ONE{292, 105};
 inline constexpr Vector P700{393, 202};
-/// The membrane ends here, just past the box of photosystem I's reaction centre, so that the labels' column at the
-/// right stands clear of it.
-inline constexpr double MEMBRANE_END = 418;
 }  // namespace slots
 
 }  // namespace zuve::quiz

@@ -12,8 +12,6 @@ namespace zuve::lightreactions {
 namespace {
 
 const std::string PROTON = "lightreactions/learn/11/h+.png";
-/// How much of a proton's picture its disc fills; the rest is glow.
-constexpr double DISC = 0.8;
 
 /// The head and the stalk's top: the upper part of the synthase's picture, above the membrane.
 Box headOf(const DisplayObject& synthase) {
@@ -177,12 +175,14 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(6000)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(5'800)));
     // All twelve that have crossed, the four of the first ATP and these eight, can be counted, each at rest in the
-    // stroma near the membrane, out of it, clear of the head and of the ATP made.
+    // stroma near the membrane, out of it, in one place on the stalk's far side from the stator, clear of the head and
+    // of the ATP made.
     ASSERT_THAT(sim.learner.imagesOf(PROTON), testing::SizeIs(12));
     EXPECT_TRUE(eachProtonStandsApart(sim.learner));
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
         const Box ball = ballOf(*proton);
         EXPECT_LE(ball.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        EXPECT_LT(ball.right, placeOf(sim.scene.atpaseOne).x - 17) << placeOf(*proton);
         EXPECT_GT(ball.centre().y, headOf(sim.scene.atpaseOne).top)
             << placeOf(*proton);  // Not off to the screen's top.
         EXPECT_FALSE(ball.overlaps(headOf(sim.scene.atpaseOne))) << placeOf(*proton);
@@ -196,18 +196,17 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(2500)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(2400)));
     sim.learner.wait(t(200));
-    // At rest in the stroma where they left F0: out of the membrane, whose heads lie a little below the rotor's
-    // middle, yet below the head and not out beyond the stator arm, and clear of photosystem I and of the new ATP.
+    // At rest in the stroma, together, as in the wider view: out of the membrane, whose heads lie a little below the
+    // rotor's middle, on the stalk's far side from the stator, clear of the head, of photosystem I and of the new ATP.
     EXPECT_TRUE(eachProtonStandsApart(sim.learner));
-    const Box synthase = sim.scene.atpaseOne.contentBounds();
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
-        const Box box = proton->contentBounds();
-        EXPECT_LT(box.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
-        EXPECT_GT(box.centre().y - DISC * box.height() / 2, headOf(sim.scene.atpaseOne).bottom) << placeOf(*proton);
-        EXPECT_LT(box.centre().x, synthase.right) << placeOf(*proton);
+        const Box ball = ballOf(*proton);
+        EXPECT_LT(ball.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
+        EXPECT_LT(ball.right, placeOf(sim.scene.atpaseOne).x - 17) << placeOf(*proton);
         for (const DisplayObject& neighbour : Objects{sim.scene.psOneA, sim.scene.atp}) {
-            EXPECT_FALSE(box.overlaps(neighbour.contentBounds())) << placeOf(*proton);
+            EXPECT_FALSE(ball.overlaps(neighbour.contentBounds())) << placeOf(*proton);
         }
+        EXPECT_FALSE(ball.overlaps(headOf(sim.scene.atpaseOne))) << placeOf(*proton);
     }
 }
 

@@ -36,12 +36,12 @@ void drawRotorSheet(Canvas& canvas) {
     }
 }
 
-/// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: to its left, clear
-/// of the protons that leave F0 on the stator's side, at the height of the head and of the part in the membrane.
+/// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: beyond the stator
+/// arm, so that the stroma to the rotor's left is free for the protons that have crossed, at the height of the head and
+/// of the part in the membrane.
 void drawSynthaseNames(Canvas& canvas) {
-    // Beside the head, between the ADP bound to it and the protons that rest on the membrane below it.
-    canvas.text("F<sub>1</sub>", {-37, -28.5}, {.size = 12, .halo = WHITE});
-    canvas.text("F<sub>0</sub>", {-37, 33}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>1</sub>", {41, -45}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>0</sub>", {41, 33}, {.size = 12, .halo = WHITE});
     // The enzyme's own name stands over its head, a little to the right, above the ATP made beside it and the protons
     // that pass.
     canvas.text("ATP synthase", {10, -90}, {.size = 10.5});
@@ -75,7 +75,7 @@ Pictures movingPartPictures() {
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
         {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(33), 0.6},
-        {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnr, 0.5},
+        {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnrNamedBelow, 0.5},
         {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
         {folder + "21/nadph.png", COENZYME_SIZE, drawNadph},
         {folder + "23-26/adp.png", {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},

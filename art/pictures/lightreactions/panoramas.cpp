@@ -99,6 +99,8 @@ void drawChainToCount(Canvas& canvas) {
     constexpr Vector PS_ONE{86, STROMAL_FACE - (landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE)};
     // FNR in the simulation's seated shape, as large as the room between photosystem I and the proton allows.
     constexpr double FNR_SCALE = 0.28;
+    // Its name as large as the regions' names.
+    constexpr double FNR_NAME_SIZE = 12 / FNR_SCALE;
     constexpr double OXYGEN_LEVEL = 84;
     const Box frame = canvas.frame();
     {
@@ -122,16 +124,16 @@ void drawChainToCount(Canvas& canvas) {
                          .headRadius = headRadiusFor(THIN)});
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on, NAMED); });
     // The quinones' hexagons are too small here for names that read, so each is named just above its own, in the
-    // stroma.
+    // stroma, in letters as large as the regions' names and with subscripts that read.
     for (const auto& [name, quinone] :
          {std::pair{QA_NAME, landmarks::PS_TWO.qA}, std::pair{QB_NAME, landmarks::PS_TWO.qB}}) {
-        canvas.text(name, PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -13), haloedLettering(9));
+        canvas.text(largeSubscripts(name), PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -16), haloedLettering(12));
     }
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     // Resting on the stromal face, beside the proton that one question lays beneath this picture.
-    drawAt(canvas, {164, STROMAL_FACE + 1.5 - (84.5 * FNR_SCALE)}, FNR_SCALE, drawSeatedFnr);
+    drawAt(canvas, {164, STROMAL_FACE + 1.5 - (84.5 * FNR_SCALE)}, FNR_SCALE, seatedFnr(FNR_NAME_SIZE));
     const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
     drawArrow(canvas, {{-177, oecBottom + 1}, {-177, OXYGEN_LEVEL - 13}}, palette::mutedInk, 1.4);
     for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
@@ -204,11 +206,13 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
-    // To the left of the rotor, as in the simulation's later view of the synthase; the name of F1 below the ADP that
-    // binds on that side of the head, or the ATP it becomes.
+    // The lesson names them to the left of the rotor, the name of F1 below the ADP that binds on that side of the head,
+    // or the ATP it becomes. The simulation names them beyond the stator arm, as in its later view of the synthase, so
+    // that the stroma to the rotor's left is free for the protons that have crossed.
     const Lettering lettering{.size = 12, .halo = WHITE};
-    canvas.text("F<sub>1</sub>", SYNTHASE + c(-37, -19), lettering);
-    canvas.text("F<sub>0</sub>", SYNTHASE + c(-37, level), lettering);
+    const double namesX = lesson ? -37 : 43;
+    canvas.text("F<sub>1</sub>", SYNTHASE + c(namesX, lesson ? -19 : -30), lettering);
+    canvas.text("F<sub>0</sub>", SYNTHASE + c(namesX, level), lettering);
     // Its own name stands over its head, clear of both; the lesson shows the stroma's pH there, so it keeps the name
     // beside it.
     if (lesson) {

@@ -43,18 +43,13 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     constexpr Vector PS_ONE{89, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
     // Down to photosystem II's lumen face, with the lipids of a membrane 82 thick.
     constexpr double LUMEN_FACE = PS_TWO.y + landmarks::PS_TWO_LUMEN_FACE * PS_TWO_SCALE;
-    // Over a lumen that reaches the picture's foot, so that the oxygen-evolving complex lies in it: from beyond the
-    // screen's left edge at every shape to a cut just past photosystem I's reaction-centre box, short of the labels'
-    // column, so that no label waits on the bilayer. Both ends are cut cleanly, as a piece of a longer membrane is
-    // drawn, rather than melting away.
-    const double left = canvas.frame().left;
-    const double right = inPicture({slots::MEMBRANE_END, 0}).x;
-    drawBilayer(canvas, {.box = {left, STROMAL_FACE, right, LUMEN_FACE},
-                         .lumenDepth = canvas.frame().bottom - LUMEN_FACE,
+    // Over a lumen that reaches the picture's foot, so that the oxygen-evolving complex lies in it: edge to edge,
+    // from beyond the screen's left edge to beyond its right one at every shape, as a piece of a longer membrane. The
+    // labels wait over it at the right, each on its own tile.
+    const Box frame = canvas.frame();
+    drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
+                         .lumenDepth = frame.bottom - LUMEN_FACE,
                          .headRadius = headRadiusFor(82)});
-    for (const double x : {left + 0.6, right - 0.6}) {
-        canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
-    }
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) {
         drawPsTwo(on, {}, widenedPsTwo(landmarks::PS_TWO, PS_TWO_WIDENING));
         nameQuinones(on, PS_TWO_SCALE * slots::SCALE);
@@ -116,13 +111,14 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     drawSpot(canvas, layout.qA, 0.95, quinone(QA_NAME));
     drawSpot(canvas, layout.qB, 0.95, quinone(QB_NAME));
 
-    // The core has no room beside the ring between the antennae, so the name stands in the clear below the right
-    // antenna, and its leader climbs between the special pair's ring and that antenna.
+    // The core has no room beside the ring between the antennae, so the name stands in the clear tucked under the
+    // right antenna, away from the oxygen-evolving complex's lobe. Its leader runs from the molecule's side between
+    // the special pair's ring and that antenna, and turns into the name's near end.
     constexpr Lettering NAME = haloedLettering(9.2, Align::left);
-    const Vector name = layout.specialPair + c(SPOT_RADIUS + 5, 56);
-    const Vector bend = {name.x + 4, layout.pheophytin.y + 6};
+    const double across = layout.specialPair.x + SPOT_RADIUS + 9;
+    const Vector name{across + 6, layout.specialPair.y + 52};
     const Vector onPheophytin = layout.pheophytin + c(9, 4);
-    const Path leader = polyline({name + c(4, -6), bend, onPheophytin});
+    const Path leader = polyline({name - c(2, 0), {across, name.y}, {across, layout.pheophytin.y + 6}, onPheophytin});
     canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
     canvas.stroke(leader, palette::ink, 0.8);
     canvas.fill(circle(onPheophytin, 1.6), palette::ink);

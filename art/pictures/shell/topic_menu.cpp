@@ -116,7 +116,8 @@ void drawButtonPlate(Canvas& canvas) {
     constexpr Vector BUTTON{77, 136};
     const Path plate = pill(Box::around(BUTTON, {150, 52}));
     drawAura(canvas, plate, 4, WHITE.withAlpha(0.5));
-    canvas.fill(plate, WHITE.withAlpha(0.9));
+    // Opaque, so that no trace of the envelope shows through round the name.
+    canvas.fill(plate, WHITE);
 }
 
 void drawTopicBackground(Canvas& canvas) {

@@ -24,11 +24,15 @@ constexpr Pair pairAt(double right, double down) {
 
 constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
 
-/// On the special pair's two chlorophylls, one on each, clear of P700's name below them.
-constexpr Pair PAIR_ON_P700{centre(111, 34), centre(97, 32)};
-/// From plastocyanin's left corner, the second electron first moves right along its top, so that it rises to the
-/// special pair beside P700's name rather than across it.
-constexpr Vector CLEAR_OF_P700_NAME = centre(100, 58);
+/// On the special pair's two chlorophylls, one on each, on their outer sides so that the two stand apart, and the left
+/// one above P700's name, clear of it.
+constexpr Pair PAIR_ON_P700{centre(117, 39), centre(99, 28)};
+/// From plastocyanin's left corner, the second electron first moves right along its top and then straight up beside
+/// the end of P700's name, clear of it, before it steps onto its chlorophyll above the name. The first leans right
+/// as it rises, to make room for it.
+constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(102, 60);
+constexpr Vector RIGHT_OF_P700_NAME_HIGH = centre(102, 37);
+constexpr Vector BESIDE_RISING_ELECTRON = centre(121, 50);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
@@ -208,8 +212,9 @@ void LearnLightReactions::sinkPair(double delay) {
 }
 
 void LearnLightReactions::riseToP700(double delay, double duration) {
-    tween(electrone).to(PAIR_ON_P700.first).after(delay).over(duration);
-    travel(electroneTwo, PAIR_ON_PC.second, {CLEAR_OF_P700_NAME, PAIR_ON_P700.second}, delay, duration);
+    travel(electrone, PAIR_ON_PC.first, {BESIDE_RISING_ELECTRON, PAIR_ON_P700.first}, delay, duration);
+    travel(electroneTwo, PAIR_ON_PC.second, {RIGHT_OF_P700_NAME_LOW, RIGHT_OF_P700_NAME_HIGH, PAIR_ON_P700.second},
+           delay, duration);
 }
 
 void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {

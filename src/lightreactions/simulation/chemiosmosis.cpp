@@ -12,22 +12,18 @@ constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
 constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
 constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
-/// Out of the seam a proton is seen at the membrane's stroma face, between the stalk and the stator arm and below the
-/// rotor's turning arrow, and then comes to rest in the stroma: rightwards past the foot of the stator arm, or
-/// leftwards along the face, under the arrow, until it is clear of it. It never enters the head, nor rides the stalk.
-constexpr Vector AT_STROMA_FACE = ROTOR + c(12, 3);
-constexpr Vector PAST_THE_STATOR = ROTOR + c(36, 0);
-constexpr Vector LEFT_OF_ARROW = ROTOR + c(-27, 3);
-/// The last to cross rests between the stalk and the stator arm, just out of the membrane and below the arrow.
-constexpr Vector BETWEEN_STALK_AND_STATOR = ROTOR + c(12, 0);
-/// Where each proton that has crossed comes to rest, so that all twelve can be counted: the first four in a block on
-/// the stroma face between photosystem I and F0, below ADP; of the eight that follow, one more beside that block, below
-/// the name of F1, six in a block beyond the stator arm, and the last between the stalk and the stator arm. Each block
-/// fills from its far end, so that none passes over one at rest.
+/// Out of the seam a proton passes under the rotor's turning arrow, along the membrane's stroma face, to where it is
+/// clear of the arrow and of F0, and from there to its rest. It never enters the head, nor rides the stalk.
+constexpr Vector LEFT_OF_ARROW = ROTOR + c(-32, 1);
+/// Where each proton that has crossed comes to rest, so that all twelve can be counted: in one cluster in the stroma
+/// between photosystem I and F0, in two rows on the membrane's stroma face, with two more above the far end, clear of
+/// the ADP and ATP on the head and of the rotor. The first four sit at the cluster's far end; each of the eight that
+/// follow goes to the farthest place still free, so that none settles in the way of the next. The two above pass
+/// behind the first four, which stay in front of them.
 constexpr std::array<Vector, 3 * PROTONS_PER_ATP> IN_STROMA{
-    ROTOR + c(-91, -22), ROTOR + c(-67, -22), ROTOR + c(-91, 0),  ROTOR + c(-67, 0),
-    ROTOR + c(-42, 0),   ROTOR + c(66, -44),  ROTOR + c(66, -22), ROTOR + c(66, 0),
-    ROTOR + c(44, -44),  ROTOR + c(44, -22),  ROTOR + c(44, 0),   BETWEEN_STALK_AND_STATOR};
+    ROTOR + c(-120.5, -23),   ROTOR + c(-113, -2.5),  ROTOR + c(-100, -23),   ROTOR + c(-92.5, -2.5),
+    ROTOR + c(-120.5, -43.5), ROTOR + c(-100, -43.5), ROTOR + c(-79.5, -23),  ROTOR + c(-72, -2.5),
+    ROTOR + c(-59, -23),      ROTOR + c(-38.5, -23),  ROTOR + c(-51.5, -2.5), ROTOR + c(-31, -2.5)};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
 constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(172, -39), centre(166, -39),
                                                                 centre(160, -39), centre(154, -39)};
@@ -123,13 +119,8 @@ void InteractLightReactions::introduceCyclicFlow() {
 
 void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
     const double leg = duration / 3;
-    tween(proton).to(AT_STROMA_FACE).after(delay).over(leg);
-    if (rest == BETWEEN_STALK_AND_STATOR) {
-        tween(proton).to(rest).after(delay + leg).over(duration - leg);
-        return;
-    }
-    tween(proton).to(rest.x > ROTOR.x ? PAST_THE_STATOR : LEFT_OF_ARROW).after(delay + leg).over(leg);
-    tween(proton).to(rest).after(delay + 2 * leg).over(leg);
+    tween(proton).to(LEFT_OF_ARROW).after(delay).over(leg);
+    tween(proton).to(rest).after(delay + leg).over(duration - leg);
 }
 
 void InteractLightReactions::showEquation() {

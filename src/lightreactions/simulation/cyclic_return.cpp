@@ -38,17 +38,13 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Just out of F0 at the membrane's stroma face, between the stalk and the stator arm, below the head and its turning
-/// arrow.
-constexpr Vector OUT_BESIDE_STALK = SYNTHASE + c(12, 1);
-/// Along the face under the arrow, to where a proton heading left is clear of it.
-constexpr Vector LEFT_OF_ARROW = SYNTHASE + c(-24, 1);
-/// Out in the stroma where they left F0, resting at the membrane's stroma face below the head, clear of the stator: the
-/// last between the stalk and the stator arm, below the rotor's turning arrow, the others to the stalk's left, between
-/// F0 and photosystem I, where the middle one rests a little higher than its neighbours so that each has room of its
-/// own, below the name of F1. The first goes furthest, so that none passes over one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-52, -0.5), SYNTHASE + c(-38, -10.5),
-                                               SYNTHASE + c(-24, -0.5), SYNTHASE + c(12, -0.5)};
+/// Along the membrane's stroma face under the rotor's turning arrow, to where a proton is clear of it and of F0.
+constexpr Vector LEFT_OF_ARROW = SYNTHASE + c(-26, 0);
+/// Out in the stroma where they left F0, resting in a block of four on the membrane's stroma face between F0 and
+/// photosystem I, below F1's ADP and clear of the stalk, its arrow and the head. The first goes furthest, so that none
+/// passes over one at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-55.5, -21.5), SYNTHASE + c(-55.5, -4),
+                                               SYNTHASE + c(-38, -21.5), SYNTHASE + c(-38, -4)};
 
 }  // namespace
 
@@ -229,13 +225,8 @@ void InteractLightReactions::runCycleProtons() {
         turnRotor(t(1000 + 800 * turn));
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
-        tween(proton).to(OUT_BESIDE_STALK).after(t(2100 + 700 * turn)).over(t(150));
-        if (i + 1 < fourProtons.size()) {
-            tween(proton).to(LEFT_OF_ARROW).after(t(2250 + 700 * turn)).over(t(175));
-            tween(proton).to(PASSED_PROTONS.at(i)).after(t(2425 + 700 * turn)).over(t(175));
-        } else {
-            tween(proton).to(PASSED_PROTONS.at(i)).after(t(2250 + 700 * turn)).over(t(350));
-        }
+        tween(proton).to(LEFT_OF_ARROW).after(t(2100 + 700 * turn)).over(t(250));
+        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2350 + 700 * turn)).over(t(250));
     }
     bond(atp, p, t(4000));
     doStepFadeAfter(t(5000));

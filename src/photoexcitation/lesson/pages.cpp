@@ -170,7 +170,7 @@ const std::vector<Page>& pages() {
          "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
         {"From there the electron follows the electron transport chain of photosystem I: first to vitamin K, then "
-         "through three iron–sulphur (Fe–S) clusters.",
+         "through three iron–sulphur (Fe–S) clusters, and it rests on the last of them.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
         {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together these three take in much "
          "of "

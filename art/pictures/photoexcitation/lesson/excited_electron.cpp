@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "art/kit/atom.h"
 #include "art/kit/labels.h"
 #include "art/kit/particles.h"
@@ -52,8 +54,16 @@ Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour,
     };
 }
 
-/// One carrier of photosystem I, lit and named, around the centre of that photosystem.
-Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
+/// The electron where it rests on a carrier, as large as the one that photosystem II hands down its chain.
+void drawRestingElectron(Canvas& canvas, Vector place) {
+    constexpr double SHOWN = 0.5;
+    drawGlow(canvas, place, 20 * SHOWN);
+    drawAt(canvas, place, 1.55 * SHOWN, drawElectron);
+}
+
+/// One carrier of photosystem I, lit and named, around the centre of that photosystem; with the electron on the
+/// carrier at `electron`, where it has come to rest.
+Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace, std::optional<Vector> electron = {}) {
     return [=](Canvas& canvas) {
         drawPsOne(canvas, highlightAlone(cofactor));
         const Lettering lettering{.size = 8.8};
@@ -61,6 +71,7 @@ Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace) {
         canvas.fill(tag, WHITE);
         canvas.stroke(tag, palette::sun.darker(0.2), 0.8);
         canvas.text(name, namePlace, lettering);
+        if (electron) drawRestingElectron(canvas, *electron);
     };
 }
 
@@ -85,11 +96,12 @@ Pictures excitedElectronPictures() {
          {58.5, 59.25},
          charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22)},
         pictureAt(PHOTOEXCITATION_LESSON + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
-                  carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23))),
+                  carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23), PS_ONE.acceptor)),
         pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
                   carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21))),
+        // The electron that the acceptor held has passed vitamin K and the clusters, and rests on the last of them.
         pictureAt(PHOTOEXCITATION_LESSON + "27/F.png", Box::around({19, -81}, {103.5, 72}),
-                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106})),
+                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106}, PS_ONE.fB)),
     };
 }
 
