@@ -323,9 +323,9 @@ constexpr double OEC_LOBE_MARGIN = 6;
 
 /// The extrinsic proteins that hold the oxygen-evolving complex: a narrower lobe of their own, which stands out into
 /// the lumen from the core's lumen face.
-void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout) {
+void drawOecLobe(Canvas& canvas, const landmarks::PsTwo& layout, double foot) {
     const Box lobe{layout.oec.x - OEC_SIZE.width / 2 - OEC_LOBE_MARGIN, layout.lumenFace - 10,
-                   layout.oec.x + OEC_SIZE.width / 2 + OEC_LOBE_MARGIN, layout.oec.y + OEC_SIZE.height / 2 + 7};
+                   layout.oec.x + OEC_SIZE.width / 2 + OEC_LOBE_MARGIN, layout.oec.y + OEC_SIZE.height / 2 + foot};
     drawSubunit(canvas, subunitOutline(lobe, 11, 2.2), palette::psII.mixed(palette::oec, 0.45).darker(0.04));
 }
 
@@ -353,7 +353,7 @@ void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look, const l
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsTwo& layout) {
     const auto quinones = quinoneClearances(layout, look);
     if (look.protein) {
-        drawOecLobe(canvas, layout);
+        drawOecLobe(canvas, layout, look.oecLobeFoot);
         // The core spans the membrane and ends at its lumen face.
         drawProtein(canvas,
                     antennaShapes(layout.chlorophylls, layout.carotenoids, layout.carotenoidAngles, quinones,
@@ -443,7 +443,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         canvas.text(enlarged ? "Vitamin\nK" : "Vitamin K",
                     layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, enlarged ? 1 : 7),
                     haloedLettering(enlarged ? 10.5 : 11, Align::left));
-        canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10), haloedLettering(11, Align::right));
+        canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10) + look.clustersNameShift,
+                    haloedLettering(11, Align::right));
     }
     // Below and to the left of the pair, with a leader to it; among the named parts, further out, clear of the burst of
     // energy that lands on the pair.

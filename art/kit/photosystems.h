@@ -56,6 +56,8 @@ struct PhotosystemLook {
     double chlorophyllBScale = 1;
     /// Photosystem I's F_X in its core, at the membrane's stromal edge, and only F_A and F_B in the cap above it.
     bool fXInCore = false;
+    /// Moves photosystem I's "Fe–S clusters" from its usual place, where a close-up's light falls beside it.
+    Vector clustersNameShift{};
     /// Of photosystem I's vitamin K: larger in a close-up on which a pair of electrons rests on it side by side.
     double vitaminKScale = 1;
     /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.
@@ -64,6 +66,9 @@ struct PhotosystemLook {
     double quinoneNameSize = 12;
     /// Where rings are laid over photosystem II's quinones, the rings' radius, which the antenna keeps clear of.
     double quinoneRings = 0;
+    /// How far below photosystem II's oxygen-evolving complex the lobe that holds it reaches: less in a picture shown
+    /// so large that the lobe would come near the caption panel.
+    double oecLobeFoot = 7;
 };
 
 inline constexpr double ANTENNA_CHLOROPHYLL_A_SCALE = 0.8;

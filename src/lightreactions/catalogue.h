@@ -55,7 +55,7 @@ public:
     /// The lesson lays it behind the antenna close-up, whose own lumen ends at the simulation's caption panel, and
     /// behind the whole electron transport chain, which it shows small.
     Image& lumenBelow = into_.addImage("lightreactions/learn/9/lumen.png", {1054.25, 118}, {.anchor = {0.27, 0.5}});
-    Image& base = into_.addImage("lightreactions/learn/9/base.png", {1054.25, 246}, {.anchor = {0.27, 0.5}});
+    Image& base = into_.addImage("lightreactions/learn/9/base.png", {1110, 246}, {.anchor = {0.27, 0.5}});
     Image& centerTwo = into_.addImage("lightreactions/learn/9/center.png", {34.5, 29.5});
     Image& chOne = into_.addImage("lightreactions/learn/9/ch1.png", {26, 26.5});
     Image& chTwo = into_.addImage("lightreactions/learn/9/ch2.png", {22.75, 23.25});
@@ -88,7 +88,7 @@ public:
     Image& hPlusTen = addProton();
     Image& hPlusEleven = addProton();
     Image& hPlusTwelve = addProton();
-    Image& baseDotted = into_.addImage("lightreactions/learn/11/base.png", {1127.75, 464}, {.anchor = {0.25, 0.5}});
+    Image& baseDotted = into_.addImage("lightreactions/learn/11/base.png", {1140, 464}, {.anchor = {0.25, 0.5}});
     Image& baseCenter = into_.addImage("lightreactions/learn/10/base.png", {569.25, 464});
     Image& h = into_.addImage("lightreactions/learn/11/H.png", {28, 28});
     Image& hPlus = addProton();

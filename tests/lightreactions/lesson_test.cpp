@@ -150,6 +150,22 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
     }
 }
 
+TEST_F(LightReactionsLesson, LiftedElectronsShakeOnlyUpwardsFromTheReactionCentre) {
+    // Photoexcitation raises an electron's energy: neither lifted electron ever dips below P680, where it rests.
+    watch(9);
+    double lowest = 0;
+    double highest = H;
+    for (int frame = 0; frame < 120; ++frame) {
+        learner.wait(FRAME_TIME);
+        for (const Vector place : placesOf(ELECTRON)) {
+            lowest = std::max(lowest, place.y);
+            highest = std::min(highest, place.y);
+        }
+    }
+    EXPECT_LE(lowest, CY + 0.01);
+    EXPECT_LT(highest, CY - 10);
+}
+
 TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
     // Those that have passed ATP synthase wait in the stroma beside F0; they are not counted.
     const Vector passed = centre(-380, -220) + (synthase::ROTOR + lesson::CROSSED_PROTON_FROM_ROTOR) * 1.2;

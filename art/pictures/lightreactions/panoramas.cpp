@@ -65,11 +65,11 @@ void drawWayToFnr(Canvas& canvas) {
     PhotosystemLook psOneLook = NAMED;
     psOneLook.vitaminKScale = 1.6;
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(psOneLook));
-    // Plastocyanin hangs just below the foot of photosystem I, clear of its outline, and small enough to stay clear of
-    // the caption on a 3:2 screen.
+    // Plastocyanin docks against the foot of photosystem I, its top tucked in between the foot's two lobes, so that
+    // it is small enough, and high enough, to keep a clear margin above the caption on every screen.
     constexpr double PC_SCALE = 0.36;
     drawAt(canvas,
-           PS_ONE + (c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT) * PS_ONE_SCALE) + c(0, (32.5 * PC_SCALE) + 1),
+           PS_ONE + (c(landmarks::PS_ONE.plastocyaninDock.x, PS_ONE_FOOT) * PS_ONE_SCALE) + c(0, (32.5 * PC_SCALE) - 4),
            PC_SCALE, drawPlastocyanin);
     // A peripheral protein, resting on the heads of the stromal face, and about half as wide again as ferredoxin.
     drawAt(canvas, {160, -53}, 0.3, drawFnr);

@@ -72,12 +72,19 @@ constexpr landmarks::PsTwo completeCloseUp() {
 }
 
 /// In the membrane views the lesson shows it low enough for its quinones to lie in the membrane's stromal row of lipid
-/// heads, and large, so that on a wide screen its oxygen-evolving complex would reach down to the caption panel: the
-/// complex hangs a little higher under the core, which leaves room between its rim and the panel.
+/// heads, and large, so that its oxygen-evolving complex would reach down to the caption panel: the complex hangs a
+/// little higher under the core, and the lobe that holds it a little closer below it, which leaves a clear margin
+/// between its rim and the panel on every screen.
 constexpr landmarks::PsTwo oecRaised() {
     landmarks::PsTwo layout = landmarks::PS_TWO;
-    layout.oec.y -= 4;
+    layout.oec.y -= 7;
     return layout;
+}
+
+PhotosystemLook oecCloseHeld() {
+    PhotosystemLook look = NAMED_LARGE;
+    look.oecLobeFoot = 3;
+    return look;
 }
 
 /// Pheophytin named below its ring, near where the next close-up names it, clear of the antenna's inner chlorophylls
@@ -94,13 +101,15 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). A
-/// membrane thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
+/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). Its
+/// ends melt away over `endFade`, or are cut cleanly where they lie beyond the edges of every screen. A membrane
+/// thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}, double lipidsOf = 0, std::optional<double> lumenNameX = {}) {
+                       LumenGround lumen = {}, double endFade = 16, double lipidsOf = 0,
+                       std::optional<double> lumenNameX = {}) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
-                         .fade = 16,
+                         .fade = endFade,
                          .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
                          .lumenFade = lumen.fade,
                          .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
@@ -249,8 +258,10 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
                      LumenGround lumen = {}) {
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
-        // The stromal face lies just above the quinones, so that they sit in its row of lipid heads.
-        drawNamedMembrane(canvas, -90, layout.lumenFace, origin + 170, 12, lumen);
+        // The stromal face lies just above the quinones, so that they sit in its row of lipid heads. Each close-up
+        // reaches beyond both sides of a wide screen, so the membrane and its lumen run cleanly to its edges: a faded
+        // end there would read as a gap in them.
+        drawNamedMembrane(canvas, -90, layout.lumenFace, origin + 170, 12, lumen, 0);
         drawAt(canvas, {origin, 0}, 1,
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,
@@ -281,12 +292,14 @@ void drawPsOneCloseUp(Canvas& canvas) {
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
     // P700's leader meets the foot of the special pair, between its two chlorophylls, where the excited pair that the
     // lesson shows on them leaves it in sight. Vitamin K is drawn nearly as large for the protein as in the picture
-    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows.
+    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows. The
+    // clusters' name stands a little towards them, clear of the 700 nm light that falls on the antenna beside it.
     drawAt(canvas, c(155, -28) + shift, 0.55,
            psOne({.labels = PhotosystemLabels::parts,
                   .specialPairLeaderEnd = {-2, 10},
                   .specialPairNameSize = 14.8,
                   .specialPairNameShift = {11, 0},
+                  .clustersNameShift = {3.5, 0},
                   .vitaminKScale = 1.4},
                  PS_ONE_CLOSE_UP));
 }
@@ -302,18 +315,21 @@ Pictures photosystemPictures() {
         {folder + "8/Bkg.png", FULL_SCREEN, scaled(0.88, drawSunlitPsTwo), 0.5},
         {folder + "8/antenna.png", {244.5, 194.25}, drawAntennaHighlight},
         {folder + "8/center.png", {45.75, 40}, drawCentreHighlight},
+        // Wide enough on the left for its edge to lie beyond a wide screen's, also where the simulation shows it
+        // shrunk.
         {folder + "9/base.png",
-         {1054.25, 2 * PS_TWO_LUMEN.floor},
+         {1110, 2 * PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "9/lumen.png", LUMEN_BELOW_SIZE, drawLumenBelow},
         {folder + "10/base.png",
          {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
+        // Held a quarter of the way across, it is wide enough for its left edge to lie beyond a wide screen's.
         {folder + "11/base.png",
-         {1127.75, 2 * DEEP_PS_TWO_LUMEN.floor},
+         {1140, 2 * DEEP_PS_TWO_LUMEN.floor},
          psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
-        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(NAMED_LARGE, oecRaised())},
+        {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(oecCloseHeld(), oecRaised())},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
         {folder + "15/15source.png", FULL_SCREEN, drawPsOneCloseUp, 1.6},
         {folder + "17/PSIa.png",

@@ -11,16 +11,16 @@ namespace {
 using namespace lesson;
 
 /// On the manganese cluster's lower left, where the oxygen-evolving complex holds it.
-constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 91);
+constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 88.6);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
 /// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
 constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
 /// dissolves in the membrane's oily core.
 constexpr Vector PQ_SITE = centre(14, -32);
-/// At plastoquinol's lower sides, so that they stay inside the bilayer until it reaches b6f near the lumen face, and
-/// leave its electrons a clear way over them into b6f.
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-19.5, 7), PQ_SITE + c(19.5, 7)};
+/// At plastoquinol's lower corners, so that they stay inside the bilayer until it reaches b6f near the lumen face,
+/// leave its electrons a clear way over them into b6f, and stand clear of photosystem II's antenna beside the site.
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-16, 9.5), PQ_SITE + c(16, 9.5)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 /// A little further from b6f, so that the zoom onto photosystem I carries it wholly off the narrower screens rather
 /// than leaving a sliver of it at their left edge; a wide screen still shows it whole.
@@ -55,8 +55,9 @@ constexpr double SIDE_NAMES_ON_WHOLE_CHAIN = 1.25;
 /// So do the protons, so that the learner can read and count them.
 constexpr double PROTONS_ON_WHOLE_CHAIN = 1.25;
 /// The lumen laid behind the whole chain, whose own lumen, drawn smaller, ends above the caption panel on a tall
-/// screen: from just above where that lumen begins to melt away, and wide enough for any screen.
-constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 303), .scale = 1.4};
+/// screen: from just above where that lumen begins to melt away (some 114 units below the middle), and wide enough for
+/// any screen.
+constexpr Placement LUMEN_BELOW_CHAIN{.at = centre(-339, 242), .scale = 1.4};
 /// Drawn deeper than it is wide, so that its blue reaches the caption panel of a tall screen before it melts away.
 constexpr double LUMEN_BELOW_CHAIN_DEPTH = 1.6;
 /// Far enough right for cytochrome b6f's name to stay whole at the screen's left edge.
@@ -65,6 +66,7 @@ constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 constexpr double PS_ONE_A_SCALE = 0.7;
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
 constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
+constexpr const char* FULL_TENTH_CHLOROPHYLL = "lightreactions/learn/9/ch10.png";
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void LearnLightReactions::stepBackToMembrane() {
     showPair(secondProtons, WATER_PROTONS);
 
     tween(baseDotted).to(centre(-113, 9)).toScale(0.87).after(t(500)).over(t(1000));
-    tween(o).to(centre(-131, 91)).toScale(0.85).after(t(500)).over(t(1000));
+    tween(o).to(OXYGEN_BELOW_PS_TWO + c(-1, 0)).toScale(0.85).after(t(500)).over(t(1000));
     // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
     // where the overview shows it.
     tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
@@ -210,6 +212,8 @@ void LearnLightReactions::harvestLightInPsOne() {
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
     antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
+    // Photosystem I's antenna has room for its tenth chlorophyll b at the size of the other nine.
+    chTen.showPicture(FULL_TENTH_CHLOROPHYLL);
     // Each on its chlorophyll b of photosystem I's picture, which the zoom above has enlarged, and as large as the
     // picture's own chlorophylls there, so that the antenna looks as it does before and after this step.
     const Transform onPsOne = psOneA.toContent();

@@ -83,13 +83,14 @@ void LearnLightReactions::hopEnergy(const std::array<Vector, 10>& landings, Vect
     runDown(energy2, COLUMN);
 }
 
+// Both jolt upwards, towards pheophytin: a lifted electron stands higher than P680, never lower.
 void LearnLightReactions::shakeE() {
     const auto jolt = [this](Image& electron, double by) {
         transitions.tween(electron).toY(electron.y + by).over(t(150)).eased(outExpo);
         transitions.tween(electron).toY(CY).after(t(170)).over(t(150)).eased(outExpo);
     };
     jolt(eOne, -20);
-    jolt(eOneA, 20);
+    jolt(eOneA, -20);
 }
 
 void LearnLightReactions::travel(DisplayObject& object, Vector from, std::initializer_list<Vector> route, double delay,

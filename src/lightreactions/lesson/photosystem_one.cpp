@@ -12,10 +12,10 @@ constexpr Placement CLOSE_UP{.at = centre(-600, -230), .scale = 1.6};
 /// One on the upper half of each chlorophyll of the special pair: clear of each other, of the acceptor's name above
 /// and of P700's leader below.
 constexpr Pair PAIR_ON_P700{centre(164.5, -5.5), centre(151, -10)};
-/// Both on the acceptor chlorophyll, each on one of its corners, the upper left and the lower right: an electron is
-/// larger than the chlorophyll, so only there do the two leave most of it in sight, clear of each other, of the
-/// antenna beside it, of vitamin K above it and of the leader from its name, which meets it on the right.
-constexpr Pair PAIR_ON_ACCEPTOR{centre(127.5, -28), centre(137.5, -15)};
+/// Both on the acceptor chlorophyll, one on its top and one on its lower right corner: an electron is nearly as large
+/// as the chlorophyll, so only there do the two leave most of it in sight, clear of each other, of the antenna's inner
+/// column to its left, of vitamin K above it and of the leader from its name, which meets it on the right.
+constexpr Pair PAIR_ON_ACCEPTOR{centre(132.5, -29.5), centre(137.5, -15)};
 /// Where the pair sets off on its hops up to the iron-sulphur clusters.
 constexpr Pair PAIR_LEAVING_ACCEPTOR{centre(145, -23), centre(125, -23)};
 /// The second hop, onto the lowest cluster, stands far enough right and up for the left electron to clear the
@@ -126,7 +126,8 @@ void LearnLightReactions::showFarRedLight() {
 void LearnLightReactions::showOxidisedP700(Pair electronPlaces) {
     showPsOneCloseUp(electronPlaces);
     showPair(replacementElectrons, PAIR_ON_PC);
-    plusPlus.at(centre(50, 20)).show().toFront();
+    // Beside the special pair, below its right-hand chlorophyll, so that the charge leaves both of them in sight.
+    plusPlus.at(centre(59, 38)).show().toFront();
 }
 
 }  // namespace zuve::lightreactions
