@@ -84,10 +84,10 @@ void drawAdpAndPhosphate(Canvas& canvas) {
 void drawTraffic(Canvas& canvas) {
     const auto flow = [&](const Points& through, Colour colour) { drawArrow(canvas, through, colour, 2.6); };
     // Both leave and reach the granum's thylakoids, where the light reactions make ATP and NADPH.
-    flow({{203, 180}, {222, 187}, {246, 186}, {272, 186}, {296, 190}}, palette::carotenoid);
+    flow({{213, 173}, {226, 185}, {246, 186}, {272, 186}, {296, 190}}, palette::carotenoid);
     drawAt(canvas, {260, 153}, 0.72, [](Canvas& on) { drawToken(on, "ATP", palette::atp); });
     drawAt(canvas, {260, 172}, 0.72, drawNadph);
-    flow({{295, 208}, {271, 213}, {246, 212}, {225, 204}, {207, 188}}, palette::mutedInk);
+    flow({{295, 208}, {271, 213}, {246, 212}, {222, 200}, {207, 174}}, palette::mutedInk);
     drawAt(canvas, {260, 227}, 0.72, drawNadp);
     drawAt(canvas, {260, 246}, 0.72, drawAdpAndPhosphate);
 
@@ -100,7 +100,7 @@ void drawTraffic(Canvas& canvas) {
     // which names what happens there.
     for (const Exchange& exchange :
          std::vector<Exchange>{{{{176, 294}, {173, 250}, {172, 215}, {174, 183}}, "H₂O", {178, 303}},
-                               {{{196, 183}, {199, 215}, {203, 250}, {218, 296}}, "O₂", {225, 306}},
+                               {{{196, 175}, {199, 215}, {203, 250}, {218, 296}}, "O₂", {225, 306}},
                                {{{434, 91}, {407, 117}, {384, 149}}, "CO₂", {445, 82}},
                                {{{376, 252}, {386, 272}, {402, 290}}, "Sugar", {414, 301}}}) {
         drawAura(canvas, spline(exchange.path), 3, WHITE);
