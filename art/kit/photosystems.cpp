@@ -65,6 +65,124 @@ Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlor
     return blob(outline);
 }
 
+/// Most of an antenna's chlorophyll is chlorophyll a: a file of it runs down the inner side of each column of
+/// chlorophyll b, and more fill the notches of the column's outer side that its carotenoids leave free. It belongs to
+/// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
+/// show it.
+/// Each stands off the round molecules in `keptClear`, and the chlorophyll b drawn at `chlorophyllBScale`, by a little
+/// room.
+struct Clearance {
+    Vector centre;
+    double radius;
+};
+
+/// The carotenoids are turned by `carotenoidAngles`, in degrees.
+Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
+                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
+                            double chlorophyllBScale) {
+    constexpr std::size_t COLUMN = 5;
+    constexpr int FILE = 7;
+    constexpr double INNER = 21;
+    constexpr double OUTER = 16;
+    // The furthest out that a chlorophyll a in a notch may stand, so that the antenna keeps within its picture.
+    constexpr double OUTERMOST = 20;
+    // Closer to a carotenoid than this, a notch is the carotenoid's.
+    constexpr double CAROTENOID_ROOM = 20;
+    // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
+    constexpr double REACH = 10;
+    constexpr double CAROTENOID_REACH = 4.4;
+    constexpr double GAP = 3;
+    // From the carriers in the core, which are no tap targets of the antenna.
+    constexpr double CARRIER_GAP = 1.5;
+    // Between a chlorophyll a and a carotenoid's end ring, clear ground as wide as between any two pigments.
+    constexpr double CAROTENOID_GAP = 3.5;
+    constexpr double MOST_NUDGE = 6;
+    // Porphyrins are square, with their corners on the diagonals: from one's middle to a chlorophyll b's beside it,
+    // the room they need is least straight across and most corner to corner.
+    const double across = 8.3 + 10.2 * chlorophyllBScale;
+    const double cornerToCorner = 9.7 + 12.1 * chlorophyllBScale;
+    const auto meetsChlorophyllB = [&](Vector place) {
+        return std::ranges::any_of(chlorophylls, [&](Vector chlorophyll) {
+            const Vector apart = place - chlorophyll;
+            const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
+            return apart.len() < across + (cornerToCorner - across) * diagonalness + GAP;
+        });
+    };
+    // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
+    const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
+        const Vector axis = polar(13.4, carotenoidAngles[k]);
+        return nearestOnSegment(place, carotenoids[k] - axis, carotenoids[k] + axis);
+    };
+    // Sideways, away from the chlorophyll b, by as little as keeps them apart.
+    const auto standOff = [&](Vector& place, double sideways, double most) {
+        for (double moved = 0; moved < most && meetsChlorophyllB(place); moved += 0.5) place.x += sideways * 0.5;
+    };
+    Points places;
+    for (const std::size_t first : {std::size_t{0}, COLUMN}) {
+        const std::span<const Vector> column = std::span(chlorophylls).subspan(first, COLUMN);
+        double middle = 0;
+        for (const Vector place : column) middle += place.x / COLUMN;
+        const double inwards = middle < 0 ? 1 : -1;
+        const double top = column.front().y - 4;
+        const double bottom = column.back().y + 4;
+        for (int i = 0; i < FILE; ++i) {
+            Vector place{middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)),
+                         std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
+            // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
+            // beside it stay near where they were.
+            standOff(place, inwards, 1.5 * MOST_NUDGE);
+            // The file stands back from the carriers in the core beside it.
+            for (const Clearance& clear : keptClear) {
+                const double deficit = clear.radius + REACH + CARRIER_GAP - place.distance(clear.centre);
+                if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
+            }
+            // Where the carriers leave no room between them and a chlorophyll b, the file has one molecule fewer.
+            if (!keptClear.empty() && meetsChlorophyllB(place)) continue;
+            places.push_back(place);
+        }
+        for (std::size_t i = 1; i < COLUMN; ++i) {
+            Vector notch{middle - inwards * OUTER, (column[i - 1].y + column[i].y) / 2};
+            const bool free = std::ranges::none_of(
+                carotenoids, [&](Vector carotenoid) { return carotenoid.distance(notch) < CAROTENOID_ROOM; });
+            if (!free) continue;
+            // Along the column, away from the end of a carotenoid that it would touch; a notch too narrow between
+            // two carotenoids' ends is left empty.
+            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
+                const double deficit =
+                    CAROTENOID_REACH + REACH + CAROTENOID_GAP - notch.distance(nearestOnCarotenoid(notch, k));
+                if (deficit > 0) {
+                    notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
+                }
+            }
+            bool roomy = true;
+            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
+                roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
+            }
+            if (!roomy) continue;
+            standOff(notch, -inwards, OUTERMOST - OUTER);
+            // Two notches pressed together by the carotenoids beside them hold one chlorophyll a.
+            const bool crowded = std::ranges::any_of(places, [&](Vector other) {
+                const Vector apart = notch - other;
+                const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
+                return apart.len() < 15.4 + 4 * diagonalness + GAP;
+            });
+            if (crowded) continue;
+            places.push_back(notch);
+        }
+    }
+    return places;
+}
+
+void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
+                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
+                             std::span<const Clearance> keptClear, double chlorophyllBScale) {
+    for (const Vector place :
+         antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear, chlorophyllBScale)) {
+        const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
+        drawChlorophyllAIcon(canvas);
+    }
+}
+
 std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
                                   std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1) {
     Points left;
@@ -206,112 +324,6 @@ Cofactors allCofactorsBut(Cofactor kept) {
     Cofactors others = allCofactors();
     others.erase(kept);
     return others;
-}
-
-Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
-                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
-                            double chlorophyllBScale) {
-    constexpr std::size_t COLUMN = 5;
-    constexpr int FILE = 7;
-    constexpr double INNER = 21;
-    constexpr double OUTER = 16;
-    // The furthest out that a chlorophyll a in a notch may stand, so that the antenna keeps within its picture.
-    constexpr double OUTERMOST = 20;
-    // Closer to a carotenoid than this, a notch is the carotenoid's.
-    constexpr double CAROTENOID_ROOM = 20;
-    // From a chlorophyll a's middle to its furthest corner, and from a carotenoid's axis to the rim of its end rings.
-    constexpr double REACH = 10;
-    constexpr double CAROTENOID_REACH = 4.4;
-    constexpr double GAP = 3;
-    // From the carriers in the core, which are no tap targets of the antenna.
-    constexpr double CARRIER_GAP = 1.5;
-    // Between a chlorophyll a and a carotenoid's end ring, clear ground as wide as between any two pigments.
-    constexpr double CAROTENOID_GAP = 3.5;
-    constexpr double MOST_NUDGE = 6;
-    // Porphyrins are square, with their corners on the diagonals: from one's middle to a chlorophyll b's beside it,
-    // the room they need is least straight across and most corner to corner.
-    const double across = 8.3 + 10.2 * chlorophyllBScale;
-    const double cornerToCorner = 9.7 + 12.1 * chlorophyllBScale;
-    const auto meetsChlorophyllB = [&](Vector place) {
-        return std::ranges::any_of(chlorophylls, [&](Vector chlorophyll) {
-            const Vector apart = place - chlorophyll;
-            const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
-            return apart.len() < across + (cornerToCorner - across) * diagonalness + GAP;
-        });
-    };
-    // The point of a carotenoid's axis, between the middles of its end rings, nearest to a place.
-    const auto nearestOnCarotenoid = [&](Vector place, std::size_t k) {
-        const Vector axis = polar(13.4, carotenoidAngles[k]);
-        return nearestOnSegment(place, carotenoids[k] - axis, carotenoids[k] + axis);
-    };
-    // Sideways, away from the chlorophyll b, by as little as keeps them apart.
-    const auto standOff = [&](Vector& place, double sideways, double most) {
-        for (double moved = 0; moved < most && meetsChlorophyllB(place); moved += 0.5) place.x += sideways * 0.5;
-    };
-    Points places;
-    for (const std::size_t first : {std::size_t{0}, COLUMN}) {
-        const std::span<const Vector> column = std::span(chlorophylls).subspan(first, COLUMN);
-        double middle = 0;
-        for (const Vector place : column) middle += place.x / COLUMN;
-        const double inwards = middle < 0 ? 1 : -1;
-        const double top = column.front().y - 4;
-        const double bottom = column.back().y + 4;
-        for (int i = 0; i < FILE; ++i) {
-            Vector place{middle + inwards * (INNER + (i % 2 == 0 ? 1.5 : -1.5)),
-                         std::lerp(top, bottom, 1.0 * i / (FILE - 1))};
-            // Towards the core by no more than keeps it off the chlorophyll b, so the antenna's edge and the names
-            // beside it stay near where they were.
-            standOff(place, inwards, 1.5 * MOST_NUDGE);
-            // The file stands back from the carriers in the core beside it.
-            for (const Clearance& clear : keptClear) {
-                const double deficit = clear.radius + REACH + CARRIER_GAP - place.distance(clear.centre);
-                if (deficit > 0) place = place + (place - clear.centre).scale(deficit);
-            }
-            // Where the carriers leave no room between them and a chlorophyll b, the file has one molecule fewer.
-            if (!keptClear.empty() && meetsChlorophyllB(place)) continue;
-            places.push_back(place);
-        }
-        for (std::size_t i = 1; i < COLUMN; ++i) {
-            Vector notch{middle - inwards * OUTER, (column[i - 1].y + column[i].y) / 2};
-            const bool free = std::ranges::none_of(
-                carotenoids, [&](Vector carotenoid) { return carotenoid.distance(notch) < CAROTENOID_ROOM; });
-            if (!free) continue;
-            // Along the column, away from the end of a carotenoid that it would touch; a notch too narrow between
-            // two carotenoids' ends is left empty.
-            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
-                const double deficit =
-                    CAROTENOID_REACH + REACH + CAROTENOID_GAP - notch.distance(nearestOnCarotenoid(notch, k));
-                if (deficit > 0) {
-                    notch.y += (notch.y < nearestOnCarotenoid(notch, k).y ? -1 : 1) * std::min(deficit, MOST_NUDGE);
-                }
-            }
-            bool roomy = true;
-            for (std::size_t k = 0; k < carotenoids.size(); ++k) {
-                roomy = roomy && notch.distance(nearestOnCarotenoid(notch, k)) >= CAROTENOID_REACH + REACH;
-            }
-            if (!roomy) continue;
-            standOff(notch, -inwards, OUTERMOST - OUTER);
-            // Two notches pressed together by the carotenoids beside them hold one chlorophyll a.
-            const bool crowded = std::ranges::any_of(places, [&](Vector other) {
-                const Vector apart = notch - other;
-                const double diagonalness = std::abs(std::sin(2 * std::atan2(apart.y, apart.x)));
-                return apart.len() < 15.4 + 4 * diagonalness + GAP;
-            });
-            if (crowded) continue;
-            places.push_back(notch);
-        }
-    }
-    return places;
-}
-
-void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
-                             std::span<const Clearance> keptClear, double chlorophyllBScale) {
-    for (const Vector place :
-         antennaChlorophyllsA(chlorophylls, carotenoids, carotenoidAngles, keptClear, chlorophyllBScale)) {
-        const auto placed = canvas.at(place, ANTENNA_CHLOROPHYLL_A_SCALE);
-        drawChlorophyllAIcon(canvas);
-    }
 }
 
 PhotosystemLook highlightAlone(Cofactor cofactor) {
