@@ -219,8 +219,7 @@ void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top
 Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
     const std::string_view shown = look.labels == PhotosystemLabels::parts || look.quinonesNamed ? name : "";
     const double scale = cofactor == Cofactor::vitaminK ? look.vitaminKScale : look.quinoneScale;
-    // An enlarged quinone of photosystem II grows upwards from its lower edge, where electrons come to rest on it.
-    const double raised = cofactor == Cofactor::vitaminK ? 0 : (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
+    const double raised = cofactor == Cofactor::vitaminK ? 0 : quinoneRise(scale);
     return {cofactor, position - c(0, raised), regularPolygon({}, (QUINONE_RADIUS + 1) * scale, 6, 0),
             [shown, above = look.quinoneNamesAbove, cofactor, scale, nameSize = look.quinoneNameSize](Canvas& canvas) {
                 const auto sized = canvas.at({}, scale);
@@ -315,6 +314,10 @@ landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by) {
     return widened;
 }
 
+double quinoneRise(double scale) {
+    return (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
+}
+
 Cofactors allCofactors() {
     using enum Cofactor;
     return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};
@@ -346,7 +349,7 @@ namespace {
 /// Photosystem II's quinones as the antenna's chlorophyll a keeps clear of them, at the size that `look` draws them.
 std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const PhotosystemLook& look) {
     const double radius = std::max(QUINONE_RADIUS * look.quinoneScale + 4.5, look.quinoneRings);
-    const Vector raised{0, (look.quinoneScale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
+    const Vector raised{0, quinoneRise(look.quinoneScale)};
     return {{{layout.qA - raised, radius}, {layout.qB - raised, radius}}};
 }
 

@@ -87,6 +87,10 @@ inline const PhotosystemLook SIMULATION_PS_ONE_LARGE{.labels = PhotosystemLabels
                                                      .vitaminKLettered = true,
                                                      .specialPairNamed = true,
                                                      .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE};
+/// How far above its landmark photosystem II's quinone drawn at `scale` stands: an enlarged one grows upwards from its
+/// lower edge, where electrons come to rest on it, and a smaller one shrinks down onto it.
+double quinoneRise(double scale);
+
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 
