@@ -8,6 +8,10 @@
 
 namespace zuve::lightreactions {
 
+namespace simulation {
+struct RaysOver;
+}
+
 /// The light-reactions simulation. steps.cpp lists the steps with their captions; each chapter has a file of its own.
 class InteractLightReactions : public InteractSceneBase, public Staging {
 public:
@@ -117,9 +121,8 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
-    void shiftRays(const std::array<Vector, 3>& by);
-    void shiftRaysOverSunlitPsOne();
-    void shiftRaysOverPsTwo();
+    /// Moves the rays, and their wavelengths, from their places to `over`'s.
+    void shiftRays(const simulation::RaysOver& over);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 

@@ -112,15 +112,11 @@ Objects InteractLightReactions::placeRays() {
     return rays;
 }
 
-void InteractLightReactions::shiftRays(const simulation::RayShifts& by) {
+void InteractLightReactions::shiftRays(const simulation::RaysOver& over) {
     const Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree};
-    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + by.at(i));
-}
-
-void InteractLightReactions::shiftRaysOverSunlitPsOne() {
-    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
-    wavelengthText.setText(std::string(WAVELENGTHS_OVER_SUNLIT_PS_ONE));
-    wavelengthText.at(WAVELENGTHS_OVER_SUNLIT_PS_ONE_AT);
+    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + over.shifts.at(i));
+    wavelengthText.setText(std::string(over.wavelengths));
+    wavelengthText.at(over.wavelengthsAt);
 }
 
 void InteractLightReactions::askForSun() {
