@@ -180,8 +180,10 @@ private:
         double depth;
     };
     std::array<LumenGround, 6> lumenGrounds() const;
-    /// Where the band begins under `picture`, in the view's coordinates.
-    double lumenTop(const Image& picture) const;
+    /// Where the band begins under its picture, in the view's coordinates.
+    double lumenTop(const LumenGround& ground) const;
+    /// The band, from `top` in the view's coordinates on down.
+    void layLumenFrom(double top);
     bool lumenLaid_ = false;
 
     /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the
