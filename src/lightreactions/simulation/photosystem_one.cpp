@@ -31,7 +31,7 @@ void InteractLightReactions::shineOnPsOne() {
 
     emerge({pc, eOne, eOneA});
     askForSun();
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
     fadeOut = {sun};
 }
 
@@ -39,7 +39,7 @@ void InteractLightReactions::choose700() {
     showSunlitPsOne();
 
     askForRay(rayYellowTwo, {pc, eOne, eOneA});
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::harvestPsOneCarotenoids() {
