@@ -27,6 +27,8 @@ public:
     /// The step on screen, from 1; 0 before the first.
     int currentStep() const { return current; }
     int stepCount() const { return static_cast<int>(text.size()); }
+    /// Whether the step on screen is fading out for another.
+    bool isLeavingStep() const { return stepChange_.isBusy(); }
 
     void create(const SceneParameters& parameters) override;
     void show(ScenePhase phase, const SceneParameters& parameters) override;
@@ -68,7 +70,6 @@ protected:
 
     /// Fades `fadeOut` away and then changes the step. Does nothing while a change is already under way.
     virtual void leaveStep(Direction direction);
-    bool isLeavingStep() const { return stepChange_.isBusy(); }
     /// Takes away all that belongs to the step on screen.
     virtual void clearStep();
 

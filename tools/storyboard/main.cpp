@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "learner/test_player.h"
 #include "platform/graphics.h"
 #include "shell/chrome.h"
+#include "shell/content_scene_base.h"
 #include "storyboard/contact_sheet.h"
 
 namespace zuve::tools {
@@ -16,6 +18,7 @@ constexpr const char* USAGE =
     "  NN.png        each step, page or question, when it is ready for the learner\n"
     "  NN-mid.png    halfway through its animation\n"
     "  NN-then.png   a little later: a loop going round, a task being done, a question answered\n"
+    "  NN-done.png   a simulation's task done, as the step ends\n"
     "  sheet-N.png and motion-N.png, contact sheets of the first and of the other two\n";
 
 /// The frames of one scene.
@@ -30,7 +33,11 @@ public:
         fs::create_directories(folder);
         learner_.advanceFrame = [this](double elapsed) {
             learner_.app.stage.advance(elapsed);
-            if (DrawList frame = now(); film_.empty() || frame != film_.back()) film_.push_back(std::move(frame));
+            const auto* const content = dynamic_cast<const ContentSceneBase*>(learner_.app.scenes.current());
+            const bool isLeaving = content && content->isLeavingStep();
+            if (DrawList frame = now(); film_.empty() || frame != film_.back().frame) {
+                film_.push_back({isLeaving, std::move(frame)});
+            }
         };
     }
 
@@ -64,13 +71,21 @@ private:
     void writeMotion(const std::string& name, double share) {
         constexpr std::size_t LONGER_THAN_A_FADE = 26;
         if (film_.size() > LONGER_THAN_A_FADE) {
-            write(name, film_[static_cast<std::size_t>(share * static_cast<double>(film_.size() - 1))], motion_);
+            write(name, film_[static_cast<std::size_t>(share * static_cast<double>(film_.size() - 1))].frame, motion_);
         }
         film_.clear();
     }
 
+    /// Writes the last frame of the step's fade, where the learner's last drop has come to rest.
+    void writeDone(const std::string& name) {
+        const auto fade = std::ranges::find_if(film_, &Filmed::isLeaving);
+        const auto staged = std::ranges::find_if_not(fade, film_.end(), &Filmed::isLeaving);
+        if (fade != film_.begin() && staged != fade) write(name, std::prev(staged)->frame, motion_);
+    }
+
     void recordPositions(Player& player) {
         auto* const candidate = dynamic_cast<TestPlayer*>(&player);
+        const bool isSimulation = learner_.sceneName().starts_with("interact");
         for (bool isLast = false; !isLast;) {
             film_.clear();
             player.waitUntilReady();
@@ -88,6 +103,7 @@ private:
                 write(name + "-then", now(), motion_);
             }
             player.moveOn();
+            if (isSimulation && !isLast) writeDone(name + "-done");
             if (!candidate && !isLast) writeMotion(name + "-then", 0.6);
         }
     }
@@ -113,7 +129,12 @@ private:
     Learner learner_;
     ContactSheets stills_;
     ContactSheets motion_;
-    std::vector<DrawList> film_;
+    struct Filmed {
+        bool isLeaving;
+        DrawList frame;
+    };
+    /// Each frame that differs from the one before, and whether the step was fading out in it.
+    std::vector<Filmed> film_;
 };
 
 int run(std::vector<std::string> words) {
