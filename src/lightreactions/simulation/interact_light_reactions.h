@@ -39,6 +39,7 @@ private:
     void passPairToQb();
     Objects showPsTwo();
     Objects showLitPsTwo();
+    void settleOnQuinone(DisplayObject& electron);
     void raisePsTwo(const Objects& alsoRaised = {});
     void showOxidisedP680();
     Group& showWater(Pair protonPlaces, Vector oxygenPlace);

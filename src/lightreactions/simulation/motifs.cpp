@@ -148,8 +148,8 @@ void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactio
         const Vector pigment = source.position();
         energy.at(pigment).toFront();
         tween(energy).fadeIn().over(t(300));
-        tween(energy).to(pigment).over(t(350)).then([this, reactionCentre] {
-            tween(energy).to(reactionCentre).over(t(150)).then([this] { tween(energy).fadeOut().over(t(300)); });
+        tween(energy).to(pigment).over(t(400)).then([this, reactionCentre] {
+            tween(energy).to(reactionCentre).over(t(100)).then([this] { tween(energy).fadeOut().over(t(300)); });
         });
     });
 }

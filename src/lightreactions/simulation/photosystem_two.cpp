@@ -161,13 +161,16 @@ void InteractLightReactions::passPairToQa() {
     showElectrons(PAIR_ON_PHEOPHYTIN);
     raisePsTwo({water});
 
-    askForPair(electrons, PAIR_ON_QA);
+    Moves moves = movesOf(electrons, PAIR_ON_QA);
+    for (Move& move : moves) move.activate = [this, &electron = move.object.get()] { settleOnQuinone(electron); };
+    setMovables(moves, moveOn());
 }
 
 void InteractLightReactions::passPairToQb() {
     showLitPsTwo();
     Group& water = showSpentWater();
     showElectrons(PAIR_ON_QA);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     raisePsTwo({water});
 
     // A drop anywhere on the quinone lands them.
@@ -196,6 +199,8 @@ Objects InteractLightReactions::showLitPsTwo() {
     const Objects photosystem = showPsTwo();
     const Objects lit = showLight("680 nm");
     light.at(light.position() + LIGHT_INTO_PS_TWO.at).scaled(LIGHT_INTO_PS_TWO.scale);
+    // Full size until they reach the quinones.
+    scaleAll(electrons, 1);
     return photosystem + lit;
 }
 
@@ -203,6 +208,10 @@ void InteractLightReactions::showOxidisedP680() {
     showLitPsTwo();
     showElectrons(PAIR_ON_PHEOPHYTIN);
     plusPlus.at(centre(28, 0)).show().toFront();
+}
+
+void InteractLightReactions::settleOnQuinone(DisplayObject& electron) {
+    tween(electron).toScale(ELECTRON_ON_A_QUINONE).over(t(200));
 }
 
 Group& InteractLightReactions::showWater(Pair protonPlaces, Vector oxygenPlace) {

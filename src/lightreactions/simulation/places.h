@@ -17,11 +17,14 @@ inline constexpr Pair EXCITED_PAIR{centre(28, 0), centre(42, 12)};
 /// shrinks to the size of the P700 beneath it.
 inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 
-/// Far enough apart for neither to hide the other; on a quinone, only just, so that both lie on it.
+/// Far enough apart for neither to hide the other.
 constexpr Pair sideBySide(Vector place, double apart = 18) {
     return Pair{c(-apart / 2, 0), c(apart / 2, 0)} + place;
 }
-inline constexpr double ON_A_QUINONE = 17;
+/// An electron is drawn about as wide as a bound quinone, so on one it is drawn smaller, and the pair side by side lies
+/// within the hexagon, below its name.
+inline constexpr double ELECTRON_ON_A_QUINONE = 0.62;
+inline constexpr double ON_A_QUINONE = 11.5;
 
 /// Photosystem I's close-up shows its picture at this scale. Its antenna pigments, from the middle of the picture, lie
 /// closer together than photosystem II's, so that they fit between its membrane's faces.
