@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
 
 #include "learner/test_player.h"
 #include "platform/graphics.h"
@@ -36,7 +37,10 @@ public:
             const auto* const content = dynamic_cast<const ContentSceneBase*>(learner_.app.scenes.current());
             const bool isLeaving = content && content->isLeavingStep();
             if (DrawList frame = now(); film_.empty() || frame != film_.back().frame) {
-                film_.push_back({isLeaving, std::move(frame)});
+                const double opacity =
+                    std::accumulate(frame.marks.begin(), frame.marks.end(), 0.0,
+                                    [](double sum, const Mark& mark) { return sum + mark.colour.alpha; });
+                film_.push_back({isLeaving, opacity, std::move(frame)});
             }
         };
     }
@@ -76,11 +80,17 @@ private:
         film_.clear();
     }
 
-    /// Writes the last frame of the step's fade, where the learner's last drop has come to rest.
+    /// Writes the step's end, once the learner's last drop has come to rest: the frame of its fade before what fades
+    /// has visibly faded, since a drop that ends the task may still be gliding home as the fade begins.
     void writeDone(const std::string& name) {
+        constexpr double STILL_CLEAR = 0.8;
         const auto fade = std::ranges::find_if(film_, &Filmed::isLeaving);
-        const auto staged = std::ranges::find_if_not(fade, film_.end(), &Filmed::isLeaving);
-        if (fade != film_.begin() && staged != fade) write(name, std::prev(staged)->frame, motion_);
+        if (fade == film_.begin() || fade == film_.end()) return;
+        const double opacity = std::prev(fade)->opacity;
+        const auto faded = std::ranges::find_if(fade, film_.end(), [&](const Filmed& filmed) {
+            return !filmed.isLeaving || filmed.opacity < STILL_CLEAR * opacity;
+        });
+        write(name, std::prev(faded)->frame, motion_);
     }
 
     void recordPositions(Player& player) {
@@ -131,6 +141,7 @@ private:
     ContactSheets motion_;
     struct Filmed {
         bool isLeaving;
+        double opacity;  ///< Of all its marks together.
         DrawList frame;
     };
     /// Each frame that differs from the one before, and whether the step was fading out in it.
