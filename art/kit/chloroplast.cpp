@@ -9,7 +9,6 @@ namespace zuve::art {
 namespace {
 
 constexpr Colour LIT_STROMA = Colour::hex(0xF7EC7C);
-constexpr ThylakoidLook LIT_THYLAKOID{.colour = CHLOROPLAST_GOLD, .opened = FRONT_GRANUM_LOOK.opened};
 
 void drawFrontGrana(Canvas& canvas) {
     for (const GranumPlace& place : FRONT_GRANA) {

@@ -123,10 +123,8 @@ void drawStroma(Canvas& canvas, Colour colour) {
     }
 }
 
-void drawBackGrana(Canvas& canvas) {
-    for (const GranumPlace& place : BACK_GRANA) {
-        drawAt(canvas, place.centre, place.scale, granum({.colour = palette::thylakoid.mixed(palette::stroma, 0.16)}));
-    }
+void drawBackGrana(Canvas& canvas, Colour colour) {
+    for (const GranumPlace& place : BACK_GRANA) drawAt(canvas, place.centre, place.scale, granum({.colour = colour}));
 }
 
 Path frontGranaOutline() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "art/kit/chloroplast.h"
 #include "art/kit/granum.h"
 #include "photoexcitation/chloroplast_landmarks.h"
 
@@ -52,8 +53,11 @@ inline constexpr std::array<GranumPlace, 3> FRONT_GRANA{granumOfPiece(chloroplas
                                                         granumOfPiece(chloroplast::RIGHT_GRANUM)};
 inline constexpr std::array<GranumPlace, 2> BACK_GRANA{{{{3, -15}, 0.66}, {{62, -16}, 0.56}}};
 inline constexpr ThylakoidLook FRONT_GRANUM_LOOK{.opened = true};
+/// A near granum, or one of its thylakoids, lit up.
+inline constexpr ThylakoidLook LIT_THYLAKOID{.colour = CHLOROPLAST_GOLD, .opened = FRONT_GRANUM_LOOK.opened};
+inline constexpr Colour BACK_GRANUM_GREEN = palette::thylakoid.mixed(palette::stroma, 0.16);
 
-void drawBackGrana(Canvas& canvas);
+void drawBackGrana(Canvas& canvas, Colour colour = BACK_GRANUM_GREEN);
 /// The overlapping outlines of the front grana's discs, or of the back grana's.
 Path frontGranaOutline();
 Path backGranaOutline();

@@ -65,149 +65,18 @@ Path antennaShape(Places column, Places carotenoids, Angles angles, Places chlor
     return blob(outline);
 }
 
-std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
-                                  std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1) {
-    Points left;
-    Points right;
-    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale))
-        (place.x < 0 ? left : right).push_back(place);
-    const Places column{chlorophylls};
-    return {antennaShape(column.first(5), carotenoids.first(2), angles.first(2), left),
-            antennaShape(column.last(5), carotenoids.subspan(2), angles.subspan(2), right)};
-}
+/// Most of an antenna's chlorophyll is chlorophyll a: a file of it runs down the inner side of each column of
+/// chlorophyll b, and more fill the notches of the column's outer side that its carotenoids leave free. It belongs to
+/// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
+/// show it.
+/// Each stands off the round molecules in `keptClear`, and the chlorophyll b drawn at `chlorophyllBScale`, by a little
+/// room.
+struct Clearance {
+    Vector centre;
+    double radius;
+};
 
-/// A core of two like subunits, which holds the electron carriers, between the antennae.
-void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top, double bottom, Colour colour) {
-    const Box core{canvas.boundsOf(antennae[0]).right - 26, top, canvas.boundsOf(antennae[1]).left + 24, bottom};
-    const double middle = core.centre().x;
-    drawSubunit(canvas, subunitOutline({core.left - 10, top + 9, core.right + 10, bottom - 7}, 3, 5),
-                colour.mixed(palette::thylakoid, 0.2));
-    {
-        const Path left = subunitOutline({core.left, top, middle + 22, bottom}, 4, 3.6);
-        const Path right = subunitOutline({middle - 22, top, core.right, bottom}, 7, 3.6);
-        drawSubunit(canvas, right, colour.lighter(0.2));
-        drawSubunit(canvas, left, colour.lighter(0.2));
-        // The seam between the two fades out where the carriers and their names need a calm ground.
-        const auto calm = canvas.clippedTo(Path(left).add(right));
-        const auto stretched = canvas.transformed(Transform::placing(core.centre() + c(12, 0), {0.55, 1}));
-        const Colour ground = colour.lighter(0.4);
-        canvas.fill(circle({}, core.height() / 2),
-                    Paint::radial({}, core.height() / 2, {{0.6, ground.withAlpha(0.92)}, {1, ground.withAlpha(0)}}));
-    }
-    drawHelices(canvas, {core.left + 26, top + 34, core.right - 26, bottom - 26}, 5, colour);
-    for (const Path& antenna : antennae) drawSubunit(canvas, antenna, colour.mixed(palette::thylakoid, 0.1));
-}
-
-Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
-    const std::string_view shown = look.labels == PhotosystemLabels::parts || look.quinonesNamed ? name : "";
-    const double scale = cofactor == Cofactor::vitaminK ? look.vitaminKScale : look.quinoneScale;
-    // An enlarged quinone of photosystem II grows upwards from its lower edge, where electrons come to rest on it.
-    const double raised = cofactor == Cofactor::vitaminK ? 0 : (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
-    return {cofactor, position - c(0, raised), regularPolygon({}, (QUINONE_RADIUS + 1) * scale, 6, 0),
-            [shown, above = look.quinoneNamesAbove, cofactor, scale, nameSize = look.quinoneNameSize](Canvas& canvas) {
-                const auto sized = canvas.at({}, scale);
-                // Named on it or above it, or in a picture shown too small for the letters, each quinone is the same
-                // hexagon.
-                if (shown.empty() || above) {
-                    drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), palette::quinone);
-                } else {
-                    drawQuinone(
-                        canvas, shown, palette::quinone,
-                        cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone,
-                        nameSize);
-                }
-                if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
-            }};
-}
-
-Path porphyrinOutline() {
-    return roundedRectangle(Box::around({}, {23, 23}), 8);
-}
-
-std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Angles angles, Vector specialPair,
-                               double chlorophyllBScale) {
-    std::vector<Site> sites;
-    for (const Vector place : chlorophylls) {
-        sites.push_back({Cofactor::chlorophylls, place,
-                         porphyrinOutline().transformed(Transform::placing({}, {chlorophyllBScale, chlorophyllBScale})),
-                         scaled(chlorophyllBScale, drawChlorophyllBIcon)});
-    }
-    for (std::size_t i = 0; i < carotenoids.size(); ++i) {
-        const double angle = angles[i];
-        const Path outline = pill(Box::around({}, CAROTENOID_SIZE).grown(1));
-        sites.push_back({Cofactor::carotenoids, carotenoids[i],
-                         outline.transformed(Transform::placing({}, {1, 1}, angle)), carotenoidIcon(angle)});
-    }
-    sites.push_back({Cofactor::specialPair, specialPair, ellipse({}, {23, 16}, 20), drawSpecialPair});
-    return sites;
-}
-
-Colour colourOf(Cofactor cofactor) {
-    switch (cofactor) {
-        case Cofactor::chlorophylls: return palette::chlorophyllB;
-        case Cofactor::carotenoids: return palette::carotenoid;
-        case Cofactor::specialPair: return palette::chlorophyllA;
-        case Cofactor::acceptor: return palette::acceptor;  // Pheophytin; photosystem I's tints its own.
-        case Cofactor::oec: return palette::oec;
-        case Cofactor::ironSulphur: return palette::ironSulphur;
-        default: return palette::quinone;
-    }
-}
-
-/// A pocket in the protein, tinted like the molecule that it binds. It has no hard edge, so it looks right filled too.
-void drawSocket(Canvas& canvas, const Site& site) {
-    const Colour tint = site.tint.value_or(colourOf(site.cofactor));
-    drawAura(canvas, site.outline, 1.6, WHITE.withAlpha(0.8));
-    const auto within = canvas.clippedTo(site.outline);
-    canvas.fill(site.outline, tint.lighter(0.8));
-    drawAura(canvas, site.outline.moved({0.4, 0.7}), 3.2, tint.darker(0.2).withAlpha(0.85));
-}
-
-void drawSites(Canvas& canvas, const std::vector<Site>& sites, const PhotosystemLook& look) {
-    for (const Site& site : sites) {
-        const auto placed = canvas.at(site.position);
-        if (look.highlighted.contains(site.cofactor)) {
-            canvas.fill(site.outline, palette::sun.lighter(0.6));
-            drawHighlight(canvas, site.outline);
-        }
-        if (!look.without.contains(site.cofactor)) {
-            site.draw(canvas);
-        } else if (look.sockets) {
-            drawSocket(canvas, site);
-        }
-    }
-}
-
-/// The dotted way that electrons take from carrier to carrier.
-void drawElectronPath(Canvas& canvas, const Points& carriers) {
-    for (std::size_t i = 1; i < carriers.size(); ++i) {
-        const Vector clearance = (carriers[i] - carriers[i - 1]).scale(14);
-        if (carriers[i].distance(carriers[i - 1]) < 38) continue;
-        canvas.stroke(line(carriers[i - 1] + clearance, carriers[i] - clearance), palette::mutedInk, 1.4, {0.1, 3.2});
-    }
-}
-
-}  // namespace
-
-landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by) {
-    landmarks::PsTwo widened = layout;
-    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
-    std::ranges::for_each(widened.chlorophylls, outwards);
-    std::ranges::for_each(widened.carotenoids, outwards);
-    return widened;
-}
-
-Cofactors allCofactors() {
-    using enum Cofactor;
-    return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};
-}
-
-Cofactors allCofactorsBut(Cofactor kept) {
-    Cofactors others = allCofactors();
-    others.erase(kept);
-    return others;
-}
-
+/// The carotenoids are turned by `carotenoidAngles`, in degrees.
 Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
                             std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear,
                             double chlorophyllBScale) {
@@ -314,6 +183,152 @@ void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlor
     }
 }
 
+std::array<Path, 2> antennaShapes(const std::array<Vector, 10>& chlorophylls, Places carotenoids, Angles angles,
+                                  std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1) {
+    Points left;
+    Points right;
+    for (const Vector place : antennaChlorophyllsA(chlorophylls, carotenoids, angles, keptClear, chlorophyllBScale))
+        (place.x < 0 ? left : right).push_back(place);
+    const Places column{chlorophylls};
+    return {antennaShape(column.first(5), carotenoids.first(2), angles.first(2), left),
+            antennaShape(column.last(5), carotenoids.subspan(2), angles.subspan(2), right)};
+}
+
+/// A core of two like subunits, which holds the electron carriers, between the antennae.
+void drawProtein(Canvas& canvas, const std::array<Path, 2>& antennae, double top, double bottom, Colour colour) {
+    const Box core{canvas.boundsOf(antennae[0]).right - 26, top, canvas.boundsOf(antennae[1]).left + 24, bottom};
+    const double middle = core.centre().x;
+    drawSubunit(canvas, subunitOutline({core.left - 10, top + 9, core.right + 10, bottom - 7}, 3, 5),
+                colour.mixed(palette::thylakoid, 0.2));
+    {
+        const Path left = subunitOutline({core.left, top, middle + 22, bottom}, 4, 3.6);
+        const Path right = subunitOutline({middle - 22, top, core.right, bottom}, 7, 3.6);
+        drawSubunit(canvas, right, colour.lighter(0.2));
+        drawSubunit(canvas, left, colour.lighter(0.2));
+        // The seam between the two fades out where the carriers and their names need a calm ground.
+        const auto calm = canvas.clippedTo(Path(left).add(right));
+        const auto stretched = canvas.transformed(Transform::placing(core.centre() + c(12, 0), {0.55, 1}));
+        const Colour ground = colour.lighter(0.4);
+        canvas.fill(circle({}, core.height() / 2),
+                    Paint::radial({}, core.height() / 2, {{0.6, ground.withAlpha(0.92)}, {1, ground.withAlpha(0)}}));
+    }
+    drawHelices(canvas, {core.left + 26, top + 34, core.right - 26, bottom - 26}, 5, colour);
+    for (const Path& antenna : antennae) drawSubunit(canvas, antenna, colour.mixed(palette::thylakoid, 0.1));
+}
+
+Site quinoneSite(Cofactor cofactor, Vector position, std::string_view name, const PhotosystemLook& look) {
+    const std::string_view shown = look.labels == PhotosystemLabels::parts || look.quinonesNamed ? name : "";
+    const double scale = cofactor == Cofactor::vitaminK ? look.vitaminKScale : look.quinoneScale;
+    const double raised = cofactor == Cofactor::vitaminK ? 0 : quinoneRise(scale);
+    return {cofactor, position - c(0, raised), regularPolygon({}, (QUINONE_RADIUS + 1) * scale, 6, 0),
+            [shown, above = look.quinoneNamesAbove, cofactor, scale, nameSize = look.quinoneNameSize](Canvas& canvas) {
+                const auto sized = canvas.at({}, scale);
+                // Named on it or above it, or in a picture shown too small for the letters, each quinone is the same
+                // hexagon.
+                if (shown.empty() || above) {
+                    drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), palette::quinone);
+                } else {
+                    drawQuinone(
+                        canvas, shown, palette::quinone,
+                        cofactor == Cofactor::vitaminK ? QuinoneHead::naphthoquinone : QuinoneHead::benzoquinone,
+                        nameSize);
+                }
+                if (above) canvas.text(shown, {0, -QUINONE_RADIUS - 6}, haloedLettering(11));
+            }};
+}
+
+Path porphyrinOutline() {
+    return roundedRectangle(Box::around({}, {23, 23}), 8);
+}
+
+std::vector<Site> pigmentSites(Places chlorophylls, Places carotenoids, Angles angles, Vector specialPair,
+                               double chlorophyllBScale) {
+    std::vector<Site> sites;
+    for (const Vector place : chlorophylls) {
+        sites.push_back({Cofactor::chlorophylls, place,
+                         porphyrinOutline().transformed(Transform::placing({}, {chlorophyllBScale, chlorophyllBScale})),
+                         scaled(chlorophyllBScale, drawChlorophyllBIcon)});
+    }
+    for (std::size_t i = 0; i < carotenoids.size(); ++i) {
+        const double angle = angles[i];
+        const Path outline = pill(Box::around({}, CAROTENOID_SIZE).grown(1));
+        sites.push_back({Cofactor::carotenoids, carotenoids[i],
+                         outline.transformed(Transform::placing({}, {1, 1}, angle)), carotenoidIcon(angle)});
+    }
+    sites.push_back({Cofactor::specialPair, specialPair, ellipse({}, {23, 16}, 20), drawSpecialPair});
+    return sites;
+}
+
+Colour colourOf(Cofactor cofactor) {
+    switch (cofactor) {
+        case Cofactor::chlorophylls: return palette::chlorophyllB;
+        case Cofactor::carotenoids: return palette::carotenoid;
+        case Cofactor::specialPair: return palette::chlorophyllA;
+        case Cofactor::acceptor: return palette::acceptor;  // Pheophytin; photosystem I's tints its own.
+        case Cofactor::oec: return palette::oec;
+        case Cofactor::ironSulphur: return palette::ironSulphur;
+        default: return palette::quinone;
+    }
+}
+
+/// A pocket in the protein, tinted like the molecule that it binds. It has no hard edge, so it looks right filled too.
+void drawSocket(Canvas& canvas, const Site& site) {
+    const Colour tint = site.tint.value_or(colourOf(site.cofactor));
+    drawAura(canvas, site.outline, 1.6, WHITE.withAlpha(0.8));
+    const auto within = canvas.clippedTo(site.outline);
+    canvas.fill(site.outline, tint.lighter(0.8));
+    drawAura(canvas, site.outline.moved({0.4, 0.7}), 3.2, tint.darker(0.2).withAlpha(0.85));
+}
+
+void drawSites(Canvas& canvas, const std::vector<Site>& sites, const PhotosystemLook& look) {
+    for (const Site& site : sites) {
+        const auto placed = canvas.at(site.position);
+        if (look.highlighted.contains(site.cofactor)) {
+            canvas.fill(site.outline, palette::sun.lighter(0.6));
+            drawHighlight(canvas, site.outline);
+        }
+        if (!look.without.contains(site.cofactor)) {
+            site.draw(canvas);
+        } else if (look.sockets) {
+            drawSocket(canvas, site);
+        }
+    }
+}
+
+/// The dotted way that electrons take from carrier to carrier.
+void drawElectronPath(Canvas& canvas, const Points& carriers) {
+    for (std::size_t i = 1; i < carriers.size(); ++i) {
+        const Vector clearance = (carriers[i] - carriers[i - 1]).scale(14);
+        if (carriers[i].distance(carriers[i - 1]) < 38) continue;
+        canvas.stroke(line(carriers[i - 1] + clearance, carriers[i] - clearance), palette::mutedInk, 1.4, {0.1, 3.2});
+    }
+}
+
+}  // namespace
+
+landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by) {
+    landmarks::PsTwo widened = layout;
+    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
+    std::ranges::for_each(widened.chlorophylls, outwards);
+    std::ranges::for_each(widened.carotenoids, outwards);
+    return widened;
+}
+
+double quinoneRise(double scale) {
+    return (scale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2;
+}
+
+Cofactors allCofactors() {
+    using enum Cofactor;
+    return {chlorophylls, carotenoids, specialPair, acceptor, qA, qB, oec, vitaminK, ironSulphur};
+}
+
+Cofactors allCofactorsBut(Cofactor kept) {
+    Cofactors others = allCofactors();
+    others.erase(kept);
+    return others;
+}
+
 PhotosystemLook highlightAlone(Cofactor cofactor) {
     return {.without = allCofactorsBut(cofactor), .highlighted = {cofactor}, .protein = false};
 }
@@ -334,7 +349,7 @@ namespace {
 /// Photosystem II's quinones as the antenna's chlorophyll a keeps clear of them, at the size that `look` draws them.
 std::array<Clearance, 2> quinoneClearances(const landmarks::PsTwo& layout, const PhotosystemLook& look) {
     const double radius = std::max(QUINONE_RADIUS * look.quinoneScale + 4.5, look.quinoneRings);
-    const Vector raised{0, (look.quinoneScale - 1) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
+    const Vector raised{0, quinoneRise(look.quinoneScale)};
     return {{{layout.qA - raised, radius}, {layout.qB - raised, radius}}};
 }
 
@@ -391,7 +406,7 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
         // Beside the special pair, within the membrane, clear of the electrons that light lifts from it.
-        canvas.text("P680", layout.specialPair + (look.centreNameAside ? c(-35, 5) : c(0, 27)), haloedLettering(11));
+        canvas.text("P680", layout.specialPair + (look.centreNameAside ? c(-32.5, 5) : c(0, 27)), haloedLettering(11));
         canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <span>
 
 #include "art/frame/drawing.h"
 #include "shell/landmarks.h"
@@ -88,6 +87,10 @@ inline const PhotosystemLook SIMULATION_PS_ONE_LARGE{.labels = PhotosystemLabels
                                                      .vitaminKLettered = true,
                                                      .specialPairNamed = true,
                                                      .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE};
+/// How far above its landmark photosystem II's quinone drawn at `scale` stands: an enlarged one grows upwards from its
+/// lower edge, where electrons come to rest on it, and a smaller one shrinks down onto it.
+double quinoneRise(double scale);
+
 /// An overlay that lights up one kind of cofactor.
 PhotosystemLook highlightAlone(Cofactor cofactor);
 
@@ -101,23 +104,6 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks
 Drawing psTwo(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);
 Drawing psOne(const PhotosystemLook& look = {}, const landmarks::PsOne& layout = landmarks::PS_ONE);
 
-/// Most of an antenna's chlorophyll is chlorophyll a: a file of it runs down the inner side of each column of
-/// chlorophyll b, and more fill the notches of the column's outer side that its carotenoids leave free. It belongs to
-/// the protein, so that pictures which leave the accessory pigments out, or lay them on as pieces of their own, still
-/// show it.
-/// Each stands off the round molecules in `keptClear`, and the chlorophyll b drawn at `chlorophyllBScale`, by a little
-/// room.
-struct Clearance {
-    Vector centre;
-    double radius;
-};
-/// The carotenoids are turned by `carotenoidAngles`, in degrees.
-Points antennaChlorophyllsA(const std::array<Vector, 10>& chlorophylls, std::span<const Vector> carotenoids,
-                            std::span<const double> carotenoidAngles, std::span<const Clearance> keptClear = {},
-                            double chlorophyllBScale = 1);
-void drawAntennaChlorophyllA(Canvas& canvas, const std::array<Vector, 10>& chlorophylls,
-                             std::span<const Vector> carotenoids, std::span<const double> carotenoidAngles,
-                             std::span<const Clearance> keptClear = {}, double chlorophyllBScale = 1);
 /// Photosystem II's antenna chlorophyll a as `drawPsTwo` draws them with `look`, standing off its quinones: for
 /// pictures laid over one of photosystem II.
 Points psTwoChlorophyllsA(const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);

@@ -121,7 +121,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {20, ELECTRON, {centre(36, -105), centre(56, -105)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(2, 60), centre(50, 60)}},
-        {29, ELECTRON, {{284.9, 256.9}, {324.5, 256.9}}},
+        {29, ELECTRON, {{284.9, 251.4}, {324.5, 251.4}}},
         {38, ELECTRON, {{272, 48.4}, {272, 85.2}}},
         {39, ELECTRON, {centre(160, -40), centre(160, -28)}},
         {41, ELECTRON, {}},

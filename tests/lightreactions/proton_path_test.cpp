@@ -101,15 +101,21 @@ testing::AssertionResult noProtonRidesTheStalk(Learner& learner, const DisplayOb
     return testing::AssertionSuccess();
 }
 
-/// Watches a proton for a while, and tells whether it was ever seen whole in the stroma just beside F0: past the
-/// stator arm, below the head and no lower than the rotor's middle, at the membrane's stroma face.
+/// The stroma just beside F0, two protons wide: past the stator arm, below the head and no lower than the rotor's
+/// middle, at the membrane's stroma face.
+Box besideF0(const DisplayObject& synthase, const DisplayObject& proton) {
+    const Box box = synthase.contentBounds();
+    return {box.right, headOf(synthase).bottom, box.right + 2 * proton.contentBounds().width(),
+            placeOf(synthase).y + 2};
+}
+
+/// Watches a proton for a while, and tells whether it was ever seen whole in the stroma just beside F0.
 testing::AssertionResult isSeenInTheStromaBesideF0(Learner& learner, const DisplayObject& synthase, const Image& proton,
                                                    double milliseconds) {
     for (double waited = 0; waited < milliseconds; waited += 40) {
-        const Box box = synthase.contentBounds();
-        const double width = proton.contentBounds().width();
-        const Box besideF0{box.right, headOf(synthase).bottom, box.right + 2 * width, placeOf(synthase).y + 2};
-        if (proton.shownAlpha() > 0.9 && besideF0.contains(placeOf(proton))) return testing::AssertionSuccess();
+        if (proton.shownAlpha() > 0.9 && besideF0(synthase, proton).contains(placeOf(proton))) {
+            return testing::AssertionSuccess();
+        }
         learner.wait(40);
     }
     return testing::AssertionFailure() << "the proton is never seen whole in the stroma beside F0; last at "
@@ -266,12 +272,9 @@ TEST(ProtonPath, EveryReadyStepAfterAProtonHasCrossedShowsOneInTheStroma) {
         player->waitUntilReady();
         // As the arrows come back: the last of the other eight is then just settling beside F0.
         learner.wait(t(300));
-        const Box box = lesson.atpaseOne.contentBounds();
-        const double width = lesson.hPlus.contentBounds().width();
-        const Box besideF0{box.right, headOf(lesson.atpaseOne).bottom, box.right + 2 * width,
-                           placeOf(lesson.atpaseOne).y + 2};
+        const Box beside = besideF0(lesson.atpaseOne, lesson.hPlus);
         const bool seen = std::ranges::any_of(lesson.protons, [&](const DisplayObject& proton) {
-            return proton.shownAlpha() > 0.9 && besideF0.contains(placeOf(proton));
+            return proton.shownAlpha() > 0.9 && beside.contains(placeOf(proton));
         });
         EXPECT_TRUE(seen) << step;
     }

@@ -79,19 +79,18 @@ void drawWayToFnr(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {160, 80}, 14);
 }
 
-/// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground ends
-/// just above the number tiles, which the test lays beneath it, but beside them, under photosystem II, it reaches on
-/// down the screen, so that the oxygen-evolving complex and the oxygen made there stand well inside the lumen. The
-/// oxygen is drawn here as well, over the atoms that some questions lay beneath this picture, so that the lumen's
-/// ground does not hide them.
+/// The test adds the mobile carriers. No numbers and no protons: those are what it asks for. The lumen's ground runs
+/// the full width and reaches down to the number tiles, which the test lays beneath this picture and which it must
+/// leave in view: one closed space that holds the oxygen-evolving complex and, beside it, the oxygen made there. The
+/// atoms that some questions lay beneath this picture, below the complex, are covered, since the lumen does not reach
+/// them.
 void drawChainToCount(Canvas& canvas) {
     constexpr double STROMAL_FACE = -30;
     constexpr double LUMEN_FACE = 26;
     constexpr double THIN = 50;
-    // The tiles' row begins at this height, and its first tile at this distance left of the centre.
+    // The tiles' row begins at this height.
     constexpr double TILES_TOP = 80;
-    constexpr double TILES_LEFT = -120;
-    constexpr double LUMEN_FLOOR_BESIDE = TILES_TOP - 2;
+    constexpr double LUMEN_FADE = 8;
     // As thick as photosystem II's core needs: its quinones lie in the stromal row of heads, its special pair and
     // pheophytin within, and its oxygen-evolving complex in the lumen.
     constexpr double PS_TWO_SCALE = 0.4;
@@ -103,32 +102,29 @@ void drawChainToCount(Canvas& canvas) {
     constexpr double FNR_SCALE = 0.28;
     // Its name as large as the regions' names.
     constexpr double FNR_NAME_SIZE = 12 / FNR_SCALE;
-    constexpr double OXYGEN_LEVEL = 84;
+    // Where the questions lay their two oxygen atoms, and how far each reaches.
+    constexpr double ATOMS_LEVEL = 84;
+    constexpr Box ATOMS{-201, ATOMS_LEVEL - 14, -153, ATOMS_LEVEL + 14};
     const Box frame = canvas.frame();
-    {
-        // Left of the tiles the lumen's ground goes on down to the foot of the picture. Its side melts away before the
-        // first tile, so that the tiles stand on white, and its left end as the membrane's does.
-        constexpr double SIDE_FADE = 20;
-        constexpr double FOOT_FADE = 40;
-        const Box deep{frame.left, LUMEN_FACE, TILES_LEFT - 2, frame.bottom - 4};
-        const auto sheet = canvas.layer();
-        canvas.fill(rectangle(deep), Paint::linear({0, deep.bottom - FOOT_FADE}, {0, deep.bottom},
-                                                   {{0, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
-        const double width = deep.width();
-        canvas.keep(
-            Paint::linear({deep.left, 0}, {deep.right, 0},
-                          {{0, CLEAR}, {END_FADE / width, BLACK}, {(width - SIDE_FADE) / width, BLACK}, {1, CLEAR}}));
-    }
+    canvas.fill(rectangle(ATOMS), WHITE);
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = END_FADE,
-                         .lumenDepth = LUMEN_FLOOR_BESIDE - LUMEN_FACE,
-                         .lumenFade = 10,
+                         .lumenDepth = TILES_TOP - LUMEN_FACE,
+                         .lumenFade = LUMEN_FADE,
                          .headRadius = headRadiusFor(THIN)});
-    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on, NAMED); });
+    drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on); });
+    // The lobe that holds the oxygen-evolving complex, below photosystem II's core.
+    const landmarks::PsTwo& layout = landmarks::PS_TWO;
+    const double lobeHalf = (OEC_SIZE.width / 2) + 7;
+    const double lobeLeft = PS_TWO.x + ((layout.oec.x - lobeHalf) * PS_TWO_SCALE);
+    const double lobeRight = PS_TWO.x + ((layout.oec.x + lobeHalf) * PS_TWO_SCALE);
+    const double oecLevel = PS_TWO.y + (layout.oec.y * PS_TWO_SCALE);
+    // Too small here for its name to read within the membrane, it is named in the lumen beside that lobe, in letters
+    // as large as photosystem I's.
+    canvas.text("PSII", {lobeLeft - 4, LUMEN_FACE + 14}, {.size = 11, .align = Align::right});
     // The quinones' hexagons are too small here for names that read, so each is named just above its own, in the
     // stroma, in letters as large as the regions' names and with subscripts that read.
-    for (const auto& [name, quinone] :
-         {std::pair{QA_NAME, landmarks::PS_TWO.qA}, std::pair{QB_NAME, landmarks::PS_TWO.qB}}) {
+    for (const auto& [name, quinone] : {std::pair{QA_NAME, layout.qA}, std::pair{QB_NAME, layout.qB}}) {
         canvas.text(largeSubscripts(name), PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -16), haloedLettering(12));
     }
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
@@ -136,10 +132,15 @@ void drawChainToCount(Canvas& canvas) {
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
     // Resting on the stromal face, beside the proton that one question lays beneath this picture.
     drawAt(canvas, {164, STROMAL_FACE + 1.5 - (84.5 * FNR_SCALE)}, FNR_SCALE, seatedFnr(FNR_NAME_SIZE));
-    const double oecBottom = PS_TWO.y + ((landmarks::PS_TWO.oec.y + OEC_SIZE.height / 2) * PS_TWO_SCALE);
-    drawArrow(canvas, {{-177, oecBottom + 1}, {-177, OXYGEN_LEVEL - 13}}, palette::mutedInk, 1.4);
-    for (const double x : {-187, -167}) drawAt(canvas, {x, OXYGEN_LEVEL}, 1, drawOxygen);
-    canvas.text("O₂", {-147, 66}, {.size = 11});
+    // The oxygen made by the complex leaves it sideways, in the lumen, above the tiles.
+    constexpr double OXYGEN_SCALE = 0.85;
+    const double oxygenLevel = oecLevel + 2;
+    const double firstAtom = lobeRight + 24;
+    drawArrow(canvas, {{lobeRight + 1, oxygenLevel}, {firstAtom - 13, oxygenLevel}}, palette::mutedInk, 1.4);
+    for (const double x : {firstAtom, firstAtom + (20 * OXYGEN_SCALE)}) {
+        drawAt(canvas, {x, oxygenLevel}, OXYGEN_SCALE, drawOxygen);
+    }
+    canvas.text("O₂", {firstAtom + 38, oxygenLevel}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-22, -68});
     drawRegionName(canvas, "Lumen", {-22, 58});
 }

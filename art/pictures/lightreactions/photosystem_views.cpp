@@ -275,15 +275,15 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
 /// docks, so that the small protein stands clear in the lumen under it. Its vitamin K is as large as in the close-up
 /// to which the lesson zooms from it. P700 is named to the lower left of the special pair, between it and the left
 /// antenna, below the acceptor's way to it, in letters large enough to read where the whole chain is shown small.
-/// It stands high and far enough right to keep clear of that antenna and of the electrons plastocyanin brings up.
+/// It stands far enough right for a clear gap to that antenna, and low enough to keep clear of the special pair.
 void drawPsOneInMembrane(Canvas& canvas) {
     landmarks::PsOne layout = landmarks::PS_ONE;
     layout.plastocyaninDock.y = 66;
     PhotosystemLook look = NAMED;
     look.vitaminKScale = 1.6;
     drawPsOne(canvas, look, layout);
-    const Vector name = layout.specialPair + c(-19, 10);
-    drawLeader(canvas, name + c(1, -3), layout.specialPair + c(-11, 3));
+    const Vector name = layout.specialPair + c(-16, 12.5);
+    drawLeader(canvas, name + c(1, -4), layout.specialPair + c(-11, 3));
     canvas.text("P700", name, haloedLettering(17.5, Align::right));
 }
 

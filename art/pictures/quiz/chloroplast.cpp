@@ -13,13 +13,11 @@ namespace {
 void drawLitThylakoidSystem(Canvas& canvas) {
     drawAura(canvas, thylakoidSystemOutline(), 6, CHLOROPLAST_GOLD);
 
-    for (const GranumPlace& place : BACK_GRANA) {
-        drawAt(canvas, place.centre, place.scale, granum({.colour = CHLOROPLAST_GOLD.darker(0.06)}));
-    }
+    drawBackGrana(canvas, CHLOROPLAST_GOLD.darker(0.06));
     for (const Lamellae which : ALL_LAMELLAE) drawLamellae(canvas, which, CHLOROPLAST_GOLD);
     for (const GranumPlace& place : FRONT_GRANA) {
         const auto placed = canvas.transformed(place.transform());
-        drawGranum(canvas, {.colour = CHLOROPLAST_GOLD, .opened = FRONT_GRANUM_LOOK.opened});
+        drawGranum(canvas, LIT_THYLAKOID);
     }
 }
 

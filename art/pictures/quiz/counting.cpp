@@ -33,9 +33,10 @@ void drawTwelveProtons(Canvas& canvas) {
     drawBilayer(canvas, {.box = {-285, foot.top, 285, foot.bottom}, .fade = 20, .lumenDepth = 56});
     drawAt(canvas, SYNTHASE, 1, atpSynthase());
 
+    // Two loose rows, each proton standing clear of its neighbours, the last short of the arrow's start.
     for (int proton = 0; proton < 12; ++proton) {
         const Vector place =
-            c(-196 + 12.6 * proton, proton % 2 == 0 ? 30 : 53) + c(wobble(proton), wobble(proton + 12)) * 1.2;
+            c(-212 + 14 * proton, proton % 2 == 0 ? 27 : 52) + c(wobble(proton), wobble(proton + 12)) * 0.8;
         drawAt(canvas, place, 0.9, drawProton);
     }
     // Under the ring to the stator's side, where protons enter F0.

@@ -40,7 +40,8 @@ constexpr Pair PAIR_IN_B6F = pairAt(-90, 30);
 /// Side by side on plastocyanin's upper corners, clear above its name.
 constexpr Pair PAIR_ON_PC{centre(118, 62.5), centre(82, 62.5)};
 /// Into b6f, each electron and each pumped proton rounds one end of its name, so that neither covers it, and goes
-/// on down through the complex's middle, never along its outer edges.
+/// on down through the complex's middle, never along its outer edges: the first of each pair by the name's right-hand
+/// end, the second by its left.
 constexpr Pair PAST_B6F_NAME{centre(-56, -32), centre(-144, -32)};
 constexpr Pair BESIDE_B6F_NAME{centre(-57, -18), centre(-143, -18)};
 constexpr Pair BELOW_B6F_NAME{centre(-64, -5), centre(-136, -5)};
@@ -199,16 +200,13 @@ void LearnLightReactions::sendAtpOff() {
 // Each electron rounds its end of b6f's name quickly, then hops from haem to haem, resting a moment on each, so
 // that it is seen to pass through the complex's cofactors.
 void LearnLightReactions::sinkPair(double delay) {
-    const auto sink = [&](DisplayObject& electron, Vector from, Vector pastName, Vector besideName, Vector belowName,
-                          Vector upperHaem, Vector lowerHaem, Vector end) {
-        travel(electron, from, {pastName, besideName, belowName, upperHaem}, delay, t(350));
-        travel(electron, upperHaem, {lowerHaem}, delay + t(600), t(200));
-        tween(electron).to(end).after(delay + t(900)).over(t(100));
+    const auto sink = [&](DisplayObject& electron, Vector Pair::*side) {
+        roundB6fName(electron, PAIR_ON_B6F.*side, side, UPPER_HAEMS.*side, delay, t(350));
+        travel(electron, UPPER_HAEMS.*side, {LOWER_HAEMS.*side}, delay + t(600), t(200));
+        tween(electron).to(PAIR_IN_B6F.*side).after(delay + t(900)).over(t(100));
     };
-    sink(electrone, PAIR_ON_B6F.first, PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first,
-         UPPER_HAEMS.first, LOWER_HAEMS.first, PAIR_IN_B6F.first);
-    sink(electroneTwo, PAIR_ON_B6F.second, PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second,
-         UPPER_HAEMS.second, LOWER_HAEMS.second, PAIR_IN_B6F.second);
+    sink(electrone, &Pair::first);
+    sink(electroneTwo, &Pair::second);
 }
 
 void LearnLightReactions::riseToP700(double delay, double duration) {
@@ -218,10 +216,13 @@ void LearnLightReactions::riseToP700(double delay, double duration) {
 }
 
 void LearnLightReactions::pumpPair(Pair lumenRow, double delay, double duration) {
-    travel(hPlusTwo, PROTONS_IN_STROMA.second,
-           {PAST_B6F_NAME.first, BESIDE_B6F_NAME.first, BELOW_B6F_NAME.first, lumenRow.second}, delay, duration);
-    travel(hPlus, PROTONS_IN_STROMA.first,
-           {PAST_B6F_NAME.second, BESIDE_B6F_NAME.second, BELOW_B6F_NAME.second, lumenRow.first}, delay, duration);
+    roundB6fName(hPlusTwo, PROTONS_IN_STROMA.second, &Pair::first, lumenRow.second, delay, duration);
+    roundB6fName(hPlus, PROTONS_IN_STROMA.first, &Pair::second, lumenRow.first, delay, duration);
+}
+
+void LearnLightReactions::roundB6fName(DisplayObject& object, Vector from, Vector Pair::*end, Vector then, double delay,
+                                       double duration) {
+    travel(object, from, {PAST_B6F_NAME.*end, BESIDE_B6F_NAME.*end, BELOW_B6F_NAME.*end, then}, delay, duration);
 }
 
 void LearnLightReactions::showCyclicFlow() {

@@ -20,7 +20,7 @@ constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
 constexpr Vector PQ_SITE = centre(14, -32);
 /// At plastoquinol's lower corners, so that they stay inside the bilayer until it reaches b6f near the lumen face,
 /// leave its electrons a clear way over them into b6f, and stand clear of photosystem II's antenna beside the site.
-constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-16, 9.5), PQ_SITE + c(16, 9.5)};
+constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-13.5, 10.5), PQ_SITE + c(13.5, 10.5)};
 constexpr Vector PQ_AT_B6F = centre(48, -7);
 /// A little further from b6f, so that the zoom onto photosystem I carries it wholly off the narrower screens rather
 /// than leaving a sliver of it at their left edge; a wide screen still shows it whole.
@@ -45,8 +45,9 @@ constexpr Pair PROTONS_PUMPED{centre(103, 60), centre(77, 60)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 /// Held on plastocyanin's two lower corners, as it carries them all the way to photosystem I: low enough for the
-/// row of protons beside it to stand clear of them.
-constexpr Pair PAIR_BESIDE_PC{centre(319, 69), centre(355, 69)};
+/// row of protons beside it to stand clear of them, and high enough to stay clear of the caption panel once the view
+/// zooms in on photosystem I.
+constexpr Pair PAIR_BESIDE_PC{centre(319, 64), centre(355, 64)};
 constexpr Pair PAIR_ON_PC = PAIR_BESIDE_PC + (PC_AT_B6F - PC_AT_PS_ONE);
 
 constexpr Placement WHOLE_CHAIN{.at = {-18, 30}, .scale = 0.72};
@@ -66,6 +67,8 @@ constexpr Placement ON_PS_ONE{.at = centre(-570, -155), .scale = 1.1};
 constexpr double PS_ONE_A_SCALE = 0.7;
 /// Lays the antenna's pigments over photosystem I as the zoom above shows it.
 constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
+/// Ferredoxin on that picture's stromal ridge, which lies as much lower than the plain picture's as the picture does.
+constexpr Vector FERREDOXIN_ON_PS_ONE_A = centre(340, -115);
 constexpr const char* FULL_TENTH_CHLOROPHYLL = "lightreactions/learn/9/ch10.png";
 
 }  // namespace
@@ -208,7 +211,9 @@ void LearnLightReactions::harvestLightInPsOne() {
     pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(PS_ONE_A_SCALE).show();
-    ferredoxin.show();
+    // Photosystem I's picture with its pigments stands a little lower, and so does its stromal ridge: ferredoxin stays
+    // docked on it.
+    ferredoxin.at(FERREDOXIN_ON_PS_ONE_A).show();
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
     antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();

@@ -152,6 +152,10 @@ private:
     void riseToP700(double delay, double duration);
     /// The two waiting protons, from the stroma through b6f to a row in the lumen.
     void pumpPair(Pair lumenRow, double delay, double duration);
+    /// From `from` into b6f round `end` of its name (`&Pair::first`, its right-hand end, or `&Pair::second`, its left),
+    /// and on to `then`.
+    void roundB6fName(DisplayObject& object, Vector from, Vector Pair::*end, Vector then, double delay,
+                      double duration);
 
     // z_scheme.cpp
     void introduceZScheme();

@@ -16,7 +16,8 @@ constexpr Vector RAY_FROM_SUN{-31, -14.7};
 /// begins, down past the place where that lumen melts away, so that the two read as one lumen down to the caption
 /// panel, even where the close-up's side edge melts away on a wide screen.
 constexpr Placement LUMEN_BELOW_ANTENNA{.at = PS_TWO_CLOSE_UP + c(0, 132.75), .scale = 1.68};
-constexpr const char* SMALL_TENTH_CHLOROPHYLL = "photoexcitation/interact/45/PSIIcomponents/ch10.png";
+/// The tenth chlorophyll b drawn as large as the antenna's other nine, as photosystem I's view shows it too.
+constexpr const char* FULL_TENTH_CHLOROPHYLL = "lightreactions/learn/9/ch10.png";
 
 }  // namespace
 
@@ -118,9 +119,8 @@ void LearnLightReactions::showAntenna() {
     // Behind the caption panel, which the close-up above it may stand in front of.
     lumenBelow.at(LUMEN_BELOW_ANTENNA.at).scaled(1, LUMEN_BELOW_ANTENNA.scale).show().toBack();
     base.at(PS_TWO_CLOSE_UP).show();
-    // Photosystem II's close-up draws its tenth chlorophyll b small, to fit the corner of its antenna; photosystem I's
-    // view swaps in a full-sized one.
-    chTen.showPicture(SMALL_TENTH_CHLOROPHYLL);
+    // The antenna's corner has room for its tenth chlorophyll b at the size of the other nine.
+    chTen.showPicture(FULL_TENTH_CHLOROPHYLL);
     showPigments();
     centerActual.at(centre(30, 0)).show();
     showLightOnAntenna();

@@ -37,10 +37,6 @@ constexpr Vector inLumenRow(std::size_t index) {
     return centre(100 - 25 * static_cast<double>(index), 86);
 }
 
-constexpr Vector inStroma(std::size_t index) {
-    return IN_STROMA.at(index);
-}
-
 }  // namespace
 
 void InteractLightReactions::bringAdpAndPhosphate() {
@@ -63,7 +59,7 @@ void InteractLightReactions::passFirstProton() {
     setMovables({{hPlus, PROTON_EXIT}}, [this] {
         atpaseOne.play();
         tween(p).to(PHOSPHATE_WAY[1]).over(t(500));
-        intoStroma(hPlus, inStroma(0), t(1000), t(900));
+        intoStroma(hPlus, IN_STROMA.at(0), t(1000), t(900));
         doStepFadeAfter(AFTER_LAST_TURN);
     });
 }
@@ -92,7 +88,7 @@ void InteractLightReactions::makeTwoMoreAtp() {
     // stay in the stroma where the step before left them.
     for (std::size_t i = 0; i < protons.size(); ++i) {
         const bool leftInLumen = i < 2 * PROTONS_PER_ATP;
-        protons[i].get().at(leftInLumen ? inLumenRow(PROTONS_PER_ATP + i) : inStroma(i - 2 * PROTONS_PER_ATP));
+        protons[i].get().at(leftInLumen ? inLumenRow(PROTONS_PER_ATP + i) : IN_STROMA.at(i - 2 * PROTONS_PER_ATP));
     }
     atpThree.at(FIRST_ATP).show();
     atp.at(centre(102, -50)).toFront();
@@ -134,7 +130,7 @@ void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
     nameSides(centre(-130, -30), centre(205, 76));
     atpaseOne.toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {
-        protons[i].get().at(i < protonsThrough ? inStroma(i) : inLumenRow(i)).scaled(1).show().toFront();
+        protons[i].get().at(i < protonsThrough ? IN_STROMA.at(i) : inLumenRow(i)).scaled(1).show().toFront();
     }
 }
 
@@ -156,7 +152,7 @@ void InteractLightReactions::askForSubstrates(Pair sites, const DragRules& rules
 void InteractLightReactions::askForProton(std::size_t index) {
     setMovables({{protons[index], PROTON_EXIT}}, [this, index] {
         atpaseOne.play();
-        intoStroma(protons[index], inStroma(index), 0, t(1000));
+        intoStroma(protons[index], IN_STROMA.at(index), 0, t(1000));
         tween(p).to(PHOSPHATE_WAY.at(index + 1)).over(t(500));
         index + 1 < PROTONS_PER_ATP ? askForProton(index + 1) : doStepFadeAfter(AFTER_LAST_TURN);
     });
@@ -169,7 +165,7 @@ void InteractLightReactions::runRemainingProtons() {
         Image& phosphate = i < PROTONS_PER_ATP ? p : pTwo;
         tween(protons[i]).to(BELOW_SEAM).after(t(start)).over(t(500));
         tween(protons[i]).to(PROTON_EXIT).after(t(start + 700)).over(t(500));
-        intoStroma(protons[i], inStroma(PROTONS_PER_ATP + i), t(start + 1200), t(500));
+        intoStroma(protons[i], IN_STROMA.at(PROTONS_PER_ATP + i), t(start + 1200), t(500));
         turnRotor(t(start + 900));
         tween(phosphate).to(PHOSPHATE_WAY.at(i % PROTONS_PER_ATP + 1)).after(t(start + 1200));
     }

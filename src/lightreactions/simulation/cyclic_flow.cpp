@@ -32,7 +32,7 @@ void InteractLightReactions::shineForCycle() {
     showSunlitCycle();
 
     askForSun();
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::choose700ForCycle() {
@@ -40,7 +40,7 @@ void InteractLightReactions::choose700ForCycle() {
 
     emerge({bkg2});
     askForRay(rayYellowTwo, {bkg2});
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::harvestCycleChlorophylls() {

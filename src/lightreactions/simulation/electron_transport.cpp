@@ -33,10 +33,16 @@ constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
 void InteractLightReactions::reducePlastoquinone() {
     Group& shrunk = showPlastoquinone(PAIR_ON_QB);
     shrunk.place({.at = PS_TWO_LIFT});
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
 
     tween(shrunk).to(SHRUNK.at).toScale(SHRUNK.scale).over(t(2000));
     emerge({pq, bSixF}, t(2500));
-    askForPair(electrons, PAIR_ON_QUINONE, {.snapDistance = 50});
+    // The free plastoquinone is drawn larger than the bound one, and carries them at full size.
+    Moves moves = movesOf(electrons, PAIR_ON_QUINONE);
+    for (Move& move : moves) {
+        move.activate = [this, &electron = move.object.get()] { tween(electron).toScale(1).over(t(200)); };
+    }
+    setMovables(moves, moveOn(), {.snapDistance = 50});
 }
 
 void InteractLightReactions::loadPlastoquinone() {
@@ -122,6 +128,7 @@ Group& InteractLightReactions::showPlastoquinone(Pair electronPlaces) {
     Group& shrunk = showPsTwoAndB6f();
     shrunk.insert(electrons);
     showElectrons(electronPlaces);
+    scaleAll(electrons, 1);
     pq.at(QUINONE).show().toFront();
     return shrunk;
 }
@@ -129,7 +136,8 @@ Group& InteractLightReactions::showPlastoquinone(Pair electronPlaces) {
 Objects InteractLightReactions::showPlastoquinol(Vector place) {
     pqhTwo.at(place).show().toFront();
     showPair(secondProtons, Pair{c(0, -19), c(0, 19)} + place);
-    showElectrons(Pair{c(-20, 0), c(20, 0)} + place);
+    // Close to its sides, so that the left one clears photosystem II's antenna.
+    showElectrons(Pair{c(-17, 0), c(17, 0)} + place);
     scaleAll(secondProtons + electrons, SHRUNK.scale);
     return Objects{pqhTwo} + secondProtons + electrons;
 }

@@ -8,6 +8,10 @@
 
 namespace zuve::lightreactions {
 
+namespace simulation {
+struct RaysOver;
+}
+
 /// The light-reactions simulation. steps.cpp lists the steps with their captions; each chapter has a file of its own.
 class InteractLightReactions : public InteractSceneBase, public Staging {
 public:
@@ -35,6 +39,7 @@ private:
     void passPairToQb();
     Objects showPsTwo();
     Objects showLitPsTwo();
+    void settleOnQuinone(DisplayObject& electron);
     void raisePsTwo(const Objects& alsoRaised = {});
     void showOxidisedP680();
     Group& showWater(Pair protonPlaces, Vector oxygenPlace);
@@ -117,9 +122,8 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
-    void shiftRays(const std::array<Vector, 3>& by);
-    void shiftRaysOverSunlitPsOne();
-    void shiftRaysOverPsTwo();
+    /// Moves the rays, and their wavelengths, from their places to `over`'s.
+    void shiftRays(const simulation::RaysOver& over);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();
 
@@ -177,8 +181,10 @@ private:
         double depth;
     };
     std::array<LumenGround, 6> lumenGrounds() const;
-    /// Where the band begins under `picture`, in the view's coordinates.
-    double lumenTop(const Image& picture) const;
+    /// Where the band begins under its picture, in the view's coordinates.
+    double lumenTop(const LumenGround& ground) const;
+    /// The band, from `top` in the view's coordinates on down.
+    void layLumenFrom(double top);
     bool lumenLaid_ = false;
 
     /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the

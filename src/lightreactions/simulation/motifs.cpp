@@ -52,25 +52,35 @@ DisplayObject& InteractLightReactions::showMembrane(double belowCentre) {
 void InteractLightReactions::layLumenBelow() {
     lumenLaid_ = true;
     const Image* under = nullptr;
-    for (const auto& ground : lumenGrounds()) {
-        if (ground.picture->isShown() && (!under || lumenTop(*ground.picture) < lumenTop(*under)))
+    double top = 0;
+    for (const LumenGround& ground : lumenGrounds()) {
+        if (!ground.picture->isShown()) continue;
+        const double groundTop = lumenTop(ground);
+        if (!under || groundTop < top) {
             under = ground.picture;
+            top = groundTop;
+        }
     }
     if (!under) {
         lumenBelow.hide();
         return;
     }
-    layLumenUnder(*under);
+    layLumenFrom(top);
     // It leaves with its picture.
     const auto isUnder = [under](const DisplayObject& object) { return &object == under; };
     if (std::ranges::any_of(fadeOut, isUnder)) fadeOut.push_back(lumenBelow);
 }
 
 void InteractLightReactions::layLumenUnder(const Image& picture) {
+    const auto grounds = lumenGrounds();
+    const auto ground = std::ranges::find(grounds, &picture, &LumenGround::picture);
+    layLumenFrom(ground != grounds.end() ? lumenTop(*ground) : picture.y);
+}
+
+void InteractLightReactions::layLumenFrom(double top) {
     lumenLaid_ = true;
     // Tall enough to reach from the highest of them to the foot of a 4:3 screen, and wide enough for any screen.
     constexpr double SCALE = 3;
-    const double top = lumenTop(picture);
     lumenBelow.at({CX - 600, top + (lumenBelow.size().height * SCALE / 2)}).scaled(SCALE).show().toBack();
 }
 
@@ -78,13 +88,8 @@ std::array<InteractLightReactions::LumenGround, 6> InteractLightReactions::lumen
     return {{{&bkg, 100}, {&bkg2, 30}, {&base, 33}, {&membrane, 120}, {&baseFull, 80}, {&synthaseMembrane, 80}}};
 }
 
-double InteractLightReactions::lumenTop(const Image& picture) const {
-    for (const auto& ground : lumenGrounds()) {
-        if (ground.picture == &picture) {
-            return view.toContent().inverse()(picture.toContent()(Vector{0, ground.depth})).y;
-        }
-    }
-    return picture.y;
+double InteractLightReactions::lumenTop(const LumenGround& ground) const {
+    return view.toContent().inverse()(ground.picture->toContent()(Vector{0, ground.depth})).y;
 }
 
 Objects InteractLightReactions::showLight(const std::string& wavelength) {
@@ -112,15 +117,11 @@ Objects InteractLightReactions::placeRays() {
     return rays;
 }
 
-void InteractLightReactions::shiftRays(const simulation::RayShifts& by) {
+void InteractLightReactions::shiftRays(const simulation::RaysOver& over) {
     const Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree};
-    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + by.at(i));
-}
-
-void InteractLightReactions::shiftRaysOverSunlitPsOne() {
-    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
-    wavelengthText.setText(std::string(WAVELENGTHS_OVER_SUNLIT_PS_ONE));
-    wavelengthText.at(WAVELENGTHS_OVER_SUNLIT_PS_ONE_AT);
+    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + over.shifts.at(i));
+    wavelengthText.setText(std::string(over.wavelengths));
+    wavelengthText.at(over.wavelengthsAt);
 }
 
 void InteractLightReactions::askForSun() {
@@ -147,8 +148,8 @@ void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactio
         const Vector pigment = source.position();
         energy.at(pigment).toFront();
         tween(energy).fadeIn().over(t(300));
-        tween(energy).to(pigment).over(t(350)).then([this, reactionCentre] {
-            tween(energy).to(reactionCentre).over(t(150)).then([this] { tween(energy).fadeOut().over(t(300)); });
+        tween(energy).to(pigment).over(t(400)).then([this, reactionCentre] {
+            tween(energy).to(reactionCentre).over(t(100)).then([this] { tween(energy).fadeOut().over(t(300)); });
         });
     });
 }

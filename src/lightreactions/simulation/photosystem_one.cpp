@@ -13,8 +13,10 @@ using namespace simulation;
 constexpr Vector PC_DOCK = centre(16, 55);
 /// On its sides, clear of its name, as in the sunlit view.
 constexpr Pair PAIR_ON_PC = Pair{c(20, -4), c(-20, -4)} + PC_DOCK;
-/// From the reaction centre, on the top of the special pair, above P700's leader.
-constexpr Pair RELEASED{c(-24, -7), c(-6, -7)};
+/// P700, the special pair, in the close-up.
+constexpr Vector P700_IN_CLOSE_UP = centre(24, 19);
+/// On the upper edges of the special pair's two chlorophylls, one each, clear of each other and of P700's leader below.
+constexpr Pair RELEASED{c(-2, -8), c(14, -2)};
 /// Side by side across the chlorophyll's lower half, so that its top, its name and the leader to it stay in sight. Each
 /// comes up on its own side.
 constexpr Pair PAIR_ON_ACCEPTOR{centre(-21, -1), centre(-4, -1)};
@@ -31,7 +33,7 @@ void InteractLightReactions::shineOnPsOne() {
 
     emerge({pc, eOne, eOneA});
     askForSun();
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
     fadeOut = {sun};
 }
 
@@ -39,7 +41,7 @@ void InteractLightReactions::choose700() {
     showSunlitPsOne();
 
     askForRay(rayYellowTwo, {pc, eOne, eOneA});
-    shiftRaysOverSunlitPsOne();
+    shiftRays(RAYS_OVER_SUNLIT_PS_ONE);
 }
 
 void InteractLightReactions::harvestPsOneCarotenoids() {
@@ -60,7 +62,7 @@ void InteractLightReactions::harvestPsOneChlorophylls() {
 
 void InteractLightReactions::exciteP700() {
     showLitPsOne();
-    centerActual.at(centre(24, 19)).scaled(P700_OVER_PS_ONE).show().toFront();
+    centerActual.at(P700_IN_CLOSE_UP).scaled(P700_OVER_PS_ONE).show().toFront();
     showPair(replacementElectrons, PAIR_ON_PC);
     showElectrons(RELEASED + centerActual.position());
     hideAll(electrons);
@@ -72,7 +74,7 @@ void InteractLightReactions::exciteP700() {
 void InteractLightReactions::passPairToAcceptor() {
     showLitPsOne();
     showPair(replacementElectrons, PAIR_ON_PC);
-    showElectrons(RELEASED + centre(24, 21));
+    showElectrons(RELEASED + P700_IN_CLOSE_UP);
 
     askForPair(electrons, PAIR_ON_ACCEPTOR);
 }

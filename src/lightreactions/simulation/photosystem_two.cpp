@@ -1,8 +1,6 @@
 // Light excites photosystem II, which passes two electrons on and replaces them from water.
 
 #include <algorithm>
-#include <string>
-#include <string_view>
 
 #include "lightreactions/simulation/interact_light_reactions.h"
 #include "lightreactions/simulation/places.h"
@@ -14,10 +12,9 @@ using namespace simulation;
 
 /// The rays move down, still under their wavelengths, so that the 680 nm ray ends on photosystem II's left-hand antenna
 /// rather than in the stroma above it.
-constexpr RayShifts RAYS_OVER_PS_TWO{{{5, 16}, {22, 23}, {16, 16}}};
-/// Their wavelengths are spaced as unevenly as the rays, so that each stands over the top of its own ray.
-constexpr std::string_view WAVELENGTHS_OVER_PS_TWO = "680 nm        700 nm   720 nm";
-constexpr Vector WAVELENGTHS_OVER_PS_TWO_AT = centre(50, -144);
+constexpr RaysOver RAYS_OVER_PS_TWO{.shifts = {{{5, 16}, {22, 23}, {16, 16}}},
+                                    .wavelengths = "680 nm        700 nm   720 nm",
+                                    .wavelengthsAt = centre(50, -144)};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;
@@ -67,24 +64,18 @@ void InteractLightReactions::zoomIntoMembrane() {
     fadeOut = {closeup};
 }
 
-void InteractLightReactions::shiftRaysOverPsTwo() {
-    shiftRays(RAYS_OVER_PS_TWO);
-    wavelengthText.setText(std::string(WAVELENGTHS_OVER_PS_TWO));
-    wavelengthText.at(WAVELENGTHS_OVER_PS_TWO_AT);
-}
-
 void InteractLightReactions::shineOnPsTwo() {
     showSunlit(bkg, SUNLIT_PS_TWO_SCALE);
 
     askForSun();
-    shiftRaysOverPsTwo();
+    shiftRays(RAYS_OVER_PS_TWO);
 }
 
 void InteractLightReactions::choose680() {
     showSunlit(bkg, SUNLIT_PS_TWO_SCALE);
 
     askForRay(rayYellowOne, {bkg});
-    shiftRaysOverPsTwo();
+    shiftRays(RAYS_OVER_PS_TWO);
 }
 
 void InteractLightReactions::harvestPsTwoChlorophylls() {
@@ -170,13 +161,16 @@ void InteractLightReactions::passPairToQa() {
     showElectrons(PAIR_ON_PHEOPHYTIN);
     raisePsTwo({water});
 
-    askForPair(electrons, PAIR_ON_QA);
+    Moves moves = movesOf(electrons, PAIR_ON_QA);
+    for (Move& move : moves) move.activate = [this, &electron = move.object.get()] { settleOnQuinone(electron); };
+    setMovables(moves, moveOn());
 }
 
 void InteractLightReactions::passPairToQb() {
     showLitPsTwo();
     Group& water = showSpentWater();
     showElectrons(PAIR_ON_QA);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     raisePsTwo({water});
 
     // A drop anywhere on the quinone lands them.
@@ -205,6 +199,8 @@ Objects InteractLightReactions::showLitPsTwo() {
     const Objects photosystem = showPsTwo();
     const Objects lit = showLight("680 nm");
     light.at(light.position() + LIGHT_INTO_PS_TWO.at).scaled(LIGHT_INTO_PS_TWO.scale);
+    // Full size until they reach the quinones.
+    scaleAll(electrons, 1);
     return photosystem + lit;
 }
 
@@ -212,6 +208,10 @@ void InteractLightReactions::showOxidisedP680() {
     showLitPsTwo();
     showElectrons(PAIR_ON_PHEOPHYTIN);
     plusPlus.at(centre(28, 0)).show().toFront();
+}
+
+void InteractLightReactions::settleOnQuinone(DisplayObject& electron) {
+    tween(electron).toScale(ELECTRON_ON_A_QUINONE).over(t(200));
 }
 
 Group& InteractLightReactions::showWater(Pair protonPlaces, Vector oxygenPlace) {

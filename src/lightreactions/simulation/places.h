@@ -17,11 +17,14 @@ inline constexpr Pair EXCITED_PAIR{centre(28, 0), centre(42, 12)};
 /// shrinks to the size of the P700 beneath it.
 inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 
-/// Far enough apart for neither to hide the other; on a quinone, only just, so that both lie on it.
+/// Far enough apart for neither to hide the other.
 constexpr Pair sideBySide(Vector place, double apart = 18) {
     return Pair{c(-apart / 2, 0), c(apart / 2, 0)} + place;
 }
-inline constexpr double ON_A_QUINONE = 17;
+/// An electron is drawn about as wide as a bound quinone, so on one it is drawn a little smaller: the pair side by side
+/// then lies on the hexagon, below its name, and each stays large enough for a finger to take.
+inline constexpr double ELECTRON_ON_A_QUINONE = 0.8;
+inline constexpr double ON_A_QUINONE = 14;
 
 /// Photosystem I's close-up shows its picture at this scale. Its antenna pigments, from the middle of the picture, lie
 /// closer together than photosystem II's, so that they fit between its membrane's faces.
@@ -54,16 +57,21 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
-/// How far each of the three rays, 680, 700 and 720 nm, moves from its own place.
-using RayShifts = std::array<Vector, 3>;
+/// Where the three rays, 680, 700 and 720 nm, fall over one picture.
+struct RaysOver {
+    /// How far each ray moves from its own place.
+    std::array<Vector, 3> shifts;
+    /// Spaced as unevenly as the rays, so that each stands over the top of its own ray.
+    std::string_view wavelengths;
+    Vector wavelengthsAt;
+};
 /// The rays move down, so that each falls steeply onto the top chlorophyll a of an antenna's outer file: the 700 nm ray
 /// to the right of the iron–sulphur cap and of the core's shoulder beside it, reaching the right-hand antenna without
 /// crossing either, the 680 nm ray onto the left-hand antenna clear of the core, and the 720 nm ray into the membrane
 /// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
-inline constexpr RayShifts RAYS_OVER_SUNLIT_PS_ONE{{{-31, 20}, {12, 20}, {12, 20}}};
-/// Their wavelengths are spaced as unevenly as the rays, so that each stands over the top of its own ray.
-inline constexpr std::string_view WAVELENGTHS_OVER_SUNLIT_PS_ONE = "680 nm             700 nm    720 nm";
-inline constexpr Vector WAVELENGTHS_OVER_SUNLIT_PS_ONE_AT = centre(39, -144);
+inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.shifts = {{{-31, 20}, {12, 20}, {12, 20}}},
+                                                  .wavelengths = "680 nm             700 nm    720 nm",
+                                                  .wavelengthsAt = centre(39, -144)};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
 /// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the

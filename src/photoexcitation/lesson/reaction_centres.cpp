@@ -28,7 +28,9 @@ void ReactionCentres::undoPointOutAcceptor() {
 }
 
 void ReactionCentres::pointOutChain() {
-    fadeOut({singleTwentySeven_});
+    // The acceptor keeps its electron until the chain fades in with it on the last cluster, so that the electron is
+    // never gone from the photosystem.
+    fadeOut({singleTwentySeven_}, 500);
     fadeIn({fTwentySeven_, kTwentySeven_});
     unlock(1000);
 }

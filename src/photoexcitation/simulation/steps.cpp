@@ -62,8 +62,8 @@ const Steps<InteractPhotoexcitation>& InteractPhotoexcitation::steps() {
          "A chloroplast holds many grana. Drag the two loose grana into the two empty dashed outlines, one granum to "
          "each."},
         {&Simulation::joinGrana,
-         "Lamellae are bridges of membrane that join the grana. Drag the short lamella to the upper outline and the "
-         "long one to the lower."},
+         "Stroma lamellae are bridges of thylakoid membrane that join the grana across the stroma, the fluid around "
+         "them. Drag the short lamella to the upper outline and the long one to the lower."},
         {&Simulation::placeInnerMembrane,
          "Two membranes enclose the chloroplast. Drag the inner membrane to the outline with its name."},
         {&Simulation::placeStroma,

@@ -96,8 +96,9 @@ Pictures antennaPictures() {
                 .vitaminKLettered = true,
                 .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
         // Shown at 0.7 and more, where the quinones can bear their names. Photosystem II goes unnamed: its pages
-        // name it in their titles and captions, and lay their own labels where the name would stand.
-        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.quinonesNamed = true})},
+        // name it in their titles and captions, and lay their own labels where the name would stand. Its quinones are
+        // named above them, where the electron that the lesson hands down the chain to Q_B leaves the names clear.
+        {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.quinoneNamesAbove = true, .quinonesNamed = true})},
         {folder + "20/PSI.png", PS_ONE_SIZE, psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},

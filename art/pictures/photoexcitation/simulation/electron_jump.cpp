@@ -109,14 +109,19 @@ Drawing psTwoLarge() {
 }
 
 /// Where the learner drags the electron from P700, and while its antenna is excited, the acceptor bears its name, as
-/// pheophytin does in photosystem II: to its right, between the electron's two ways and clear of both. The
+/// pheophytin does in photosystem II: to its right, between the electron's two ways and clear of both, with a leader
+/// from the name's near side to the molecule, so that it cannot be read as naming vitamin K above it. The
 /// photosystem's own name moves low, out of the acceptor's way.
 Drawing psOneLarge() {
     return [](Canvas& canvas) {
         PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
         look.nameClearOfParts = true;
         psOne(look, simulation::PS_ONE_ANTENNA)(canvas);
-        canvas.text("Primary\nacceptor", landmarks::PS_ONE.acceptor + c(50, -13), haloedLettering(9.5));
+        const Vector acceptor = simulation::PS_ONE_ANTENNA.acceptor;
+        const Vector name = acceptor + c(50, -13);
+        const Lettering lettering = haloedLettering(9.5);
+        drawLeader(canvas, name - c(canvas.textWidth("acceptor", lettering) / 2 + 2, 0), acceptor + c(9, 0));
+        canvas.text("Primary\nacceptor", name, lettering);
     };
 }
 

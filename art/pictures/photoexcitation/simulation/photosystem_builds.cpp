@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
@@ -85,10 +84,11 @@ void drawOpenPsTwo(Canvas& canvas) {
     constexpr double SMALLER_QUINONES = 0.85;
     landmarks::PsTwo sockets = socketsOfPsTwo();
     const auto unscaled = [](Vector place) { return place / simulation::PS_TWO_SCALE; };
-    // A smaller quinone stands on its lower edge; these stay centred under their pieces.
-    const Vector lowered{0, (1 - SMALLER_QUINONES) * QUINONE_RADIUS * std::sqrt(3.0) / 2};
-    sockets.qB = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qB) - lowered;
-    sockets.qA = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qA) - lowered;
+    // A smaller quinone shrinks down onto its lower edge: its landmark makes up for that, so that these stay centred
+    // under their pieces.
+    const Vector madeUp{0, quinoneRise(SMALLER_QUINONES)};
+    sockets.qB = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qB) + madeUp;
+    sockets.qA = unscaled(simulation::PS_TWO_OPEN_CARRIERS.qA) + madeUp;
     sockets.pheophytin = unscaled(simulation::PS_TWO_OPEN_CARRIERS.pheophytin);
     sockets.specialPair = unscaled(simulation::PS_TWO_OPEN_CARRIERS.specialPair);
     drawSocketedPsTwo(canvas, sockets, {Cofactor::chlorophylls, Cofactor::carotenoids}, SMALLER_QUINONES);
