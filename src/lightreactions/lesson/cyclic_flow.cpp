@@ -31,8 +31,8 @@ constexpr Vector PLUS_PLUS_ON_P700 = centre(127, 22);
 constexpr Pair PAIR_ON_P700{centre(120.3, 46.4), centre(100, 22.6)};
 /// From plastocyanin's left corner, the second electron first moves right along its top and then straight up to the
 /// right of P700's name, clear of it, to its chlorophyll above the pair. The first rises straight to its own.
-constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(104, 58);
-constexpr Vector RIGHT_OF_P700_NAME_HIGH = centre(104, 30);
+constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(105.5, 58);
+constexpr Vector RIGHT_OF_P700_NAME_HIGH = centre(105.5, 30);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
