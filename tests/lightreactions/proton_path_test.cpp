@@ -122,6 +122,18 @@ testing::AssertionResult isSeenInTheStromaBesideF0(Learner& learner, const Displ
                                        << placeOf(proton);
 }
 
+/// Where a proton that has crossed rests: in the stroma on the stator's side, past its arm, out of the membrane,
+/// whose stroma face lies where the synthase's part in it begins, and wholly on the narrowest screen. On the stalk's
+/// far side, over the head or off the screen's edge, it would not read as having left F0 beside the stator.
+testing::AssertionResult restsBeyondTheStator(const Box& ball, const DisplayObject& synthase) {
+    const Box box = synthase.contentBounds();
+    const double stromaFace = placeOf(synthase).y + (10.0 / 129.75 * box.height());
+    if (ball.left < box.right - 1) return testing::AssertionFailure() << "not past the stator arm";
+    if (ball.bottom > stromaFace) return testing::AssertionFailure() << "in the membrane";
+    if (ball.top < 0 || ball.right > W) return testing::AssertionFailure() << "off the screen";
+    return testing::AssertionSuccess();
+}
+
 struct Simulation {
     Learner learner{{.screen = SCREEN_3_2}};
     InteractLightReactions& scene = open();
@@ -161,10 +173,8 @@ TEST(ProtonPath, ADraggedProtonCrossesF0BesideTheStatorAndGoesOnIntoTheStroma) {
     EXPECT_GT(placeOf(sim.scene.hPlus).x, stalk + 8);
     EXPECT_GT(placeOf(sim.scene.hPlus).y, headOf(sim.scene.atpaseOne).bottom);
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, 2000));
-    // On into the stroma, where it rests out of the membrane, whose heads lie a little below the rotor's middle, and
-    // clear of the synthase.
-    EXPECT_LE(placeOf(sim.scene.hPlus).y, placeOf(sim.scene.atpaseOne).y);
-    EXPECT_FALSE(sim.scene.hPlus.contentBounds().overlaps(synthase));
+    // On into the stroma, where it rests out of the membrane, past the stator arm.
+    EXPECT_TRUE(restsBeyondTheStator(ballOf(sim.scene.hPlus), sim.scene.atpaseOne));
 
     sim.reach(46);
     for (DisplayObject& proton : Objects{sim.scene.hPlusTwo, sim.scene.hPlusThree, sim.scene.hPlusFour}) {
@@ -181,16 +191,12 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(6000)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(5'800)));
     // All twelve that have crossed, the four of the first ATP and these eight, can be counted, each at rest in the
-    // stroma near the membrane, out of it, in one place on the stalk's far side from the stator, clear of the head and
-    // of the ATP made.
+    // stroma, out of the membrane, in one place past the stator arm, on screen, clear of the head and of the ATP made.
     ASSERT_THAT(sim.learner.imagesOf(PROTON), testing::SizeIs(12));
     EXPECT_TRUE(eachProtonStandsApart(sim.learner));
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
         const Box ball = ballOf(*proton);
-        EXPECT_LE(ball.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
-        EXPECT_LT(ball.right, placeOf(sim.scene.atpaseOne).x - 17) << placeOf(*proton);
-        EXPECT_GT(ball.centre().y, headOf(sim.scene.atpaseOne).top)
-            << placeOf(*proton);  // Not off to the screen's top.
+        EXPECT_TRUE(restsBeyondTheStator(ball, sim.scene.atpaseOne)) << placeOf(*proton);
         EXPECT_FALSE(ball.overlaps(headOf(sim.scene.atpaseOne))) << placeOf(*proton);
         for (const DisplayObject& molecule : Objects{sim.scene.atp, sim.scene.atpTwo, sim.scene.atpThree}) {
             EXPECT_FALSE(ball.overlaps(molecule.contentBounds())) << placeOf(*proton);
@@ -202,13 +208,12 @@ TEST(ProtonPath, ProtonsThatRunByThemselvesKeepOutOfTheHead) {
     EXPECT_TRUE(everyProtonCrossesBesideTheStator(sim.learner, sim.scene.atpaseOne, t(2500)));
     EXPECT_TRUE(noProtonEntersTheHead(sim.learner, sim.scene.atpaseOne, t(2400)));
     sim.learner.wait(t(200));
-    // At rest in the stroma, together, as in the wider view: out of the membrane, whose heads lie a little below the
-    // rotor's middle, on the stalk's far side from the stator, clear of the head, of photosystem I and of the new ATP.
+    // At rest in the stroma, together, as in the wider view: out of the membrane, past the stator arm, on screen,
+    // clear of the head, of photosystem I and of the new ATP.
     EXPECT_TRUE(eachProtonStandsApart(sim.learner));
     for (const Image* proton : sim.learner.imagesOf(PROTON)) {
         const Box ball = ballOf(*proton);
-        EXPECT_LT(ball.centre().y, placeOf(sim.scene.atpaseOne).y) << placeOf(*proton);
-        EXPECT_LT(ball.right, placeOf(sim.scene.atpaseOne).x - 17) << placeOf(*proton);
+        EXPECT_TRUE(restsBeyondTheStator(ball, sim.scene.atpaseOne)) << placeOf(*proton);
         for (const DisplayObject& neighbour : Objects{sim.scene.psOneA, sim.scene.atp}) {
             EXPECT_FALSE(ball.overlaps(neighbour.contentBounds())) << placeOf(*proton);
         }

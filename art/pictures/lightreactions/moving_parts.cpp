@@ -36,15 +36,15 @@ void drawRotorSheet(Canvas& canvas) {
     }
 }
 
-/// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: beyond the stator
-/// arm, so that the stroma to the rotor's left is free for the protons that have crossed, at the height of the head and
-/// of the part in the membrane.
+/// The names of ATP synthase's two parts, to lie over the rotor where the picture behind has none: to the rotor's left,
+/// as in the wider view, so that the stroma beyond the stator arm is free for the protons that have crossed, at the
+/// height of the head and of the part in the membrane.
 void drawSynthaseNames(Canvas& canvas) {
-    canvas.text("F<sub>1</sub>", {41, -45}, {.size = 12, .halo = WHITE});
-    canvas.text("F<sub>0</sub>", {41, 33}, {.size = 12, .halo = WHITE});
-    // The enzyme's own name stands over its head, a little to the right, above the ATP made beside it and the protons
-    // that pass.
-    canvas.text("ATP synthase", {10, -90}, {.size = 10.5});
+    canvas.text("F<sub>1</sub>", {-40, -19}, {.size = 12, .halo = WHITE});
+    canvas.text("F<sub>0</sub>", {-40, 33}, {.size = 12, .halo = WHITE});
+    // The enzyme's own name stands over its head, a little to the left as in the wider view, above the ATP made beside
+    // it.
+    canvas.text("ATP synthase", {-12, -88}, {.size = 10.5});
 }
 
 Pictures rotors() {

@@ -212,19 +212,18 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     // Ferredoxin, with its iron–sulphur cluster, rests on the ridge where it docks.
     drawAt(canvas, fdAt + c(0, -4), 0.3, drawFerredoxin);
 
-    // The lesson names them to the left of the rotor, the name of F1 below the ADP that binds on that side of the head,
-    // or the ATP it becomes. The simulation names them beyond the stator arm, as in its later view of the synthase, so
-    // that the stroma to the rotor's left is free for the protons that have crossed.
+    // Both name them to the left of the rotor, the name of F1 below the ADP that binds on that side of the head, or the
+    // ATP it becomes, so that the stroma beyond the stator arm is free for the protons that have crossed.
     const Lettering lettering{.size = 12, .halo = WHITE};
-    const double namesX = lesson ? -37 : 43;
-    canvas.text("F<sub>1</sub>", SYNTHASE + c(namesX, lesson ? -19 : -30), lettering);
+    const double namesX = lesson ? -37 : -40;
+    canvas.text("F<sub>1</sub>", SYNTHASE + c(namesX, -19), lettering);
     canvas.text("F<sub>0</sub>", SYNTHASE + c(namesX, level), lettering);
     // Its own name stands over its head, clear of both; the lesson shows the stroma's pH there, so it keeps the name
-    // beside it.
+    // beside it. In the simulation it stands a little to the left, clear of the protons that rise beyond the stator.
     if (lesson) {
         canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
     } else {
-        canvas.text("ATP synthase", SYNTHASE + c(0, -75), {.size = 10.5});
+        canvas.text("ATP synthase", SYNTHASE + c(-12, -75), {.size = 10.5});
     }
 }
 

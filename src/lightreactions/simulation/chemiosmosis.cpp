@@ -12,18 +12,16 @@ constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
 constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
 constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
-/// Out of the seam a proton passes under the rotor's turning arrow, along the membrane's stroma face, to where it is
-/// clear of the arrow and of F0, and from there to its rest. It never enters the head, nor rides the stalk.
-constexpr Vector LEFT_OF_ARROW = ROTOR + c(-32, 1);
-/// Where each proton that has crossed comes to rest, so that all twelve can be counted: in one cluster in the stroma
-/// between photosystem I and F0, in two rows on the membrane's stroma face, with two more above the far end, clear of
-/// the ADP and ATP on the head and of the rotor. The first four sit at the cluster's far end; each of the eight that
-/// follow goes to the farthest place still free, so that none settles in the way of the next. The two above pass
-/// behind the first four, which stay in front of them.
+/// Out of the seam a proton leaves F0 on the stator's side, just under the membrane's stroma face, to below its place
+/// of rest, and rises there into the stroma. It never enters the head, nor rides the stalk.
+constexpr double UNDER_STROMA_FACE = 16;
+/// Where each proton that has crossed comes to rest, so that all twelve can be counted: in the stroma just past the
+/// stator arm, in two files that stand on the membrane's stroma face and rise from it, clear of the arm, of the
+/// screen's edge and of each other. They fill from the face up, each rising behind those already at rest.
 constexpr std::array<Vector, 3 * PROTONS_PER_ATP> IN_STROMA{
-    ROTOR + c(-120.5, -23),   ROTOR + c(-113, -2.5),  ROTOR + c(-100, -23),   ROTOR + c(-92.5, -2.5),
-    ROTOR + c(-120.5, -43.5), ROTOR + c(-100, -43.5), ROTOR + c(-79.5, -23),  ROTOR + c(-72, -2.5),
-    ROTOR + c(-59, -23),      ROTOR + c(-38.5, -23),  ROTOR + c(-51.5, -2.5), ROTOR + c(-31, -2.5)};
+    ROTOR + c(37.5, -1),  ROTOR + c(58.5, -1),  ROTOR + c(37.5, -22),  ROTOR + c(58.5, -22),
+    ROTOR + c(37.5, -43), ROTOR + c(58.5, -43), ROTOR + c(37.5, -64),  ROTOR + c(58.5, -64),
+    ROTOR + c(37.5, -85), ROTOR + c(58.5, -85), ROTOR + c(37.5, -106), ROTOR + c(58.5, -106)};
 /// Where the phosphate stands after none, one, and up to four turns of the rotor.
 constexpr std::array<Vector, PROTONS_PER_ATP + 1> PHOSPHATE_WAY{PHOSPHATE_SITE, centre(172, -39), centre(166, -39),
                                                                 centre(160, -39), centre(154, -39)};
@@ -90,6 +88,7 @@ void InteractLightReactions::makeTwoMoreAtp() {
         const bool leftInLumen = i < 2 * PROTONS_PER_ATP;
         protons[i].get().at(leftInLumen ? inLumenRow(PROTONS_PER_ATP + i) : IN_STROMA.at(i - 2 * PROTONS_PER_ATP));
     }
+    for (std::size_t i = 0; i < PROTONS_PER_ATP; ++i) protons[(3 * PROTONS_PER_ATP) - 1 - i].get().toFront();
     atpThree.at(FIRST_ATP).show();
     atp.at(centre(102, -50)).toFront();
     atpTwo.at(atp.position()).toFront();
@@ -115,7 +114,7 @@ void InteractLightReactions::introduceCyclicFlow() {
 
 void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
     const double leg = duration / 3;
-    tween(proton).to(LEFT_OF_ARROW).after(delay).over(leg);
+    tween(proton).to({rest.x, ROTOR.y + UNDER_STROMA_FACE}).after(delay).over(leg);
     tween(proton).to(rest).after(delay + leg).over(duration - leg);
 }
 
@@ -130,14 +129,21 @@ void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
     nameSides(centre(-130, -30), centre(205, 76));
     atpaseOne.toFront();
     for (std::size_t i = 0; i < protons.size(); ++i) {
-        protons[i].get().at(i < protonsThrough ? IN_STROMA.at(i) : inLumenRow(i)).scaled(1).show().toFront();
+        protons[i].get().at(i < protonsThrough ? IN_STROMA.at(i) : inLumenRow(i)).scaled(1).show();
     }
+    stackProtons();
 }
 
 void InteractLightReactions::showSubstrates(std::size_t protonsThrough) {
     showProtonsAtSynthase(protonsThrough);
     showPair({adp, p.scaled(1)}, {ADP_SITE, PHOSPHATE_WAY.at(protonsThrough)});
     view.insert(protons);
+    stackProtons();
+}
+
+// Each in front of those after it, so that one rising to its place passes behind those already at rest.
+void InteractLightReactions::stackProtons() {
+    for (std::size_t i = protons.size(); i-- > 0;) protons[i].get().toFront();
 }
 
 // At its own size the phosphate is too small for a finger to pick up.

@@ -26,8 +26,9 @@ constexpr Pair PAIR_IN_B6F{centre(-217, -36), centre(-188, -32)};
 
 constexpr Pair FIRST_PUMPED{centre(-100, 70), centre(-70, 70)};
 constexpr Pair SECOND_PUMPED = FIRST_PUMPED + c(-60, 0);
-/// With its rotor in the shrunk membrane.
-constexpr Vector SYNTHASE = centre(183, -50);
+/// With its rotor in the shrunk membrane, far enough in from the screen's right edge for the protons that have crossed
+/// to rest in the stroma beyond its stator arm.
+constexpr Vector SYNTHASE = centre(175, -50);
 constexpr Pair LOOSE_SUBSTRATES{centre(-93, -120), centre(66, -140)};
 /// ADP on the left of the head, clear of photosystem I's antenna, and the phosphate on the head's right-hand lobe,
 /// clear of the stator arm.
@@ -38,13 +39,13 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Along the membrane's stroma face under the rotor's turning arrow, to where a proton is clear of it and of F0.
-constexpr Vector LEFT_OF_ARROW = SYNTHASE + c(-26, 0);
-/// Out in the stroma where they left F0, resting in a block of four on the membrane's stroma face between F0 and
-/// photosystem I, below F1's ADP and clear of the stalk, its arrow and the head. The first goes furthest, so that none
-/// passes over one at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(-55.5, -21.5), SYNTHASE + c(-55.5, -4),
-                                               SYNTHASE + c(-38, -21.5), SYNTHASE + c(-38, -4)};
+/// Just under the membrane's stroma face, along which a proton leaves F0 on the stator's side.
+constexpr double UNDER_STROMA_FACE = SYNTHASE.y + 13;
+/// Out in the stroma where they left F0, as in the wider view: a block of four just past the stator arm, standing on
+/// the membrane's stroma face, clear of the arm, of the screen's edge and of each other. They fill from the face up,
+/// each rising behind those already at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(35.5, 1), SYNTHASE + c(52.5, 1), SYNTHASE + c(35.5, -16),
+                                               SYNTHASE + c(52.5, -16)};
 
 }  // namespace
 
@@ -208,6 +209,8 @@ void InteractLightReactions::showClosedCycle() {
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.
     showPair(firstProtons, SECOND_PUMPED);
+    // Each in front of those after it, so that one rising to its place passes behind those already at rest.
+    for (std::size_t i = fourProtons.size(); i-- > 0;) fourProtons[i].get().toFront();
 }
 
 void InteractLightReactions::showSpentCycle() {
@@ -225,7 +228,7 @@ void InteractLightReactions::runCycleProtons() {
         turnRotor(t(1000 + 800 * turn));
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
-        tween(proton).to(LEFT_OF_ARROW).after(t(2100 + 700 * turn)).over(t(250));
+        tween(proton).to({PASSED_PROTONS.at(i).x, UNDER_STROMA_FACE}).after(t(2100 + 700 * turn)).over(t(250));
         tween(proton).to(PASSED_PROTONS.at(i)).after(t(2350 + 700 * turn)).over(t(250));
     }
     bond(atp, p, t(4000));

@@ -108,8 +108,9 @@ private:
     void askForSubstrates(Pair sites, const DragRules& rules);
     void askForProton(std::size_t index);
     void runRemainingProtons();
-    /// From F0's stroma face past the stalk to its rest at the membrane, in `duration` after `delay`.
+    /// From F0's stroma face out past the stator arm and up to its rest in the stroma, in `duration` after `delay`.
     void intoStroma(DisplayObject& proton, Vector rest, double delay, double duration);
+    void stackProtons();
 
     // cyclic_flow.cpp
     void shineForCycle();

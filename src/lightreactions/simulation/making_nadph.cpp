@@ -113,13 +113,14 @@ void InteractLightReactions::releaseOxygen() {
     // reach the menu button.
     setTouchables({oGroup}, [this] {
         constexpr double BESIDE_PS_TWO = -45;
-        constexpr double IN_STROMA = 110;
+        constexpr double IN_STROMA = 104;
+        // It crosses the bilayer quickly and fades only once it is out in the stroma.
         for (DisplayObject& atom : Objects{o, oA}) {
-            tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(400));
-            tween(atom).fadeOut().after(t(700)).over(t(300));
+            tween(atom).toX(atom.position().x + BESIDE_PS_TWO).over(t(300));
+            tween(atom).toY(IN_STROMA).after(t(300)).over(t(300));
         }
-        tween(o).toY(IN_STROMA).after(t(400)).over(t(600));
-        tween(oA).toY(IN_STROMA).after(t(400)).over(t(600)).then(moveOn());
+        tween(o).fadeOut().after(t(700)).over(t(300));
+        tween(oA).fadeOut().after(t(700)).over(t(300)).then(moveOn());
     });
 }
 
