@@ -36,8 +36,9 @@ void drawElectronFlow(Canvas& canvas) {
 }
 
 void drawProtonFlow(Canvas& canvas) {
-    // Through b6f, never through bare lipid.
-    drawArrow(canvas, {{-90, -62}, {-87, 0}, {-90, 62}}, palette::proton, 1.8);
+    // Through b6f's body, never through bare lipid: it enters at the top of the complex, left of its name, and passes
+    // beside its haems.
+    drawArrow(canvas, {{-90, -62}, {-84, -22}, {-84.5, 28}, {-89, 62}}, palette::proton, 1.8);
     drawArrow(canvas, {{190, 72}, {220, 60}, {229, 32}}, palette::proton, 1.8);
     drawArrow(canvas, {{246, -14}, {262, -32}, {268, -50}}, palette::proton, 1.8);
     for (const Vector place : {c(-91, -73), c(-91, 74), c(-70, 88), c(-46, 76), c(142, 82), c(177, 74), c(269, -62)}) {
@@ -85,8 +86,8 @@ void drawChain(Canvas& canvas) {
     canvas.text("PSII", {PS_TWO.x - 5, STROMAL_FACE - 16}, {.size = 13});
     canvas.text("PSI", {PS_ONE.x + 14, 60}, {.size = 13});
     // Over b6f's top, in letters as large as can stand between the proton's path and the electrons' arrow.
-    const Vector b6fName = B6F + c(7, -21);
-    canvas.fill(pill(Box::around(b6fName + c(0, 0.6), {46, 14})), WHITE.withAlpha(0.85));
+    const Vector b6fName = B6F + c(10, -21);
+    canvas.fill(pill(Box::around(b6fName + c(0, 0.6), {43, 14})), WHITE.withAlpha(0.85));
     canvas.text("Cyt b<sub>6</sub>f", b6fName, {.size = 10.5});
     canvas.text("ATP\nsynthase", {SYNTHASE.x - 56, 42}, {.size = 11});
     drawRegionName(canvas, "Stroma", {-56, -96});

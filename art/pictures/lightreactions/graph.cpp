@@ -22,9 +22,11 @@ struct Term {
     void (*draw)(Canvas&);
     double scale;
     Vector spacing;
+    /// Three drawn as a pyramid, one above the middle of two, `spacing` apart across and down.
+    bool pyramid = false;
 };
 
-constexpr std::array<Term, 4> REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 1.05, {54, 0}},
+constexpr std::array<Term, 4> REACTANTS{{{2, "2 H<sub>2</sub>O", "water", drawWater, 0.95, {54, 0}},
                                          {2, "2 NADP<sup>+</sup>", "electron carrier", drawNadp, 0.9, {0, 26}},
                                          {3, "3 ADP", "spent carrier", drawAdp, 0.72, {0, 22}},
                                          {3, "3 P<sub>i</sub>", "phosphate", drawPhosphate, 2.1, {25, 0}}}};
@@ -33,7 +35,7 @@ constexpr std::array<Term, 5> PRODUCTS{{{1, "O<sub>2</sub>", "oxygen", drawDioxy
                                         {2, "2 NADPH", "reduced carrier", drawNadph, 0.8, {0, 24}},
                                         {2, "2 H<sup>+</sup>", "protons", drawProton, 1.05, {27, 0}},
                                         {3, "3 ATP", "energy carrier", drawAtp, 0.72, {0, 22}},
-                                        {3, "3 H<sub>2</sub>O", "water", drawWater, 0.62, {0, 22.5}}}};
+                                        {3, "3 H<sub>2</sub>O", "water", drawWater, 0.95, {50, 35}, true}}};
 
 /// The terms share one width of panel, whatever their number.
 void drawSide(Canvas& canvas, std::span<const Term> terms, double y, Colour ground) {
@@ -44,7 +46,12 @@ void drawSide(Canvas& canvas, std::span<const Term> terms, double y, Colour grou
     double x = (column - WIDTH) / 2;
     for (const Term& term : terms) {
         for (int i = 0; i < term.count; ++i) {
-            drawAt(canvas, c(x, y - 17) + term.spacing * (i - (term.count - 1) / 2.0), term.scale, term.draw);
+            // The pyramid's top one first, then the two below it, left and right.
+            const Vector offset = term.pyramid
+                                      ? (i == 0 ? c(0, -term.spacing.y / 2)
+                                                : c(term.spacing.x * (i == 1 ? -0.5 : 0.5), term.spacing.y / 2))
+                                      : term.spacing * (i - (term.count - 1) / 2.0);
+            drawAt(canvas, c(x, y - 17) + offset, term.scale, term.draw);
         }
         canvas.text(term.formula, {x, y + 27}, {.size = size});
         canvas.text(term.name, {x, y + 45}, noteLettering(11));

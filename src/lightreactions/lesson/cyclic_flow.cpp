@@ -22,17 +22,17 @@ constexpr Pair pairAt(double right, double down) {
     return {centre(right, down), centre(right - 20, down)};
 }
 
-constexpr Vector PLUS_PLUS_ON_P700 = centre(100, 30);
+/// Above and to the right of the special pair, clear of both its chlorophylls, of P700's name and of the electrons'
+/// way up from plastocyanin.
+constexpr Vector PLUS_PLUS_ON_P700 = centre(127, 22);
 
-/// On the special pair's two chlorophylls, one on each, on their outer sides so that the two stand apart, and the left
-/// one above P700's name, clear of it.
-constexpr Pair PAIR_ON_P700{centre(117, 39), centre(99, 28)};
-/// From plastocyanin's left corner, the second electron first moves right along its top and then straight up beside
-/// the end of P700's name, clear of it, before it steps onto its chlorophyll above the name. The first leans right
-/// as it rises, to make room for it.
-constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(102, 60);
-constexpr Vector RIGHT_OF_P700_NAME_HIGH = centre(102, 37);
-constexpr Vector BESIDE_RISING_ELECTRON = centre(121, 50);
+/// One on each of the special pair's two chlorophylls, on its outer edge, so that each leaves its chlorophyll in sight:
+/// the upper one above the left chlorophyll, the lower one below and to the right of the right chlorophyll.
+constexpr Pair PAIR_ON_P700{centre(120.3, 46.4), centre(100, 22.6)};
+/// From plastocyanin's left corner, the second electron first moves right along its top and then straight up to the
+/// right of P700's name, clear of it, to its chlorophyll above the pair. The first rises straight to its own.
+constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(105.5, 58);
+constexpr Vector RIGHT_OF_P700_NAME_HIGH = centre(105.5, 30);
 constexpr Pair PAIR_ON_FERREDOXIN = pairAt(100, -94);  ///< Clear of its name.
 /// Within b6f's stromal face, above its name: ferredoxin hands them to the complex, not to the stroma.
 constexpr Pair PAIR_ON_B6F = pairAt(-90, -47);
@@ -210,7 +210,7 @@ void LearnLightReactions::sinkPair(double delay) {
 }
 
 void LearnLightReactions::riseToP700(double delay, double duration) {
-    travel(electrone, PAIR_ON_PC.first, {BESIDE_RISING_ELECTRON, PAIR_ON_P700.first}, delay, duration);
+    travel(electrone, PAIR_ON_PC.first, {PAIR_ON_P700.first}, delay, duration);
     travel(electroneTwo, PAIR_ON_PC.second, {RIGHT_OF_P700_NAME_LOW, RIGHT_OF_P700_NAME_HIGH, PAIR_ON_P700.second},
            delay, duration);
 }

@@ -25,6 +25,10 @@ private:
     void doStep() override;
     void undoStep() override;
 
+    /// Where the caption and its panel stand for a caption of up to three lines.
+    double captionY_ = 0;
+    double panelY_ = 0;
+
     // light_harvesting.cpp
     void zoomIntoMembrane();
     void growPhotosystemTwo();
