@@ -127,7 +127,7 @@ public:
     Image& atpaseFour = into_.addImage("lightreactions/learn/23-26/atpase4.png", {56.25, 129.75});
     Image& atpTwo = into_.addImage("lightreactions/learn/23-26/ATP.png", {80.4, 31.05});
     Image& atpThree = into_.addImage("lightreactions/learn/23-26/ATP.png", {80.4, 31.05});
-    Image& baseFull = into_.addImage("lightreactions/learn/23-26/basenew.png", {650, 272});
+    Image& baseFull = into_.addImage("lightreactions/learn/23-26/basenew.png", {650, 232});
     Image& p = into_.addImage("lightreactions/learn/23-26/P.png", {10.5, 10.5});
     Image& pTwo = into_.addImage("lightreactions/learn/23-26/P.png", {10.5, 10.5});
 

@@ -21,8 +21,6 @@ namespace {
 constexpr Size STRIP_SIZE{570, 232};
 /// Wide enough to reach both edges of a 16:9 screen while the lesson's chemiosmosis view stands off centre.
 constexpr Size WIDE_STRIP_SIZE{650, 232};
-/// As wide, and deep enough for the lumen's blue to reach below the top of the caption panel on every screen.
-constexpr Size DEEP_STRIP_SIZE{650, 272};
 constexpr double END_FADE = 20;
 /// The lowest edge of photosystem I's lumen face, where plastocyanin meets it, in the photosystem's own units.
 constexpr double PS_ONE_FOOT = landmarks::PS_ONE.plastocyaninDock.y + 5;
@@ -157,12 +155,9 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     const double level = foot.centre().y;
     const Box frame = canvas.frame();
-    // The lesson's lumen runs on under the caption panel and melts away only below its top.
-    drawBilayer(canvas,
-                {.box = {frame.left, foot.top, frame.right, foot.bottom},
-                 .fade = 12,
-                 .lumenDepth = frame.bottom - foot.bottom,
-                 .lumenFade = strip == SynthaseStrip::lesson && frame.height() > WIDE_STRIP_SIZE.height ? 6.0 : 16.0});
+    drawBilayer(canvas, {.box = {frame.left, foot.top, frame.right, foot.bottom},
+                         .fade = 12,
+                         .lumenDepth = frame.bottom - foot.bottom});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
     // Shown small, each complex and carrier bears its name in letters larger than its own picture's, so that they can
@@ -239,7 +234,7 @@ Pictures panoramaPictures() {
         {folder + "14/membrane.png", {1085, 400}, drawBareMembrane, 1.2},
         {folder + "21/21source.png", {1031.5, 360}, drawWayToFnr},
         {folder + "22/22source.png", FULL_SCREEN, drawChainToCount},
-        {folder + "23-26/basenew.png", DEEP_STRIP_SIZE, synthaseMembrane(SynthaseStrip::lesson), 1.2},
+        {folder + "23-26/basenew.png", WIDE_STRIP_SIZE, synthaseMembrane(SynthaseStrip::lesson), 1.2},
         {folder + "32/base.png", STRIP_SIZE, synthaseMembrane(SynthaseStrip::lesson), 0.5},
         {LIGHT_REACTIONS_SIMULATION + "43/synthaseMembrane.png", WIDE_STRIP_SIZE,
          synthaseMembrane(SynthaseStrip::simulation), 1.2},
