@@ -90,7 +90,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "energy too."},
         {&Simulation::exciteP700,
          "Energy has hopped from pigment to pigment to P700, the dark green pair. Tap it to excite two of its "
-         "electrons, one per photon. Below it wait two that plastocyanin brought from cytochrome b₆f."},
+         "electrons, one per photon. The two below it came on plastocyanin from cytochrome b₆f."},
         {&Simulation::passPairToAcceptor,
          "Drag each excited electron from P700 up and left to PSI’s primary acceptor, a chlorophyll a. It, vitamin K "
          "and the Fe–S clusters each hold one electron at a time, so two passes are shown as one."},
@@ -124,11 +124,12 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
         {&Simulation::releaseNadph,
          "Tap FNR again to release the NADPH into the stroma, where the Calvin cycle will use it."},
         {&Simulation::countSecondPass,
-         "One O₂ molecule takes two water molecules, so the whole chain runs again. That adds six more "
-         "protons to the lumen, a second NADPH and a second oxygen atom. Tap the right arrow to go on."},
+         "One O₂ molecule takes two water molecules, so the chain runs again: six more protons in the lumen, a second "
+         "NADPH and a second oxygen atom, held by the OEC. Tap the right arrow to go on."},
         {&Simulation::releaseOxygen,
-         "The two oxygen atoms beneath PSII have joined to form O₂, a by-product. Tap it to let it diffuse out of the "
-         "leaf."},
+         "The two oxygen atoms that the OEC held have joined to form O₂, a by-product, which it releases. Tap it to "
+         "let "
+         "it diffuse out of the leaf."},
         {&Simulation::sendNadphOff,
          "Tap each of the two NADPH molecules to send it to the Calvin cycle, the light-independent stage of "
          "photosynthesis."},
