@@ -406,7 +406,12 @@ void drawPsTwo(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsT
         // Outside the complex, where the water that it splits does not cover the name.
         canvas.text("OEC", layout.oec - c(OEC_SIZE.width / 2 + 3, 0), haloedLettering(11, Align::right));
         // Beside the special pair, within the membrane, clear of the electrons that light lifts from it.
-        canvas.text("P680", layout.specialPair + (look.centreNameAside ? c(-32.5, 5) : c(0, 27)), haloedLettering(11));
+        // Set aside, it stands in the narrow room between the antenna and the pair, in slightly smaller letters.
+        if (look.centreNameAside) {
+            canvas.text("P680", layout.specialPair + c(-32.5, 5) + look.centreNameShift, haloedLettering(10));
+        } else {
+            canvas.text("P680", layout.specialPair + c(0, 27), haloedLettering(11));
+        }
         canvas.text("Pheophytin", layout.pheophytinName, haloedLettering(9.5));
     }
 }

@@ -32,7 +32,7 @@ struct PhotosystemLook {
     Cofactors highlighted{};
     PhotosystemLabels labels = PhotosystemLabels::none;
     bool quinoneNamesAbove = false;  ///< For pictures in which electrons come to rest on them.
-    bool centreNameAside = false;    ///< P680 to the lower right, clear of the electrons that light lifts from it.
+    bool centreNameAside = false;    ///< P680 to the pair's left, clear of the electrons that light lifts from it.
     bool protein = true;             ///< Without it only the cofactors are drawn, in their places: an overlay.
     double nameSize = 25;            ///< Of the name, for a picture that is shown smaller than 0.33.
     /// With the name alone, the quinones bear theirs too: for a picture shown at 0.7 or more.
@@ -63,6 +63,9 @@ struct PhotosystemLook {
     double quinoneScale = 1;
     /// Of the letters on photosystem II's quinones: larger, to fill the hexagon, in a picture shown small.
     double quinoneNameSize = 12;
+    /// Moves "P680", set aside, into the middle of the room between the antenna and a special pair that a close-up
+    /// draws higher or lower.
+    Vector centreNameShift{};
     /// Where rings are laid over photosystem II's quinones, the rings' radius, which the antenna keeps clear of.
     double quinoneRings = 0;
     /// How far below photosystem II's oxygen-evolving complex the lobe that holds it reaches: less in a picture shown

@@ -253,8 +253,14 @@ void drawLumenBelow(Canvas& canvas) {
                       {{0, palette::deepLumen}, {held, palette::deepLumen}, {1, palette::deepLumen.withAlpha(0)}}));
 }
 
+/// The special pair stands lower in the antenna close-up than in the close-ups that follow it. "P680" stands in the
+/// middle of the room left of the pair, between the antenna's edge and the pair, or the electrons that light lifts on
+/// it; no lower, where the electrons from water rise past it to the pair.
+constexpr Vector P680_NAME_BESIDE_LOW_PAIR{3, 0};
+constexpr Vector P680_NAME_BESIDE_HIGH_PAIR{-2.4, 0};
+
 /// `anchor` is the share of the picture's width at which the scenes hold it.
-Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofactors& without = {},
+Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, Vector p680NameShift, const Cofactors& without = {},
                      LumenGround lumen = {}) {
     return [=](Canvas& canvas) {
         const double origin = canvas.frame().width() * (anchor - 0.5);
@@ -266,7 +272,8 @@ Drawing psTwoCloseUp(double anchor, const landmarks::PsTwo& layout, const Cofact
                psTwo({.without = without,
                       .labels = PhotosystemLabels::parts,
                       .quinoneNamesAbove = true,
-                      .centreNameAside = true},
+                      .centreNameAside = true,
+                      .centreNameShift = p680NameShift},
                      layout));
     };
 }
@@ -319,15 +326,16 @@ Pictures photosystemPictures() {
         // shrunk.
         {folder + "9/base.png",
          {1110, 2 * PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.27, pheophytinNamedAside(), {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
+         psTwoCloseUp(0.27, pheophytinNamedAside(), P680_NAME_BESIDE_LOW_PAIR,
+                      {Cofactor::chlorophylls, Cofactor::specialPair}, PS_TWO_LUMEN)},
         {folder + "9/lumen.png", LUMEN_BELOW_SIZE, drawLumenBelow},
         {folder + "10/base.png",
          {569.25, 2 * DEEP_PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.5, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
+         psTwoCloseUp(0.5, completeCloseUp(), P680_NAME_BESIDE_HIGH_PAIR, {}, DEEP_PS_TWO_LUMEN)},
         // Held a quarter of the way across, it is wide enough for its left edge to lie beyond a wide screen's.
         {folder + "11/base.png",
          {1140, 2 * DEEP_PS_TWO_LUMEN.floor},
-         psTwoCloseUp(0.25, completeCloseUp(), {}, DEEP_PS_TWO_LUMEN)},
+         psTwoCloseUp(0.25, completeCloseUp(), P680_NAME_BESIDE_HIGH_PAIR, {}, DEEP_PS_TWO_LUMEN)},
         {folder + "11/highlight.png", {105.25, 52}, drawOecHighlight},
         {folder + "14/PS2.png", PS_TWO_SIZE, psTwo(oecCloseHeld(), oecRaised())},
         {folder + "15/PSI.png", PS_ONE_SIZE, drawPsOneInMembrane},
