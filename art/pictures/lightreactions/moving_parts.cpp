@@ -2,6 +2,7 @@
 #include "art/kit/carriers.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/particles.h"
+#include "art/kit/shapes.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
 #include "lightreactions/atpase_sprite.h"
@@ -57,6 +58,17 @@ Pictures rotors() {
     return table;
 }
 
+/// Plastoquinol as the lesson carries it, with its two electrons on its top and its two protons on its lower corners:
+/// its name stands a little higher and narrower in the hexagon than on other quinones, so that the protons leave the
+/// subscript whole.
+void drawLoadedPlastoquinol(Canvas& canvas) {
+    const Colour colour = palette::quinone.darker(0.35);
+    drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
+    Lettering lettering{.size = 12, .colour = inkOn(colour)};
+    lettering.size *= std::min(1.0, 20 / canvas.textWidth("PQH₂", lettering));
+    canvas.text("PQH₂", {0, -2.4}, lettering);
+}
+
 }  // namespace
 
 Pictures movingPartPictures() {
@@ -72,7 +84,7 @@ Pictures movingPartPictures() {
         {folder + "11/O.png", {25.5, 25.5}, drawOxygen},
         {folder + "14/b6f.png", B6F_SIZE, drawCompactB6f, 0.75},
         {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
-        {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawPlastoquinol},
+        {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawLoadedPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
         {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(33), 0.6},
         {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnrNamedBelow, 0.5},
