@@ -69,6 +69,13 @@ void drawLoadedPlastoquinol(Canvas& canvas) {
     canvas.text("PQH₂", {0, -2.4}, lettering);
 }
 
+/// Plastocyanin as the lesson shows it, small, between the two electrons on its sides: its name as large as the room
+/// between them allows.
+void drawPlastocyaninNamedLarge(Canvas& canvas) {
+    drawUnnamedPlastocyanin(canvas);
+    canvas.text("Pc", {0, 2}, {.size = 29});
+}
+
 }  // namespace
 
 Pictures movingPartPictures() {
@@ -85,7 +92,7 @@ Pictures movingPartPictures() {
         {folder + "14/b6f.png", B6F_SIZE, drawCompactB6f, 0.75},
         {folder + "14/pq.png", PLASTOQUINONE_SIZE, drawPlastoquinone},
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawLoadedPlastoquinol},
-        {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyanin},
+        {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyaninNamedLarge},
         {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(33), 0.6},
         {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnrNamedBelow, 0.5},
         {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
