@@ -282,7 +282,7 @@ TEST_F(LightReactionsLesson, NothingHidesWhatACaptionIsAbout) {
 }
 
 TEST_F(LightReactionsLesson, CyclicFlowEndsWithThePairOnP700) {
-    const std::vector<testing::Matcher<Vector>> onP700{isNear(centre(120.3, 46.4)), isNear(centre(100, 22.6))};
+    const std::vector<testing::Matcher<Vector>> onP700{isNear(centre(123.5, 47.5)), isNear(centre(100, 22.6))};
     // Each turn of the cycle, just before the pair and the charge fade.
     for (const auto& [step, beforeFade] : {std::pair{72, t(650)}, std::pair{73, t(8950)}}) {
         player->playTo(step);

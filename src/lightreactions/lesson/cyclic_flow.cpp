@@ -27,8 +27,9 @@ constexpr Pair pairAt(double right, double down) {
 constexpr Vector PLUS_PLUS_ON_P700 = centre(127, 22);
 
 /// One on each of the special pair's two chlorophylls, on its outer edge, so that each leaves its chlorophyll in sight:
-/// the upper one above the left chlorophyll, the lower one below and to the right of the right chlorophyll.
-constexpr Pair PAIR_ON_P700{centre(120.3, 46.4), centre(100, 22.6)};
+/// the upper one above the left chlorophyll, the lower one below and to the right of the right chlorophyll, far enough
+/// out that it leaves that chlorophyll in sight as it arrives.
+constexpr Pair PAIR_ON_P700{centre(123.5, 47.5), centre(100, 22.6)};
 /// From plastocyanin's left corner, the second electron first moves right along its top and then straight up to the
 /// right of P700's name, clear of it, to its chlorophyll above the pair. The first rises straight to its own.
 constexpr Vector RIGHT_OF_P700_NAME_LOW = centre(105.5, 58);
