@@ -187,8 +187,6 @@ private:
     /// The band, from `top` in the view's coordinates on down.
     void layLumenFrom(double top);
     bool lumenLaid_ = false;
-    /// The one energy burst's motion, which a burst from the next pigment tapped takes over.
-    Scope burst_{&oneShots};
 
     /// The membrane that ATP synthase stands in, with the names of F1 and F0 on the side of the rotor where the
     /// later view of the synthase has them.

@@ -143,17 +143,13 @@ void InteractLightReactions::askForRay(Image& chosen, const Objects& fadingWithR
 void InteractLightReactions::askForEnergy(const Objects& sources, Vector reactionCentre) {
     setTouchables(sources, moveOn(), [this, reactionCentre](DisplayObject& source) {
         source.isHitTestable = false;
-        // It lights up on the pigment tapped before it hops inwards, and reaches the reaction centre as soon. A tap
-        // while an earlier burst is still on its way takes the picture over, so that it shows the newest burst alone
-        // rather than a blend of both, which would rest on neither pigment.
+        // It lights up on the pigment tapped before it hops inwards, and reaches the reaction centre as soon. Held
+        // there by a motion of its own, it stays on that pigment even while an earlier burst is still on its way.
         const Vector pigment = source.position();
-        burst_.cancel();
         energy.at(pigment).toFront();
-        burst_.tween(energy).fadeIn().over(t(300));
-        burst_.tween(energy).to(pigment).over(t(400)).then([this, reactionCentre] {
-            burst_.tween(energy).to(reactionCentre).over(t(100)).then([this] {
-                burst_.tween(energy).fadeOut().over(t(300));
-            });
+        tween(energy).fadeIn().over(t(300));
+        tween(energy).to(pigment).over(t(400)).then([this, reactionCentre] {
+            tween(energy).to(reactionCentre).over(t(100)).then([this] { tween(energy).fadeOut().over(t(300)); });
         });
     });
 }
