@@ -98,9 +98,12 @@ void drawSeatedFnr(Canvas& canvas) {
     drawFnrDomains(canvas, SEATED_FNR_BOTTOM);
 }
 
-void drawSeatedFnrNamedBelow(Canvas& canvas) {
+// The name stands on the lower domain beside the flavin, where the electrons that reach the flavin from above pass
+// clear of it; below the foot it would lie on the membrane, as if FNR stood in it.
+void drawSeatedFnrNamedBesideFlavin(Canvas& canvas) {
+    constexpr double NAME_SIZE = 21;
     drawFnrBody(canvas, SEATED_FNR_BOTTOM);
-    canvas.text("FNR", {0, SEATED_FNR_BOTTOM + 19}, {.size = FNR_NAME_SIZE, .halo = WHITE});
+    canvas.text("FNR", {-53, SEATED_FNR_BOTTOM - 40}, {.size = NAME_SIZE, .halo = WHITE});
 }
 
 Drawing seatedFnr(double nameSize) {

@@ -21,9 +21,9 @@ Drawing fnr(double nameSize);
 void drawSeatedFnr(Canvas& canvas);
 /// The same, named in letters of the given size.
 Drawing seatedFnr(double nameSize);
-/// The seated shape named just below its foot, over the membrane it sits on, so that electrons passing down into its
-/// lower domain leave the name clear.
-void drawSeatedFnrNamedBelow(Canvas& canvas);
+/// The seated shape named on its lower domain beside the flavin, so that electrons passing down into the flavin leave
+/// the name clear.
+void drawSeatedFnrNamedBesideFlavin(Canvas& canvas);
 void drawFerredoxin(Canvas& canvas);
 /// The same, named in larger letters, for a picture that is mostly shown small.
 Drawing ferredoxin(double nameSize);

@@ -102,7 +102,9 @@ void drawElectromagneticSpectrum(Canvas& canvas, const Box& strip, double visibl
 
     const Box visible{visibleLeft, strip.top, visibleRight, strip.bottom};
     canvas.fill(rectangle(visible), spectrumPaint({visible}));
-    canvas.stroke(rectangle(visible), palette::ink, 1);
+    // Thin and just outside the band, so that its narrow violet end is not lost under the outline.
+    constexpr double OUTLINE = 0.6;
+    canvas.stroke(rectangle(visible.grown(OUTLINE / 2)), palette::ink, OUTLINE);
     canvas.stroke(sineWave({strip.left, strip.top - 22}, {strip.right, strip.top - 22}, 5, 3, 90), palette::mutedInk,
                   0.8);
 }

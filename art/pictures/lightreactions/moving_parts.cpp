@@ -94,7 +94,7 @@ Pictures movingPartPictures() {
         {folder + "14/pqh2.png", PLASTOQUINONE_SIZE, drawLoadedPlastoquinol},
         {folder + "15/PC.png", PLASTOCYANIN_SIZE, drawPlastocyaninNamedLarge},
         {folder + "21/ferredoxin.png", FERREDOXIN_SIZE, ferredoxin(33), 0.6},
-        {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnrNamedBelow, 0.5},
+        {folder + "21/FNR.png", FNR_SIZE, drawSeatedFnrNamedBesideFlavin, 0.5},
         {folder + "21/nadp.png", COENZYME_SIZE, drawNadp},
         {folder + "21/nadph.png", COENZYME_SIZE, drawNadph},
         {folder + "23-26/adp.png", {65.55, 31.05}, drawAdp, SYNTHASE_ZOOM},

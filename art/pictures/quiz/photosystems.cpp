@@ -60,9 +60,16 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     });
 
     const Vector p680 = PS_TWO + (landmarks::PS_TWO.specialPair + c(-16, 10)) * PS_TWO_SCALE;
-    const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(22, -4)) * PS_ONE_SCALE;
     drawLeader(canvas, inPicture(slots::P680), p680);
-    drawLeader(canvas, inPicture(slots::P700), p700);
+    // Photosystem I's right antenna stands between its special pair and the name's box, so the leader goes round it:
+    // down from the box through the bare membrane into the lumen, then under the antenna to the pair.
+    const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(20, 8)) * PS_ONE_SCALE;
+    const Vector p700Box = inPicture(slots::P700);
+    const Vector fromBox = p700Box + c(-20, LABEL.height / 2 + 2);
+    const Path round = polyline({fromBox, {fromBox.x - 3, LUMEN_FACE + 13}, p700});
+    canvas.stroke(round, WHITE.withAlpha(0.7), 2);
+    canvas.stroke(round, palette::ink, 0.8);
+    canvas.fill(circle(p700, 1.6), palette::ink);
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE}) {
         const auto placed = canvas.at(inPicture(slot));
         // As wide as either photosystem.

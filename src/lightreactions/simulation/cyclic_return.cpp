@@ -41,11 +41,11 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
 /// Just under the membrane's stroma face, along which a proton leaves F0 on the stator's side.
 constexpr double UNDER_STROMA_FACE = SYNTHASE.y + 13;
-/// Out in the stroma where they left F0, as in the wider view: a block of four just past the stator arm, standing on
-/// the membrane's stroma face, clear of the arm, of the screen's edge and of each other. They fill from the face up,
-/// each rising behind those already at rest.
-constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(35.5, 1), SYNTHASE + c(52.5, 1), SYNTHASE + c(35.5, -16),
-                                               SYNTHASE + c(52.5, -16)};
+/// Out in the stroma where they left F0, as in the wider view: a block of four just past the stator arm, just above
+/// the membrane's stroma face and clear of its lipid heads, of the arm, of the screen's edge and of each other. They
+/// fill from the face up, each rising behind those already at rest.
+constexpr std::array<Vector, 4> PASSED_PROTONS{SYNTHASE + c(35.5, -3), SYNTHASE + c(52.5, -3), SYNTHASE + c(35.5, -20),
+                                               SYNTHASE + c(52.5, -20)};
 
 }  // namespace
 

@@ -95,11 +95,12 @@ Pictures antennaPictures() {
                 .quinonesNamed = true,
                 .vitaminKLettered = true,
                 .chlorophyllBScale = ANTENNA_CHLOROPHYLL_A_SCALE})},
-        // Shown at 0.7 and more, where the quinones can bear their names. Photosystem II goes unnamed: its pages
-        // name it in their titles and captions, and lay their own labels where the name would stand. Its quinones are
-        // named above them, where the electron that the lesson hands down the chain to Q_B leaves the names clear.
+        // Shown at 0.7 and more, where the quinones can bear their names. Neither photosystem is named on its body:
+        // their pages name them in titles above them and in the captions, which bring in "PSII" and "PSI" one at a
+        // time, and lay their own labels where the names would stand. Photosystem II's quinones are named above them,
+        // where the electron that the lesson hands down the chain to Q_B leaves the names clear.
         {folder + "20/PS2.png", PS_TWO_SIZE, psTwo({.quinoneNamesAbove = true, .quinonesNamed = true})},
-        {folder + "20/PSI.png", PS_ONE_SIZE, psOne({.labels = PhotosystemLabels::name, .quinonesNamed = true})},
+        {folder + "20/PSI.png", PS_ONE_SIZE, psOne({.quinonesNamed = true})},
         {folder + "7/title1.png", {143, 22}, title("Photosystem I")},
         {folder + "7/title2.png", {149, 22}, title("Photosystem II")},
         {folder + "8/title1a.png", {37, 17}, title("PSI")},

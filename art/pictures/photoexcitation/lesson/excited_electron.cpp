@@ -1,4 +1,7 @@
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "art/kit/atom.h"
 #include "art/kit/labels.h"
@@ -61,11 +64,29 @@ void drawRestingElectron(Canvas& canvas, Vector place) {
     drawAt(canvas, place, 1.55 * SHOWN, drawElectron);
 }
 
+using Hops = std::vector<std::pair<Vector, Vector>>;
+
+/// Arrowheads along the electron's way through photosystem I's chain, each just short of the carrier it points at:
+/// the dotted way itself leaves out the short hops between the clusters, which lie almost touching.
+Drawing towards(const Hops& hops) {
+    return [hops](Canvas& canvas) {
+        constexpr double SHORT_OF = 12.5;
+        for (const auto& [from, to] : hops) {
+            const Vector along = (to - from).scale(1);
+            const Vector tip = to - along * std::min(SHORT_OF, from.distance(to) / 2 - 2);
+            drawArrowhead(canvas, tip + along * 0.8, along, 7.4, WHITE.withAlpha(0.85));
+            drawArrowhead(canvas, tip, along, 5.2, palette::mutedInk);
+        }
+    };
+}
+
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem; with the electron on the
-/// carrier at `electron`, where it has come to rest.
-Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace, std::optional<Vector> electron = {}) {
+/// carrier at `electron`, where it has come to rest, and arrowheads on the `hops` that lead to it.
+Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace, std::optional<Vector> electron = {},
+                const Hops& hops = {}) {
     return [=](Canvas& canvas) {
         drawPsOne(canvas, highlightAlone(cofactor));
+        towards(hops)(canvas);
         const Lettering lettering{.size = 8.8};
         const Path tag = roundedRectangle(Box::around(namePlace, {canvas.textWidth(name, lettering) + 4, 12.5}), 4);
         canvas.fill(tag, WHITE);
@@ -98,10 +119,14 @@ Pictures excitedElectronPictures() {
         pictureAt(PHOTOEXCITATION_LESSON + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
                   carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23), PS_ONE.acceptor)),
         pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
-                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21))),
-        // The electron that the acceptor held has passed vitamin K and the clusters, and rests on the last of them.
+                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21), {},
+                          {{PS_ONE.acceptor, PS_ONE.vitaminK}})),
+        // The electron that the acceptor held has passed vitamin K and the clusters, and rests on the last of them. The
+        // hop from vitamin K into the clusters is left without an arrowhead, which would stand against vitamin K's
+        // name.
         pictureAt(PHOTOEXCITATION_LESSON + "27/F.png", Box::around({19, -81}, {103.5, 72}),
-                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106}, PS_ONE.fB)),
+                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106}, PS_ONE.fB,
+                          {{PS_ONE.fX, PS_ONE.fA}, {PS_ONE.fA, PS_ONE.fB}})),
     };
 }
 

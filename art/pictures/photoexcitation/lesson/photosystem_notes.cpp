@@ -197,16 +197,21 @@ void drawEnergyPaths(Canvas& canvas) {
 }
 
 /// From the foot of the photosystem, just above where its special pair is named, to that pair, by way of a bend where
-/// it has to pass something. The name comes in below it.
+/// it has to pass something. The name comes in below it a page later, so the line ends in an arrowhead: before the
+/// name comes, it is an arrow that points at the pair which the caption speaks of, not a leader from nothing.
 Drawing nameLeader(Vector start, Vector pair, std::optional<Vector> bend = std::nullopt) {
     return [=](Canvas& canvas) {
+        constexpr double HEAD = 5;
         Points route{start};
         if (bend) route.push_back(*bend);
-        route.push_back(pair + (route.back() - pair).norm() * 3);
+        const Vector towardsPair = (pair - route.back()).norm();
+        const Vector tip = pair - towardsPair * 3;
+        route.push_back(tip - towardsPair * (HEAD * 0.8));
         // As the kit's straight leaders are drawn.
         canvas.stroke(polyline(route), WHITE.withAlpha(0.7), 2);
         canvas.stroke(polyline(route), palette::ink, 0.8);
-        canvas.fill(circle(route.back(), 1.6), palette::ink);
+        drawArrowhead(canvas, tip + towardsPair * 0.8, towardsPair, HEAD + 1.6, WHITE.withAlpha(0.7));
+        drawArrowhead(canvas, tip, towardsPair, HEAD, palette::ink);
     };
 }
 
