@@ -11,7 +11,7 @@ std::string makePhotonOf(const std::string& wavelength) {
 }
 
 std::string zoomInto(const std::string& photosystem) {
-    return "Your photon is on its way to " + photosystem +
+    return "Your photon, the red wave above, is on its way to " + photosystem +
            ", pictured in the corner. Tap the photosystem to zoom in "
            "and follow the energy.";
 }
