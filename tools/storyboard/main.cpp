@@ -13,6 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Of all its marks together.
+double opacityOf(const DrawList& frame) {
+    return std::accumulate(frame.marks.begin(), frame.marks.end(), 0.0,
+                           [](double sum, const Mark& mark) { return sum + mark.colour.alpha; });
+}
+
 constexpr const char* USAGE =
     "usage: storyboard DIR [--screen WxH] [SCENE...]\n"
     "Plays the scenes (all, if none is named) and writes into DIR/SCENE:\n"
@@ -37,10 +43,7 @@ public:
             const auto* const content = dynamic_cast<const ContentSceneBase*>(learner_.app.scenes.current());
             const bool isLeaving = content && content->isLeavingStep();
             if (DrawList frame = now(); film_.empty() || frame != film_.back().frame) {
-                const double opacity =
-                    std::accumulate(frame.marks.begin(), frame.marks.end(), 0.0,
-                                    [](double sum, const Mark& mark) { return sum + mark.colour.alpha; });
-                film_.push_back({isLeaving, opacity, std::move(frame)});
+                film_.push_back({isLeaving, std::move(frame)});
             }
         };
     }
@@ -86,9 +89,9 @@ private:
         constexpr double STILL_CLEAR = 0.8;
         const auto fade = std::ranges::find_if(film_, &Filmed::isLeaving);
         if (fade == film_.begin() || fade == film_.end()) return;
-        const double opacity = std::prev(fade)->opacity;
+        const double opacity = opacityOf(std::prev(fade)->frame);
         const auto faded = std::ranges::find_if(fade, film_.end(), [&](const Filmed& filmed) {
-            return !filmed.isLeaving || filmed.opacity < STILL_CLEAR * opacity;
+            return !filmed.isLeaving || opacityOf(filmed.frame) < STILL_CLEAR * opacity;
         });
         write(name, std::prev(faded)->frame, motion_);
     }
@@ -141,7 +144,6 @@ private:
     ContactSheets motion_;
     struct Filmed {
         bool isLeaving;
-        double opacity;  ///< Of all its marks together.
         DrawList frame;
     };
     /// Each frame that differs from the one before, and whether the step was fading out in it.
