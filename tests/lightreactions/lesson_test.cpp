@@ -168,7 +168,7 @@ TEST_F(LightReactionsLesson, LiftedElectronsShakeOnlyUpwardsFromTheReactionCentr
 
 TEST_F(LightReactionsLesson, ShowsAsManyProtonsAsItsCaptionsCount) {
     // Those that have passed ATP synthase wait in the stroma beside F0; they are not counted.
-    const Vector passed = centre(-380, -220) + (synthase::ROTOR + lesson::CROSSED_PROTON_FROM_ROTOR) * 1.2;
+    const Vector passed = centre(-380, -220) + lesson::CROSSED_PROTON_IN_STROMA * 1.2;
     const std::map<int, std::size_t> protonsAfter{{27, 6}, {42, 6}, {43, 12}, {47, 12}, {56, 11}, {58, 8}, {60, 0}};
     for (const auto& [step, protons] : protonsAfter) {
         watch(step);

@@ -174,7 +174,7 @@ TEST_P(PhotoexcitationSimulationOnScreen, TheLooseMoleculesOfBothBuildsWaitOnTra
         goTo(step);
         std::vector<Box> trays{simulation::PS_ONE_BUILD_TRAY};
         if (step < 20) {
-            const auto& own = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+            const auto& own = simulation::psTwoBuildTraysOf(step);
             trays.assign(own.trays.begin(), own.trays.end());
         }
         for (const DisplayObject& molecule : molecules) {
@@ -195,7 +195,7 @@ TEST_P(PhotoexcitationSimulationOnScreen, TheLooseMoleculesOfBothBuildsWaitOnTra
 TEST_P(PhotoexcitationSimulationOnScreen, TheTraysInTheLumenStayOnScreenAndOffTheBilayer) {
     const Box screen = learner.app.stage.device.visibleArea.grown(-simulation::BUILD_TRAY_MARGIN + 0.01);
     for (const int step : {15, 16, 19}) {
-        const auto& own = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+        const auto& own = simulation::psTwoBuildTraysOf(step);
         const Box tray = own.trays[0];
         EXPECT_GT(tray.top, simulation::PS_TWO_BUILD_LUMEN_FACE + 1) << step;
         const Box onScreen = tray.moved(centre());

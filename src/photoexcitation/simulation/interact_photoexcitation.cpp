@@ -37,9 +37,12 @@ void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loos
     setMovables(moves, moveOn(), rules);
 }
 
+Vector InteractPhotoexcitation::shiftWithin(const Box& area, double left, double right) {
+    return {std::max(area.left - left, 0.0) + std::min(area.right - right, 0.0), 0};
+}
+
 Vector InteractPhotoexcitation::shiftOntoScreen(double left, double right) const {
-    const Box screen = app.stage.device.visibleArea;
-    return {std::max(screen.left - left, 0.0) + std::min(screen.right - right, 0.0), 0};
+    return shiftWithin(app.stage.device.visibleArea, left, right);
 }
 
 }  // namespace zuve::photoexcitation

@@ -32,6 +32,8 @@ private:
     /// Shows the pieces that come before the loose ones in their places, puts the others where they wait, and asks for
     /// the loose ones to be dragged home. The step decides how those that wait come into view.
     void assemble(const Pieces& pieces, const Objects& loose, const DragRules& rules = {});
+    /// How far to move a piece across, from `left` to `right`, to bring it within `area`'s sides.
+    static Vector shiftWithin(const Box& area, double left, double right);
     /// The sideways shift that keeps all between the two x on screen: none but on the narrower screens.
     Vector shiftOntoScreen(double left, double right) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/geometry.h"
@@ -84,6 +85,10 @@ inline constexpr std::array<BuildTrays, 6> PS_TWO_BUILD_TRAYS{{
     {18, {{{-141, 10, -99, 50}, {}}}},
     {19, {{{168, 44, 240 - BUILD_TRAY_MARGIN, 76}, {}}}},
 }};
+/// The trays of one of the steps above.
+constexpr const BuildTrays& psTwoBuildTraysOf(int step) {
+    return *std::ranges::find(PS_TWO_BUILD_TRAYS, step, &BuildTrays::step);
+}
 
 /// Photosystem I is built here, in content units from the middle of the screen; its loose molecules wait in a column on
 /// one tray.

@@ -61,16 +61,13 @@ void InteractPhotoexcitation::buildPsTwo(const Objects& loose, double snapDistan
     // The loose complex and quinones are moved in, where their places would run past their trays, by as much as
     // keeps some air between their rims and the trays'.
     const auto shiftOntoTray = [](int step, const Box& piece) {
-        const Box tray = std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step)
-                             ->trays[0]
-                             .moved(centre())
-                             .grown(-TRAY_AIR);
-        return Vector{std::max(tray.left - piece.left, 0.0) + std::min(tray.right - piece.right, 0.0), 0};
+        const Box tray = simulation::psTwoBuildTraysOf(step).trays[0].moved(centre()).grown(-TRAY_AIR);
+        return shiftWithin(tray, piece.left, piece.right);
     };
     const Box oec = waterSplittingComplex.at(centre(210, 50)).contentBounds();
     const Box qA = ballPurple.at(centre(190, 60)).contentBounds();
     const Box qB = ballRed.at(centre(220, 60)).contentBounds();
-    const Vector quinonesShift = shiftOntoTray(19, {qA.left, qA.top, qB.right, qB.bottom});
+    const Vector quinonesShift = shiftOntoTray(19, qA.united(qB));
     Pieces pieces{{chRed, centre(-100, 30), SITE + sockets.specialPair},
                   {waterSplittingComplex, centre(210, 50) + shiftOntoTray(15, oec), SITE + sockets.oec},
                   {carotOne, centre(190, 80), SITE + sockets.carotenoids[0], UPRIGHT},

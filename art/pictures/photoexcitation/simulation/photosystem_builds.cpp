@@ -113,7 +113,7 @@ Drawing psTwoMembrane(int step) {
         // and below them in the lumen.
         drawRegionName(canvas, "Stroma", onPicture(STROMA_NAME), 12 / SCALE);
         drawRegionName(canvas, "Lumen", onPicture(LUMEN_NAME), 12 / SCALE);
-        const auto& trays = *std::ranges::find(simulation::PS_TWO_BUILD_TRAYS, step, &simulation::BuildTrays::step);
+        const auto& trays = simulation::psTwoBuildTraysOf(step);
         for (const Box& tray : trays.trays) {
             if (tray.width() <= 0) continue;
             const Vector topLeft = onPicture({tray.left, tray.top});
