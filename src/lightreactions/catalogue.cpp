@@ -6,6 +6,9 @@ namespace zuve::lightreactions {
 
 Catalogue::Catalogue(Stage& stage, Scope& work) : CatalogueBase(stage, work) {
     cLine.yScale = 1.2;
+    // The tenth antenna chlorophyll b's own picture is drawn small, for the photoexcitation close-ups; both of these
+    // scenes draw it as large as the other nine, so that every one reads, and takes a tap, alike.
+    chTen.showPicture("lightreactions/learn/9/ch10.png");
 }
 
 void Catalogue::hideAssets() {

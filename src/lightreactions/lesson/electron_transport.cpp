@@ -69,7 +69,6 @@ constexpr double PS_ONE_A_SCALE = 0.7;
 constexpr Vector PIGMENTS_ON_PS_ONE{58, 34};
 /// Ferredoxin on that picture's stromal ridge, which lies as much lower than the plain picture's as the picture does.
 constexpr Vector FERREDOXIN_ON_PS_ONE_A = centre(340, -115);
-constexpr const char* FULL_TENTH_CHLOROPHYLL = "lightreactions/learn/9/ch10.png";
 
 }  // namespace
 
@@ -217,8 +216,6 @@ void LearnLightReactions::harvestLightInPsOne() {
     Group& antennaPigments = stepGroup(pigments + Objects{centerActual, light, energy, energy2});
     antennaPigments.at(PIGMENTS_ON_PS_ONE);
     showPigments();
-    // Photosystem I's antenna has room for its tenth chlorophyll b at the size of the other nine.
-    chTen.showPicture(FULL_TENTH_CHLOROPHYLL);
     // Each on its chlorophyll b of photosystem I's picture, which the zoom above has enlarged, and as large as the
     // picture's own chlorophylls there, so that the antenna looks as it does before and after this step.
     const Transform onPsOne = psOneA.toContent();

@@ -16,8 +16,6 @@ constexpr Vector RAY_FROM_SUN{-31, -14.7};
 /// begins, down past the place where that lumen melts away, so that the two read as one lumen down to the caption
 /// panel, even where the close-up's side edge melts away on a wide screen.
 constexpr Placement LUMEN_BELOW_ANTENNA{.at = PS_TWO_CLOSE_UP + c(0, 132.75), .scale = 1.68};
-/// The tenth chlorophyll b drawn as large as the antenna's other nine, as photosystem I's view shows it too.
-constexpr const char* FULL_TENTH_CHLOROPHYLL = "lightreactions/learn/9/ch10.png";
 
 }  // namespace
 
@@ -119,8 +117,6 @@ void LearnLightReactions::showAntenna() {
     // Behind the caption panel, which the close-up above it may stand in front of.
     lumenBelow.at(LUMEN_BELOW_ANTENNA.at).scaled(1, LUMEN_BELOW_ANTENNA.scale).show().toBack();
     base.at(PS_TWO_CLOSE_UP).show();
-    // The antenna's corner has room for its tenth chlorophyll b at the size of the other nine.
-    chTen.showPicture(FULL_TENTH_CHLOROPHYLL);
     showPigments();
     centerActual.at(centre(30, 0)).show();
     showLightOnAntenna();
