@@ -88,7 +88,7 @@ void InteractLightReactions::makeTwoMoreAtp() {
         const bool leftInLumen = i < 2 * PROTONS_PER_ATP;
         protons[i].get().at(leftInLumen ? inLumenRow(PROTONS_PER_ATP + i) : IN_STROMA.at(i - 2 * PROTONS_PER_ATP));
     }
-    for (std::size_t i = 0; i < PROTONS_PER_ATP; ++i) protons[(3 * PROTONS_PER_ATP) - 1 - i].get().toFront();
+    stackProtons({protons.begin() + 2 * PROTONS_PER_ATP, protons.end()});
     atpThree.at(FIRST_ATP).show();
     atp.at(centre(102, -50)).toFront();
     atpTwo.at(atp.position()).toFront();
@@ -131,19 +131,18 @@ void InteractLightReactions::showProtonsAtSynthase(std::size_t protonsThrough) {
     for (std::size_t i = 0; i < protons.size(); ++i) {
         protons[i].get().at(i < protonsThrough ? IN_STROMA.at(i) : inLumenRow(i)).scaled(1).show();
     }
-    stackProtons();
+    stackProtons(protons);
 }
 
 void InteractLightReactions::showSubstrates(std::size_t protonsThrough) {
     showProtonsAtSynthase(protonsThrough);
     showPair({adp, p.scaled(1)}, {ADP_SITE, PHOSPHATE_WAY.at(protonsThrough)});
     view.insert(protons);
-    stackProtons();
+    stackProtons(protons);
 }
 
-// Each in front of those after it, so that one rising to its place passes behind those already at rest.
-void InteractLightReactions::stackProtons() {
-    for (std::size_t i = protons.size(); i-- > 0;) protons[i].get().toFront();
+void InteractLightReactions::stackProtons(const Objects& rising) {
+    for (std::size_t i = rising.size(); i-- > 0;) rising[i].get().toFront();
 }
 
 // At its own size the phosphate is too small for a finger to pick up.

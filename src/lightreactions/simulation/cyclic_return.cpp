@@ -209,8 +209,7 @@ void InteractLightReactions::showClosedCycle() {
     hideAll(electrons);
     plusPlus.hide();  // Refilled: P700 is no longer oxidised.
     showPair(firstProtons, SECOND_PUMPED);
-    // Each in front of those after it, so that one rising to its place passes behind those already at rest.
-    for (std::size_t i = fourProtons.size(); i-- > 0;) fourProtons[i].get().toFront();
+    stackProtons(fourProtons);
 }
 
 void InteractLightReactions::showSpentCycle() {

@@ -130,7 +130,6 @@ Group& InteractLightReactions::showPlastoquinone(Pair electronPlaces) {
     Group& shrunk = showPsTwoAndB6f();
     shrunk.insert(electrons);
     showElectrons(electronPlaces);
-    scaleAll(electrons, 1);
     pq.at(QUINONE).show().toFront();
     return shrunk;
 }

@@ -110,7 +110,8 @@ private:
     void runRemainingProtons();
     /// From F0's stroma face out past the stator arm and up to its rest in the stroma, in `duration` after `delay`.
     void intoStroma(DisplayObject& proton, Vector rest, double delay, double duration);
-    void stackProtons();
+    /// Each in front of those after it, so that one rising to its place passes behind those already at rest.
+    static void stackProtons(const Objects& rising);
 
     // cyclic_flow.cpp
     void shineForCycle();

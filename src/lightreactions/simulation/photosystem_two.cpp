@@ -199,8 +199,6 @@ Objects InteractLightReactions::showLitPsTwo() {
     const Objects photosystem = showPsTwo();
     const Objects lit = showLight("680 nm");
     light.at(light.position() + LIGHT_INTO_PS_TWO.at).scaled(LIGHT_INTO_PS_TWO.scale);
-    // Full size until they reach the quinones.
-    scaleAll(electrons, 1);
     return photosystem + lit;
 }
 
