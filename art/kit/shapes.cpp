@@ -67,9 +67,14 @@ void drawArrowhead(Canvas& canvas, Vector tip, Vector direction, double length, 
 }
 
 void drawLeader(Canvas& canvas, Vector label, Vector thing) {
-    canvas.stroke(line(label, thing), WHITE.withAlpha(0.7), 2);
-    canvas.stroke(line(label, thing), palette::ink, 0.8);
-    canvas.fill(circle(thing, 1.6), palette::ink);
+    drawLeader(canvas, {label, thing});
+}
+
+void drawLeader(Canvas& canvas, const Points& route) {
+    const Path leader = polyline(route);
+    canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
+    canvas.stroke(leader, palette::ink, 0.8);
+    canvas.fill(circle(route.back(), 1.6), palette::ink);
 }
 
 Drawing mask(const Path& opening) {

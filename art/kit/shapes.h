@@ -26,6 +26,8 @@ void drawCasedArrow(Canvas& canvas, const Points& through, Colour colour, double
 void drawArrowhead(Canvas& canvas, Vector tip, Vector direction, double length, Colour colour);
 /// A thin line from a label to a dot on the thing that it names.
 void drawLeader(Canvas& canvas, Vector label, Vector thing);
+/// The same along a route that bends round what lies between: from the label's end, to the thing at its last point.
+void drawLeader(Canvas& canvas, const Points& route);
 
 /// The picture of a mask that lets through what lies within the outline.
 Drawing mask(const Path& opening);

@@ -66,10 +66,7 @@ void drawPhotosystemsToLabel(Canvas& canvas) {
     const Vector p700 = PS_ONE + (landmarks::PS_ONE.specialPair + c(20, 8)) * PS_ONE_SCALE;
     const Vector p700Box = inPicture(slots::P700);
     const Vector fromBox = p700Box + c(-20, LABEL.height / 2 + 2);
-    const Path round = polyline({fromBox, {fromBox.x - 3, LUMEN_FACE + 13}, p700});
-    canvas.stroke(round, WHITE.withAlpha(0.7), 2);
-    canvas.stroke(round, palette::ink, 0.8);
-    canvas.fill(circle(p700, 1.6), palette::ink);
+    drawLeader(canvas, {fromBox, {fromBox.x - 3, LUMEN_FACE + 13}, p700});
     for (const Vector slot : {slots::PS_TWO, slots::PS_ONE}) {
         const auto placed = canvas.at(inPicture(slot));
         // As wide as either photosystem.
@@ -125,10 +122,7 @@ void drawPsTwoWithSpots(Canvas& canvas) {
     const double across = layout.specialPair.x + SPOT_RADIUS + 9;
     const Vector name{across + 6, layout.specialPair.y + 52};
     const Vector onPheophytin = layout.pheophytin + c(9, 4);
-    const Path leader = polyline({name - c(2, 0), {across, name.y}, {across, layout.pheophytin.y + 6}, onPheophytin});
-    canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
-    canvas.stroke(leader, palette::ink, 0.8);
-    canvas.fill(circle(onPheophytin, 1.6), palette::ink);
+    drawLeader(canvas, {name - c(2, 0), {across, name.y}, {across, layout.pheophytin.y + 6}, onPheophytin});
     canvas.text("Pheophytin", name, NAME);
     // On the left, where the core leaves room between the ring and the antenna.
     canvas.text("P680", layout.specialPair - c(SPOT_RADIUS + 3, 0), haloedLettering(9.2, Align::right));
