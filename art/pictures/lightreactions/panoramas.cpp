@@ -181,8 +181,6 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
         const landmarks::PsTwo& psTwoLayout = landmarks::PS_TWO;
         canvas.text("PSII", psTwoAt + c(psTwoLayout.specialPair.x + 17, psTwoLayout.pheophytin.y) * PS_TWO_SCALE,
                     haloedLettering(7.5));
-    }
-    if (!lesson) {
         drawAt(canvas, {-142, level}, 0.85, drawPlastoquinone);
     }
     // Narrow enough, and far enough right, for its lumen domains to stay whole at the left edge of a 4:3 screen, where

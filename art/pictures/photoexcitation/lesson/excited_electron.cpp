@@ -68,16 +68,14 @@ using Hops = std::vector<std::pair<Vector, Vector>>;
 
 /// Arrowheads along the electron's way through photosystem I's chain, each just short of the carrier it points at:
 /// the dotted way itself leaves out the short hops between the clusters, which lie almost touching.
-Drawing towards(const Hops& hops) {
-    return [hops](Canvas& canvas) {
-        constexpr double SHORT_OF = 12.5;
-        for (const auto& [from, to] : hops) {
-            const Vector along = (to - from).scale(1);
-            const Vector tip = to - along * std::min(SHORT_OF, from.distance(to) / 2 - 2);
-            drawArrowhead(canvas, tip + along * 0.8, along, 7.4, WHITE.withAlpha(0.85));
-            drawArrowhead(canvas, tip, along, 5.2, palette::mutedInk);
-        }
-    };
+void drawHopHeads(Canvas& canvas, const Hops& hops) {
+    constexpr double SHORT_OF = 12.5;
+    for (const auto& [from, to] : hops) {
+        const Vector along = (to - from).scale(1);
+        const Vector tip = to - along * std::min(SHORT_OF, from.distance(to) / 2 - 2);
+        drawArrowhead(canvas, tip + along * 0.8, along, 7.4, WHITE.withAlpha(0.85));
+        drawArrowhead(canvas, tip, along, 5.2, palette::mutedInk);
+    }
 }
 
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem; with the electron on the
@@ -86,7 +84,7 @@ Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace, std::opti
                 const Hops& hops = {}) {
     return [=](Canvas& canvas) {
         drawPsOne(canvas, highlightAlone(cofactor));
-        towards(hops)(canvas);
+        drawHopHeads(canvas, hops);
         const Lettering lettering{.size = 8.8};
         const Path tag = roundedRectangle(Box::around(namePlace, {canvas.textWidth(name, lettering) + 4, 12.5}), 4);
         canvas.fill(tag, WHITE);
