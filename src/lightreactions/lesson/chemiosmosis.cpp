@@ -12,8 +12,6 @@ constexpr Placement ON_SYNTHASE{.at = centre(-380, -220), .scale = 1.2};
 
 constexpr std::size_t PROTONS_PER_ROW = 6;
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT;
-constexpr Vector STROMA_EXIT = STROMA_FACE_EXIT;
-using lesson::OUT_BESIDE_STALK;
 constexpr Vector IN_STROMA = lesson::CROSSED_PROTON_IN_STROMA;
 constexpr double PHOSPHATE_AFTER_ONE = CX + 172;
 constexpr double PHOSPHATE_AFTER_FOUR = CX + 155;
@@ -75,10 +73,8 @@ void LearnLightReactions::passFirstProton() {
     hPlus.at(ROTOR_FOOT);
     atpaseOne.setSequence("rotate");
 
-    tween(hPlus).to(STROMA_EXIT).after(t(500)).over(t(1000));
-    tween(hPlus).to(OUT_BESIDE_STALK).after(t(1500)).over(t(400));
     // It stays in the stroma beside F0, where the next step still counts it.
-    tween(hPlus).to(IN_STROMA).after(t(1900)).over(t(300));
+    leaveF0(hPlus, t(500));
     turnRotor(t(750));
     tween(p).toX(PHOSPHATE_AFTER_ONE).after(t(3000)).over(t(200));
     unlock(t(4000));
@@ -219,11 +215,15 @@ Group& LearnLightReactions::showLoadedSynthase(double phosphateX) {
     return zoom;
 }
 
+void LearnLightReactions::leaveF0(DisplayObject& proton, double delay) {
+    tween(proton).to(STROMA_FACE_EXIT).after(delay).over(t(1000));
+    tween(proton).to(lesson::OUT_BESIDE_STALK).after(delay + t(1000)).over(t(400));
+    tween(proton).to(lesson::CROSSED_PROTON_IN_STROMA).after(delay + t(1400)).over(t(300));
+}
+
 void LearnLightReactions::passProton(DisplayObject& proton, double delay, double slide, Departure departure) {
     tween(proton).toX(ROTOR.x).after(delay).over(slide);
-    tween(proton).to(STROMA_EXIT).after(delay + t(1000)).over(t(1000));
-    tween(proton).to(OUT_BESIDE_STALK).after(delay + t(2000)).over(t(400));
-    tween(proton).to(IN_STROMA).after(delay + t(2400)).over(t(300));
+    leaveF0(proton, delay + t(1000));
     // Once out, it is seen in the stroma and then mixes with it, where one proton more is lost among many. The last of
     // a step's protons waits there whole until the step is ready, and only then fades.
     if (departure != Departure::stays) {

@@ -7,7 +7,6 @@ namespace zuve::lightreactions {
 namespace {
 
 using lesson::MEMBRANE_SCALE;
-using synthase::STROMA_FACE_EXIT;
 
 constexpr Vector FERREDOXIN_HOME = centre(90, -100);
 /// Clear of b6f's name.
@@ -175,10 +174,8 @@ void LearnLightReactions::makeAtpFromCycle() {
     for (int i = 0; i < 4; ++i) {
         const double start = t(2500 + 2000 * i);
         tween(protons[i]).to(ROTOR_FOOT).after(start).over(t(1000));
-        tween(protons[i]).to(STROMA_FACE_EXIT).after(start + t(1500)).over(t(1000));
-        tween(protons[i]).to(lesson::OUT_BESIDE_STALK).after(start + t(2500)).over(t(400));
         // Out in the stroma, beyond the stator arm, it is seen a moment before it is one proton among many.
-        tween(protons[i]).to(lesson::CROSSED_PROTON_IN_STROMA).after(start + t(2900)).over(t(300));
+        leaveF0(protons[i], start + t(1500));
         tween(protons[i]).fadeOut().after(start + t(3600)).over(t(500));
         turnRotor(start + t(1500));
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));

@@ -130,6 +130,8 @@ private:
     Group& showLoadedSynthase(double phosphateX);
     /// When a crossed proton mixes with the stroma: soon, once the step is ready, or not before the next step.
     enum class Departure { early, last, stays };
+    /// From F0's seam at its stroma face out beside the stalk, to rest a moment in the stroma, starting after `delay`.
+    void leaveF0(DisplayObject& proton, double delay);
     void passProton(DisplayObject& proton, double delay, double slide, Departure departure = Departure::early);
     void releaseAtp(Image& molecule, Vector restingPlace, double delay);
 
