@@ -1,5 +1,3 @@
-#include <optional>
-
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -101,20 +99,17 @@ struct LumenGround {
     double fade = 16;
 };
 
-/// A membrane across the whole picture, with its two sides named at `namesX` (the lumen at `lumenNameX`, if given). Its
-/// ends melt away over `endFade`, or are cut cleanly where they lie beyond the edges of every screen. A membrane
-/// thickened to hold an antenna keeps the lipids of the thinner one, `lipidsOf` thick, with longer tails.
+/// A membrane across the whole picture, with its two sides named at `namesX`. Its ends melt away over `endFade`, or are
+/// cut cleanly where they lie beyond the edges of every screen.
 void drawNamedMembrane(Canvas& canvas, double top, double bottom, double namesX, double nameSize = 12,
-                       LumenGround lumen = {}, double endFade = 16, double lipidsOf = 0,
-                       std::optional<double> lumenNameX = {}) {
+                       LumenGround lumen = {}, double endFade = 16) {
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, top, frame.right, bottom},
                          .fade = endFade,
                          .lumenDepth = std::min(frame.bottom, lumen.floor) - bottom,
-                         .lumenFade = lumen.fade,
-                         .headRadius = lipidsOf > 0 ? headRadiusFor(lipidsOf) : 0});
+                         .lumenFade = lumen.fade});
     drawRegionName(canvas, "Stroma", {namesX, top - nameSize * 1.2}, nameSize);
-    drawRegionName(canvas, "Lumen", {lumenNameX.value_or(namesX), bottom + nameSize * 1.2}, nameSize);
+    drawRegionName(canvas, "Lumen", {namesX, bottom + nameSize * 1.2}, nameSize);
 }
 
 /// Photosystem I's picture stands higher, with its membrane's stromal face near the sun's lower rim, so there the sun
