@@ -5,6 +5,7 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -487,6 +488,13 @@ Path antennaOutline() {
     auto [left, right] = antennaShapes(landmarks::PS_TWO.chlorophylls, landmarks::PS_TWO.carotenoids,
                                        landmarks::PS_TWO.carotenoidAngles, quinoneClearances(landmarks::PS_TWO, {}));
     return left.add(right);
+}
+
+void nameQuinonesAbove(Canvas& canvas, Vector origin, double scale, double rise) {
+    const landmarks::PsTwo& layout = landmarks::PS_TWO;
+    for (const auto& [name, quinone] : {std::pair{QA_NAME, layout.qA}, std::pair{QB_NAME, layout.qB}}) {
+        canvas.text(largeSubscripts(name), origin + (quinone * scale) + c(0, -rise), haloedLettering(12));
+    }
 }
 
 void drawOec(Canvas& canvas) {

@@ -113,6 +113,10 @@ Points psTwoChlorophyllsA(const PhotosystemLook& look = {}, const landmarks::PsT
 void drawPsTwoChlorophyllsA(Canvas& canvas, const PhotosystemLook& look = {},
                             const landmarks::PsTwo& layout = landmarks::PS_TWO);
 
+/// Names photosystem II's quinones just above their hexagons, in the stroma, in letters as large as the regions' names
+/// and with subscripts that read: for a photosystem drawn at `origin` and `scale`, too small for names on the hexagons.
+void nameQuinonesAbove(Canvas& canvas, Vector origin, double scale, double rise);
+
 /// The outlines of photosystem II's two antenna proteins, for highlighting them.
 Path antennaOutline();
 

@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "art/kit/atp_synthase.h"
 #include "art/kit/bilayer.h"
 #include "art/kit/carriers.h"
@@ -120,11 +118,7 @@ void drawChainToCount(Canvas& canvas) {
     // Too small here for its name to read within the membrane, it is named in the lumen beside that lobe, in letters
     // as large as photosystem I's.
     canvas.text("PSII", {lobeLeft - 4, LUMEN_FACE + 14}, {.size = 11, .align = Align::right});
-    // The quinones' hexagons are too small here for names that read, so each is named just above its own, in the
-    // stroma, in letters as large as the regions' names and with subscripts that read.
-    for (const auto& [name, quinone] : {std::pair{QA_NAME, layout.qA}, std::pair{QB_NAME, layout.qB}}) {
-        canvas.text(largeSubscripts(name), PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -16), haloedLettering(12));
-    }
+    nameQuinonesAbove(canvas, PS_TWO, PS_TWO_SCALE, 16);
     drawAt(canvas, {-88, -5}, 0.95, drawPlastoquinone);
     drawAt(canvas, {-22, 10}, 0.3, drawCytochromeB6f);
     drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));

@@ -1,7 +1,5 @@
 #include "art/kit/carriers.h"
 
-#include <utility>
-
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -32,13 +30,8 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     constexpr Vector PS_TWO{-162, STROMAL_FACE - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
     constexpr double PS_ONE_SCALE = 0.5;
     drawAt(canvas, PS_TWO, PS_TWO_SCALE, [](Canvas& on) { drawPsTwo(on); });
-    // The quinones' hexagons are too small here for names that read on them, so each is named just above its own, in
-    // the stroma, in letters as large as the regions' names and with subscripts that read, as the later questions
-    // name them.
-    for (const auto& [name, quinone] :
-         {std::pair{QA_NAME, landmarks::PS_TWO.qA}, std::pair{QB_NAME, landmarks::PS_TWO.qB}}) {
-        canvas.text(largeSubscripts(name), PS_TWO + (quinone * PS_TWO_SCALE) + c(0, -18), haloedLettering(12));
-    }
+    // Named as the later questions name the quinones.
+    nameQuinonesAbove(canvas, PS_TWO, PS_TWO_SCALE, 18);
     // Its name as large as photosystem I's, in the lumen beside the lobe that holds its oxygen-evolving complex, where
     // there is room for it.
     const double lobeRight = PS_TWO.x + ((landmarks::PS_TWO.oec.x + (OEC_SIZE.width / 2) + 7) * PS_TWO_SCALE);
