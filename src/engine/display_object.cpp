@@ -1,5 +1,7 @@
 #include "engine/display_object.h"
 
+#include <algorithm>
+
 #include "engine/group.h"
 #include "engine/stage.h"
 
@@ -109,6 +111,10 @@ Box DisplayObject::anchoredBox(Size size) const {
 Objects operator+(Objects first, const Objects& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
+}
+
+bool holds(const Objects& objects, const DisplayObject& object) {
+    return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });
 }
 
 void showAll(const Objects& objects) {

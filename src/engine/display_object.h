@@ -115,6 +115,8 @@ using Objects = std::vector<std::reference_wrapper<DisplayObject>>;
 
 Objects operator+(Objects first, const Objects& second);
 
+/// Whether `object` itself, not just one like it, is among `objects`.
+bool holds(const Objects& objects, const DisplayObject& object);
 void showAll(const Objects& objects);
 void hideAll(const Objects& objects);
 void scaleAll(const Objects& objects, double scale);

@@ -50,7 +50,6 @@ DisplayObject& InteractLightReactions::showMembrane(double belowCentre) {
 }
 
 void InteractLightReactions::layLumenBelow() {
-    lumenLaid_ = true;
     const Image* under = nullptr;
     double top = 0;
     for (const LumenGround& ground : lumenGrounds()) {
@@ -67,8 +66,7 @@ void InteractLightReactions::layLumenBelow() {
     }
     layLumenFrom(top);
     // It leaves with its picture.
-    const auto isUnder = [under](const DisplayObject& object) { return &object == under; };
-    if (std::ranges::any_of(fadeOut, isUnder)) fadeOut.push_back(lumenBelow);
+    if (holds(fadeOut, *under)) fadeOut.push_back(lumenBelow);
 }
 
 void InteractLightReactions::layLumenUnder(const Image& picture) {

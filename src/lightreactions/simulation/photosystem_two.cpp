@@ -39,10 +39,6 @@ constexpr Vector INTO_LUMEN{100, -6};
 /// beside it. It rises with the photosystem, in front of its antennas.
 constexpr Placement LIGHT_INTO_PS_TWO{.at = {3.5, -7}, .scale = 1.2};
 
-bool holds(const Objects& objects, const DisplayObject& object) {
-    return std::ranges::any_of(objects, [&object](const DisplayObject& held) { return &held == &object; });
-}
-
 }  // namespace
 
 void InteractLightReactions::zoomIntoMembrane() {

@@ -27,7 +27,7 @@ void InteractPhotoexcitation::assemble(const Pieces& pieces, const Objects& loos
     Moves moves;
     for (const Piece& piece : pieces) {
         DisplayObject& object = piece.object;
-        if (std::ranges::any_of(loose, [&](const DisplayObject& other) { return &other == &object; })) {
+        if (holds(loose, object)) {
             moves.push_back({.object = object, .finalPos = piece.finalPos, .look = piece.look});
         }
         const bool isPlaced = moves.empty();
