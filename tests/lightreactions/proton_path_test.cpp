@@ -109,13 +109,16 @@ Box besideF0(const DisplayObject& synthase, const DisplayObject& proton) {
             placeOf(synthase).y + 2};
 }
 
+/// Whether the proton is shown whole, or nearly so, in the stroma just beside F0.
+bool isWholeBesideF0(const DisplayObject& proton, const DisplayObject& synthase) {
+    return proton.shownAlpha() > 0.9 && besideF0(synthase, proton).contains(placeOf(proton));
+}
+
 /// Watches a proton for a while, and tells whether it was ever seen whole in the stroma just beside F0.
 testing::AssertionResult isSeenInTheStromaBesideF0(Learner& learner, const DisplayObject& synthase, const Image& proton,
                                                    double milliseconds) {
     for (double waited = 0; waited < milliseconds; waited += 40) {
-        if (proton.shownAlpha() > 0.9 && besideF0(synthase, proton).contains(placeOf(proton))) {
-            return testing::AssertionSuccess();
-        }
+        if (isWholeBesideF0(proton, synthase)) return testing::AssertionSuccess();
         learner.wait(40);
     }
     return testing::AssertionFailure() << "the proton is never seen whole in the stroma beside F0; last at "
@@ -277,10 +280,8 @@ TEST(ProtonPath, EveryReadyStepAfterAProtonHasCrossedShowsOneInTheStroma) {
         player->waitUntilReady();
         // As the arrows come back: the last of the other eight is then just settling beside F0.
         learner.wait(t(300));
-        const Box beside = besideF0(lesson.atpaseOne, lesson.hPlus);
-        const bool seen = std::ranges::any_of(lesson.protons, [&](const DisplayObject& proton) {
-            return proton.shownAlpha() > 0.9 && beside.contains(placeOf(proton));
-        });
+        const bool seen = std::ranges::any_of(
+            lesson.protons, [&](const DisplayObject& proton) { return isWholeBesideF0(proton, lesson.atpaseOne); });
         EXPECT_TRUE(seen) << step;
     }
 }
