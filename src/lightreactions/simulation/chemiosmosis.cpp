@@ -12,9 +12,8 @@ constexpr Vector PROTON_ENTRY = ROTOR + SEAM_FROM_LUMEN;
 constexpr Vector PROTON_EXIT = STROMA_FACE_EXIT;
 /// Below F0, under the seam.
 constexpr Vector BELOW_SEAM = ROTOR + c(STATOR_SEAM, 67);
-/// Out of the seam a proton leaves F0 on the stator's side, just under the membrane's stroma face, to below its place
-/// of rest, and rises there into the stroma. It never enters the head, nor rides the stalk.
-constexpr double UNDER_STROMA_FACE = 16;
+/// Just out of the membrane, on its stroma face, a little below the lowest of those at rest.
+constexpr double ON_STROMA_FACE = 1;
 /// Where each proton that has crossed comes to rest, so that all twelve can be counted: in the stroma just past the
 /// stator arm, in two files that stand on the membrane's stroma face and rise from it, clear of the arm, of the
 /// screen's edge and of each other. They fill from the face up, each rising behind those already at rest.
@@ -112,10 +111,14 @@ void InteractLightReactions::introduceCyclicFlow() {
     fadeOut = {equation};
 }
 
+// Out of the seam a proton rises into the stroma beside the stalk, goes along the membrane's stroma face, clear of the
+// stalk and in front of the stator arm's foot, to below its place of rest, and rises there. It never enters the head,
+// nor the lipids beside the synthase.
 void InteractLightReactions::intoStroma(DisplayObject& proton, Vector rest, double delay, double duration) {
     const double leg = duration / 3;
-    tween(proton).to({rest.x, ROTOR.y + UNDER_STROMA_FACE}).after(delay).over(leg);
-    tween(proton).to(rest).after(delay + leg).over(duration - leg);
+    tween(proton).to(ROTOR + c(STATOR_SEAM, ON_STROMA_FACE)).after(delay).over(leg);
+    tween(proton).to({rest.x, ROTOR.y + ON_STROMA_FACE}).after(delay + leg).over(leg);
+    tween(proton).to(rest).after(delay + (2 * leg)).over(duration - (2 * leg));
 }
 
 void InteractLightReactions::showEquation() {

@@ -39,8 +39,9 @@ constexpr DragRules LONG_REACH{.snapDistance = 80};
 
 /// Where a proton comes out of F0 into the stroma: the same place on the synthase as in the wider view.
 constexpr Vector PROTON_EXIT = SYNTHASE + SEAM_AT_STROMA_FACE;
-/// Just under the membrane's stroma face, along which a proton leaves F0 on the stator's side.
-constexpr double UNDER_STROMA_FACE = SYNTHASE.y + 13;
+/// Just out of the membrane, on its stroma face, a little below the lowest of those at rest: a proton that has crossed
+/// rises to it beside the stalk, and goes along it to below its place of rest, as in the wider view.
+constexpr double ON_STROMA_FACE = SYNTHASE.y - 1;
 /// Out in the stroma where they left F0, as in the wider view: a block of four just past the stator arm, just above
 /// the membrane's stroma face and clear of its lipid heads, of the arm, of the screen's edge and of each other. They
 /// fill from the face up, each rising behind those already at rest.
@@ -227,8 +228,9 @@ void InteractLightReactions::runCycleProtons() {
         turnRotor(t(1000 + 800 * turn));
         tween(proton).to(PROTON_EXIT).after(t(1400 + 700 * turn)).over(t(700));
         tween(p).toX(CX + PHOSPHATE_WAY.at(i)).after(t(1500 + 700 * turn)).over(t(200));
-        tween(proton).to({PASSED_PROTONS.at(i).x, UNDER_STROMA_FACE}).after(t(2100 + 700 * turn)).over(t(250));
-        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2350 + 700 * turn)).over(t(250));
+        tween(proton).to({PROTON_EXIT.x, ON_STROMA_FACE}).after(t(2100 + 700 * turn)).over(t(150));
+        tween(proton).to({PASSED_PROTONS.at(i).x, ON_STROMA_FACE}).after(t(2250 + 700 * turn)).over(t(150));
+        tween(proton).to(PASSED_PROTONS.at(i)).after(t(2400 + 700 * turn)).over(t(200));
     }
     bond(atp, p, t(4000));
     doStepFadeAfter(t(5000));

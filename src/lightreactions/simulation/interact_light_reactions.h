@@ -108,7 +108,7 @@ private:
     void askForSubstrates(Pair sites, const DragRules& rules);
     void askForProton(std::size_t index);
     void runRemainingProtons();
-    /// From F0's stroma face out past the stator arm and up to its rest in the stroma, in `duration` after `delay`.
+    /// From F0's stroma face up into the stroma beside the stalk, then to its rest, in `duration` after `delay`.
     void intoStroma(DisplayObject& proton, Vector rest, double delay, double duration);
     /// Each in front of those after it, so that one rising to its place passes behind those already at rest.
     static void stackProtons(const Objects& rising);
