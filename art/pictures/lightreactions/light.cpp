@@ -31,7 +31,8 @@ void drawSlidingRay(Canvas& canvas) {
 /// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its
 /// wavelength, high in the picture's right half, and falls steeply to the right, so that the scenes can bring the
 /// middle one, the 700 nm light, down beside photosystem I's iron–sulphur cap onto its right-hand antenna, rather than
-/// across the cap. Its waves swing little, so that they stay clear of the cap.
+/// across the cap. Its waves swing little, so that they stay clear of the cap. Turned over, it falls as steeply to the
+/// left, as the 720 nm light does onto the same antenna.
 void drawRedRay(Canvas& canvas) {
     drawPhoton(
         canvas,

@@ -143,7 +143,7 @@ void drawTouchableSun(Canvas& canvas) {
 }
 
 /// The simulation lays photosystem I over this one, so its name must lie inside the protein. The stroma is named
-/// nearer the middle than in the other views, left of the 720 nm ray that falls towards the right.
+/// right of the 720 nm ray, which falls from the right onto the right-hand antenna.
 /// Its membrane is cut cleanly at the picture's edges, as a piece of a longer membrane is drawn; the simulation shows
 /// it large enough for those edges to lie beyond a wide screen's.
 void drawSunlitPsTwo(Canvas& canvas) {
@@ -158,7 +158,7 @@ void drawSunlitPsTwo(Canvas& canvas) {
         canvas.stroke(line({x, STROMAL_FACE}, {x, LUMEN_FACE}), palette::mutedInk, 1.2);
     }
     // The lumen's name stands further out than the stroma's, clear of photosystem I.
-    drawRegionName(canvas, "Stroma", {108, STROMAL_FACE - 12 * 1.2}, 12);
+    drawRegionName(canvas, "Stroma", {160, STROMAL_FACE - 12 * 1.2}, 12);
     drawRegionName(canvas, "Lumen", {185, LUMEN_FACE + 12 * 1.2}, 12);
     drawAt(canvas, SUNLIT_PS_TWO, SUNLIT_SCALE, psTwo(NAMED));
 }

@@ -1,5 +1,7 @@
 #include "art/kit/carriers.h"
 
+#include <algorithm>
+
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -42,30 +44,45 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
+/// Photosystem I with its antennae set further out, by this much on either side, and its core as much wider.
+landmarks::PsOne widenedPsOne(double by) {
+    landmarks::PsOne widened = landmarks::PS_ONE;
+    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
+    std::ranges::for_each(widened.chlorophylls, outwards);
+    std::ranges::for_each(widened.carotenoids, outwards);
+    return widened;
+}
+
 /// Ferredoxin holds its one electron midway between the two that could take it, docked above photosystem I, whose
-/// antenna lies within the membrane and whose last two clusters stand above its stromal face. It is drawn smaller than
-/// FNR, the enzyme laid over the picture, as the lesson draws the two.
+/// antenna lies within the membrane and whose last two clusters stand above its stromal face. Photosystem I, with its
+/// antennae, is as large a complex as the cytochrome beside it, and ferredoxin is drawn clearly smaller than FNR, the
+/// enzyme laid over the picture, as the lesson draws the two.
 void drawAroundB6fAndFnr(Canvas& canvas) {
     // A little higher than the cytochrome and FNR laid over it need, so that photosystem I's foot stays in the picture.
     constexpr double STROMAL_FACE = 5;
     constexpr double LUMEN_FACE = 49;
-    // Photosystem I to the scale at which its own faces meet the membrane's, as in its close-ups.
+    // Photosystem I a little larger than the scale at which its own faces meet the membrane's, and widened, so that it
+    // stands as tall and as wide as the cytochrome; its antenna pigments still lie within the membrane, which it
+    // straddles evenly.
     constexpr double PS_ONE_SCALE =
-        (LUMEN_FACE - STROMAL_FACE) / (landmarks::PS_ONE_LUMEN_FACE - landmarks::PS_ONE_STROMAL_FACE);
-    constexpr Vector PS_ONE{16, STROMAL_FACE - landmarks::PS_ONE_STROMAL_FACE * PS_ONE_SCALE};
+        1.1 * (LUMEN_FACE - STROMAL_FACE) / (landmarks::PS_ONE_LUMEN_FACE - landmarks::PS_ONE_STROMAL_FACE);
+    constexpr double PS_ONE_WIDENING = 14;
+    constexpr Vector PS_ONE{16,
+                            ((STROMAL_FACE + LUMEN_FACE) / 2) -
+                                ((landmarks::PS_ONE_STROMAL_FACE + landmarks::PS_ONE_LUMEN_FACE) / 2 * PS_ONE_SCALE)};
     // Ferredoxin, smaller than photosystem I's scale would draw it, rests on the clusters' top; its name is larger on
     // it, so that it can be read.
-    constexpr double FERREDOXIN_SCALE = 0.22;
-    constexpr double FERREDOXIN_NAME_SIZE = 38;
+    constexpr double FERREDOXIN_SCALE = 0.17;
+    constexpr double FERREDOXIN_NAME_SIZE = 44;
     constexpr Vector FERREDOXIN = PS_ONE + landmarks::PS_ONE.ferredoxinDock * PS_ONE_SCALE + Vector{0, 3};
     constexpr double REACH = (112 * FERREDOXIN_SCALE / 2) + 5;
     const Box frame = canvas.frame();
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = 20,
                          .lumenDepth = frame.bottom - LUMEN_FACE});
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED));
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED, widenedPsOne(PS_ONE_WIDENING)));
     drawAt(canvas, FERREDOXIN, FERREDOXIN_SCALE, ferredoxin(FERREDOXIN_NAME_SIZE));
-    drawAt(canvas, FERREDOXIN + c(0, -17), 0.85, drawElectron);
+    drawAt(canvas, FERREDOXIN + c(0, -14), 0.85, drawElectron);
     // The way to the cytochrome comes down onto its top, outside the golden ground that marks it once chosen.
     // Each way ends where the cytochrome and FNR laid over the picture stand.
     const Points toB6f{FERREDOXIN + c(-REACH, -2), {-58, -44}, {-78, -35.5}};

@@ -103,9 +103,9 @@ void InteractLightReactions::showSunlit(Image& backdrop, double scale) {
 }
 
 Objects InteractLightReactions::placeRays() {
-    rayYellowOne.at(centre(-100, -100));
-    rayYellowTwo.at(centre(0, -100));
-    rayYellowThree.at(centre(100, -100));
+    rayYellowOne.at(centre(-100, -100)).scaled(1);
+    rayYellowTwo.at(centre(0, -100)).scaled(1);
+    rayYellowThree.at(centre(100, -100)).scaled(1);
     wavelengthText.setText("680 nm   700 nm   720 nm");
     // Set right of the middle, so that each ray starts under its own wavelength where it falls clear of photosystem I.
     wavelengthText.at(centre(25, -144));
@@ -117,7 +117,9 @@ Objects InteractLightReactions::placeRays() {
 
 void InteractLightReactions::shiftRays(const simulation::RaysOver& over) {
     const Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree};
-    for (std::size_t i = 0; i < rays.size(); ++i) rays[i].get().at(rays[i].get().position() + over.shifts.at(i));
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        rays[i].get().at(rays[i].get().position() + over.shifts.at(i)).scaled(over.fromTheRight.at(i) ? -1 : 1, 1);
+    }
     wavelengthText.setText(std::string(over.wavelengths));
     wavelengthText.at(over.wavelengthsAt);
 }

@@ -61,17 +61,23 @@ inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
 struct RaysOver {
     /// How far each ray moves from its own place.
     std::array<Vector, 3> shifts;
-    /// Spaced as unevenly as the rays, so that each stands over the top of its own ray.
+    /// Spaced as the rays' tops, so that each ray starts under its own wavelength.
     std::string_view wavelengths;
     Vector wavelengthsAt;
+    /// Which rays fall from the right, their picture turned over: a ray drawn right of its place then falls as far to
+    /// the left of it.
+    std::array<bool, 3> fromTheRight{};
 };
-/// The rays move down, so that each falls steeply onto the top chlorophyll a of an antenna's outer file: the 700 nm ray
-/// to the right of the iron–sulphur cap and of the core's shoulder beside it, reaching the right-hand antenna without
-/// crossing either, the 680 nm ray onto the left-hand antenna clear of the core, and the 720 nm ray into the membrane
-/// beyond. The 680 nm ray moves further out than the others, as the antennas lie further apart than the rays.
-inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.shifts = {{{-31, 20}, {12, 20}, {12, 20}}},
-                                                  .wavelengths = "680 nm             700 nm    720 nm",
-                                                  .wavelengthsAt = centre(39, -144)};
+/// Every ray ends on an antenna of photosystem I, so that only their wavelengths tell them apart. The rays move down,
+/// so that each falls steeply onto the top of an antenna: the 680 nm ray onto the left-hand antenna's outer file of
+/// chlorophyll a, clear of the core; the 700 nm ray, to the right of the iron–sulphur cap and of the core's shoulder
+/// beside it, onto the right-hand antenna's top chlorophyll b; and the 720 nm ray, falling from the right, onto the
+/// chlorophyll a outside that one, the two meeting it from either side without crossing. The 680 nm ray moves further
+/// out than the others, as the antennas lie further apart than the rays.
+inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.shifts = {{{-31, 20}, {1, 20}, {31, 20}}},
+                                                  .wavelengths = "680 nm   700 nm   720 nm",
+                                                  .wavelengthsAt = centre(19, -144),
+                                                  .fromTheRight = {false, false, true}};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
 /// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
