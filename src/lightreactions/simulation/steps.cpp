@@ -25,10 +25,10 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "molecules in the middle. Tap it to excite two of its electrons (e⁻), one for each photon."},
         {&Simulation::reducePheophytin,
          "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
-         "without its magnesium ion (Mg²⁺). It is reduced, and P680 is oxidised."},
+         "without its magnesium ion (Mg²⁺). Gaining them, pheophytin is reduced."},
         {&Simulation::bringWater,
-         "Having lost two electrons, P680 (++) needs two new ones. Drag the water molecule (H₂O) from the lower left "
-         "to the oxygen-evolving complex (OEC)."},
+         "Having lost two electrons, P680 is oxidised (++) and needs two new ones. Drag the water molecule (H₂O) from "
+         "the lower left to the oxygen-evolving complex (OEC)."},
         {&Simulation::splitWater,
          "Tap the water molecule: the OEC splits it into two protons (H⁺), two electrons and an oxygen atom. This is "
          "photolysis."},
