@@ -15,8 +15,8 @@ constexpr Vector QUINOL_AT_B6F = centre(81, -32);
 constexpr Pair PAIR_IN_B6F = sideBySide(centre(137, -39));
 /// In the shrunk group's coordinates.
 constexpr Pair PAIR_ON_QUINONE{QUINONE + c(105, 0), QUINONE + c(155, 0)};
-/// As on QB in the photosystem's own view, a little further apart: drawn smaller here, they would otherwise touch.
-constexpr Pair PAIR_ON_SHRUNK_QB = sideBySide(PAIR_ON_QB.first + c(ON_A_QUINONE / 2, 0), ON_A_QUINONE + 3);
+/// As on QB in the photosystem's own view, but further apart: drawn smaller here, they would otherwise read as one.
+constexpr Pair PAIR_ON_SHRUNK_QB = sideBySide(PAIR_ON_QB.first + c(ON_A_QUINONE / 2, 0), ON_A_QUINONE + 7);
 
 // The view along the whole membrane
 /// Against photosystem I's lumen face, below the membrane's row of lipid heads: plastocyanin is soluble in the lumen.
