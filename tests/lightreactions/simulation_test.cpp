@@ -225,6 +225,24 @@ TEST(Simulation, AQuickLearnerIsNotOvertakenByTheQuinonesFadeIn) {
     EXPECT_FALSE(attempt.scene.pq.isShown());
 }
 
+// The two protons pumped through cytochrome b6f are both in the lumen, below the complex, before the step fades.
+TEST(Simulation, PumpedProtonsAreInTheLumenAsTheStepEnds) {
+    Attempt attempt;
+    attempt.reach(20);
+    const Vector complexTop = placeOf(attempt.scene.bSixF) + c(0, -50);
+    for (const DisplayObject& proton : Objects{attempt.scene.hPlus, attempt.scene.hPlusTwo}) {
+        attempt.learner.drag(placeOf(proton), complexTop);
+    }
+    for (double waited = 0; !attempt.scene.isLeavingStep(); waited += 20) {
+        ASSERT_LT(waited, t(2000));
+        attempt.learner.wait(20);
+    }
+    const double lumenLobesFoot = placeOf(attempt.scene.bSixF).y + 61;
+    for (const DisplayObject& proton : Objects{attempt.scene.hPlus, attempt.scene.hPlusTwo}) {
+        EXPECT_GT(placeOf(proton).y, lumenLobesFoot) << placeOf(proton);
+    }
+}
+
 TEST(Simulation, ProtonsPassOneByOneAndTwelveMakeThreeAtp) {
     Attempt attempt;
     attempt.reach(46);

@@ -29,6 +29,7 @@ constexpr Pair PAIR_AT_B6F_EXIT{centre(56.5, 37), centre(39, 37)};
 constexpr Pair PAIR_ON_PC = Pair{c(16, -3), c(-16, -3)} + PC_AT_B6F;
 constexpr Pair PROTONS_IN_STROMA{centre(-18, -140), centre(20, -140)};
 constexpr Pair PUMPED_PROTONS{centre(-38, 70), centre(40, 70)};
+constexpr double PUMPED_INTO_LUMEN = t(500);
 
 }  // namespace
 
@@ -92,10 +93,12 @@ void InteractLightReactions::pumpProtons() {
     showMembraneView(PC_AT_PS_ONE, PAIR_AT_B6F_EXIT, PROTONS_IN_STROMA);
 
     const auto pumped = [this](Image& proton, Vector inLumen) {
-        return Move{proton, centre(-1, -51), [this, &proton, inLumen] { tween(proton).to(inLumen).over(t(500)); }};
+        return Move{proton, centre(-1, -51),
+                    [this, &proton, inLumen] { tween(proton).to(inLumen).over(PUMPED_INTO_LUMEN); }};
     };
-    setMovables({pumped(hPlus, PUMPED_PROTONS.first), pumped(hPlusTwo, PUMPED_PROTONS.second)}, moveOn(),
-                {.snapDistance = 50});
+    // The step ends once the last one has reached the lumen, not while it is still crossing the complex.
+    setMovables({pumped(hPlus, PUMPED_PROTONS.first), pumped(hPlusTwo, PUMPED_PROTONS.second)},
+                moveOn(PUMPED_INTO_LUMEN), {.snapDistance = 50});
 }
 
 void InteractLightReactions::fetchPlastocyanin() {
