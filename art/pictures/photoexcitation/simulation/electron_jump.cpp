@@ -110,8 +110,9 @@ Drawing psTwoLarge() {
 
 /// Where the learner drags the electron from P700, and while its antenna is excited, the acceptor bears its name, as
 /// pheophytin does in photosystem II: to its right, between the electron's two ways and clear of both, with a leader
-/// from the name's near side to the molecule, so that it cannot be read as naming vitamin K above it. The
-/// photosystem's own name moves low, out of the acceptor's way.
+/// from the name's near side to the molecule, so that it cannot be read as naming vitamin K above it. The leader meets
+/// the molecule at its upper right, as pheophytin's does, beyond the electron that comes up from the special pair and
+/// rests on the acceptor. The photosystem's own name moves low, out of the acceptor's way.
 Drawing psOneLarge() {
     return [](Canvas& canvas) {
         PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
@@ -120,7 +121,7 @@ Drawing psOneLarge() {
         const Vector acceptor = simulation::PS_ONE_ANTENNA.acceptor;
         const Vector name = acceptor + c(50, -13);
         const Lettering lettering = haloedLettering(9.5);
-        drawLeader(canvas, name - c(canvas.textWidth("acceptor", lettering) / 2 + 2, 0), acceptor + c(9, 0));
+        drawLeader(canvas, name - c(canvas.textWidth("acceptor", lettering) / 2 + 2, 0), acceptor + c(8, -8));
         canvas.text("Primary\nacceptor", name, lettering);
     };
 }
