@@ -76,7 +76,9 @@ Drawing widePsTwo() {
 }
 
 /// The membrane of the whole chain, as the shared one but wider: its lipids' heads are those of the thinner membranes
-/// elsewhere, and its lumen reaches the foot of the picture.
+/// elsewhere, and its lumen reaches the foot of the picture. It names its sides left of the middle: between photosystem
+/// II and the b₆f complex where the whole chain stands on it, and between the two photosystems where the learner
+/// chooses one.
 void drawWideMembrane(Canvas& canvas) {
     constexpr double THINNER = 92;
     const Box frame = canvas.frame();
@@ -85,6 +87,11 @@ void drawWideMembrane(Canvas& canvas) {
                          .fade = 80,
                          .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                          .headRadius = headRadiusFor(THINNER)});
+    constexpr double NAMES_X = -90;
+    /// As large as the sides' names of the close-ups, for a membrane shown at about 0.8.
+    constexpr double NAME_SIZE = 15;
+    drawRegionName(canvas, "Stroma", {NAMES_X, landmarks::STRIP_STROMAL_FACE - 28}, NAME_SIZE);
+    drawRegionName(canvas, "Lumen", {NAMES_X, landmarks::STRIP_LUMEN_FACE + 26}, NAME_SIZE);
 }
 
 Drawing psTwoLarge() {
