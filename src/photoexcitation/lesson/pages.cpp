@@ -116,7 +116,7 @@ const std::vector<Page>& pages() {
          "the excited state.",
          &Excitation::liftElectron, &Excitation::dropElectron},
         {"This is photoexcitation. In a photosystem’s reaction centre, each photon’s energy lifts one electron of "
-         "chlorophyll a so high that it can leave the molecule.",
+         "chlorophyll a to a level so high that it is only loosely held, ready to leave the molecule.",
          &Excitation::dwellOnExcitedState, &Excitation::dropElectron},
         {"An excited electron either falls back to its ground state or moves to a nearby molecule that attracts "
          "electrons more strongly. Here it moves to pheophytin.",
@@ -169,8 +169,8 @@ const std::vector<Page>& pages() {
         {"There is another major difference. Photosystem II’s primary electron acceptor is pheophytin, a chlorophyll a "
          "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
-        {"From there the electron follows the electron transport chain of photosystem I: first to vitamin K, then "
-         "through three iron–sulphur (Fe–S) clusters, and it rests on the last of them.",
+        {"From there the electron follows photosystem I’s electron transport chain, along the arrows: first to "
+         "vitamin K, then through three iron–sulphur (Fe–S) clusters. It rests on the last of them.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
         {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together these three take in much "
          "of "

@@ -102,7 +102,8 @@ public:
     Image& stroma = addPicture("42/stroma.png", {225, 125});
     /// Covers all of the spectrum chart but its top strip.
     Shape& white = into_.addRectangle({1000, 208}, WHITE);
-    Shape& visibleTouchable = into_.addRectangle(spectrum::VISIBLE_LIGHT.size(), BLACK);
+    /// Where it is seen, the visible band in a gold box, exactly where a tap counts.
+    Image& visibleTouchable = addPicture("48/visibleLight.png", spectrum::VISIBLE_LIGHT.size());
     Image& two = into_.addImage("lightreactions/learn/6/2.png", {501.6, 316.8});
     Image& waterSplittingComplex = addPicture("49/h2o.png", {73.8, 62.4});
     Group& wavelengthGroup = into_.addGroup();

@@ -1,6 +1,7 @@
 // The excited electron leaves the special pair, and the light reactions can begin.
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
+#include "photoexcitation/simulation/landmarks.h"
 
 namespace zuve::photoexcitation {
 
@@ -11,7 +12,10 @@ void InteractPhotoexcitation::handToPsTwoAcceptor() {
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
-    handToAcceptor(psOne, {centre(0, -20), 0.9}, centre(3, 23), centre(-28, -13));
+    // The electron comes to rest on the acceptor where the photosystem's picture draws it, clear of the acceptor's
+    // name.
+    const Placement place{centre(0, -20), 0.9};
+    handToAcceptor(psOne, place, centre(3, 23), place.at + simulation::PS_ONE_ANTENNA.acceptor * place.scale);
 }
 
 void InteractPhotoexcitation::showWholeChain() {

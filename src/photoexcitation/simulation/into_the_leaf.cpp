@@ -37,10 +37,8 @@ void InteractPhotoexcitation::findChloroplast() {
     const Box area{named.left, label.top, label.right, label.bottom};
     const Size size = visibleTouchable.localBounds().size();
     visibleTouchable.at(area.centre()).scaled(area.width() / size.width, area.height() / size.height);
+    // Here it only takes the taps, unseen: the ring in the picture marks the chloroplast.
     visibleTouchable.isHitTestable = true;
-    // Here it only takes the taps: the ring in the picture marks the chloroplast.
-    visibleTouchable.fill = BLACK;
-    visibleTouchable.strokeWidth = 0;
 
     fadeIn({section});
     setTouchables({visibleTouchable}, moveOn());

@@ -4,7 +4,6 @@
 
 #include "photoexcitation/simulation/interact_photoexcitation.h"
 #include "photoexcitation/simulation/landmarks.h"
-#include "shell/palette.h"
 
 namespace zuve::photoexcitation {
 
@@ -15,11 +14,7 @@ void InteractPhotoexcitation::findVisibleLight() {
     showPsTwoWide(0.55);
     psOne.at(centre(95, 15)).scaled(0.55).toFront();
     visibleTouchable.at(spectrum::VISIBLE_LIGHT.centre()).scaled(1).isHitTestable = true;
-    // The band is a few units across, so its tap area is outlined in gold, exactly where a tap counts, with a line bold
-    // enough to find at a glance on the busy chart.
-    visibleTouchable.fill = CLEAR;
-    visibleTouchable.stroke = palette::sun.darker(0.2);
-    visibleTouchable.strokeWidth = 2.4;
+    // The band is a few units across, so its tap area shows it boxed in gold, to find at a glance on the busy chart.
     visibleTouchable.toFront();
 
     fadeIn({wavelengthGroup, psTwo, psOne, visibleTouchable});

@@ -11,6 +11,7 @@
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
 namespace {
@@ -49,11 +50,13 @@ Drawing redPhoton(double tail, double tip) {
 }
 
 /// A ring round a molecule, with the charge and the state that losing or gaining the electron has left it in.
-Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour, const char* state, double stateY) {
+Drawing charged(const Path& ring, Vector badge, const char* sign, Colour colour, const char* state, double stateY,
+                const Drawing& cause = {}) {
     return [=](Canvas& canvas) {
         drawHighlight(canvas, ring);
         drawChargeBadge(canvas, badge, sign, colour);
         canvas.text(state, {0, stateY}, {.size = 11, .colour = colour.darker(0.2), .halo = WHITE});
+        if (cause) cause(canvas);
     };
 }
 
@@ -76,6 +79,18 @@ void drawHopHeads(Canvas& canvas, const Hops& hops) {
         drawArrowhead(canvas, tip + along * 0.8, along, 7.4, WHITE.withAlpha(0.85));
         drawArrowhead(canvas, tip, along, 5.2, palette::mutedInk);
     }
+}
+
+/// The hop that reduced pheophytin: a short arrow along the dotted way from photosystem II's special pair, from the
+/// pair's near molecule over its ring, as far as the picture reaches, to pheophytin's ring.
+/// Around pheophytin at `pheophytin`, ringed at the radius `ring`, in a picture shown at `shown`.
+Drawing hopFromSpecialPair(Vector pheophytin, double ring, double shown) {
+    return [=](Canvas& canvas) {
+        const Vector pair = pheophytin + landmarks::PS_TWO.specialPair - landmarks::PS_TWO.pheophytin;
+        const Vector along = (pheophytin - pair).scale(1);
+        const double from = (canvas.frame().bottom - 2 - pheophytin.y) / -along.y;
+        drawCasedArrow(canvas, {pheophytin - along * from, pheophytin - along * (ring + 2)}, palette::ink, 1.3 / shown);
+    };
 }
 
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem; with the electron on the
@@ -113,7 +128,8 @@ Pictures excitedElectronPictures() {
          charged(ellipse({}, {25, 17}, 20), {24, -14}, "+", palette::proton, "Oxidised", 25.3)},
         {folder + "57/highlight2.png",
          {58.5, 59.25},
-         charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22)},
+         charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22,
+                 hopFromSpecialPair({0, 1}, 16, pigments::PS_TWO_SCALE))},
         pictureAt(PHOTOEXCITATION_LESSON + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
                   carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23), PS_ONE.acceptor)),
         pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", Box::around({-10.5, -44}, {62, 62}),

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "art/kit/energy_chart.h"
 #include "art/kit/labels.h"
@@ -111,6 +112,23 @@ void drawSliderChart(Canvas& canvas) {
     drawArrow(canvas, {{350, NOTES_Y}, {366, NOTES_Y}}, NOTE.colour, 1.2);
 }
 
+/// Where the learner looks for visible light, its band stands in a gold box that is exactly where a tap counts: the box
+/// reaches below the strip, and the band fills it, violet beside ultraviolet to red beside infrared, as on the strip.
+void drawVisibleLightTarget(Canvas& canvas) {
+    constexpr double FRAME = 1.8;
+    const Box box = canvas.frame();
+    const Box band = box.grown(-FRAME);
+    constexpr int STEPS = 30;
+    std::vector<Paint::Stop> stops;
+    for (int step = 0; step <= STEPS; ++step) {
+        const double share = static_cast<double>(step) / STEPS;
+        stops.push_back({share, wavelengthColour(std::lerp(VIOLET_END, RED_END, share))});
+    }
+    canvas.fill(rectangle(box), palette::sun.darker(0.2));
+    canvas.fill(rectangle(band), Paint::linear({band.left, 0}, {band.right, 0}, stops));
+    canvas.stroke(rectangle(band), palette::ink, 0.4);
+}
+
 void drawSliderKnob(Canvas& canvas) {
     const Path knob = pill(canvas.frame().grown(-1.2));
     drawBody(canvas, knob, WHITE, 0);
@@ -135,6 +153,7 @@ void drawCurvePointer(Canvas& canvas) {
 Pictures wavelengthPictures() {
     return {pictureAt(PHOTOEXCITATION_SIMULATION + "48/content.png", SLIDER_CHART, drawSliderChart),
             {PHOTOEXCITATION_SIMULATION + "48/slider.png", {13, 59}, drawSliderKnob},
+            {PHOTOEXCITATION_SIMULATION + "48/visibleLight.png", VISIBLE_LIGHT.size(), drawVisibleLightTarget},
             pictureAt(PHOTOEXCITATION_LESSON + "15/contentnew.png", ENERGY_CHART, drawEnergyChart),
             {PHOTOEXCITATION_LESSON + "15/handle.png", {29, 29}, drawCurveHandle},
             {PHOTOEXCITATION_LESSON + "15/pointer.png", {15, 16}, drawCurvePointer}};

@@ -76,7 +76,9 @@ Drawing widePsTwo() {
 }
 
 /// The membrane of the whole chain, as the shared one but wider: its lipids' heads are those of the thinner membranes
-/// elsewhere, and its lumen reaches the foot of the picture.
+/// elsewhere, and its lumen reaches the foot of the picture. It names its sides left of the middle: between photosystem
+/// II and the b₆f complex where the whole chain stands on it, and between the two photosystems where the learner
+/// chooses one.
 void drawWideMembrane(Canvas& canvas) {
     constexpr double THINNER = 92;
     const Box frame = canvas.frame();
@@ -85,6 +87,11 @@ void drawWideMembrane(Canvas& canvas) {
                          .fade = 80,
                          .lumenDepth = frame.bottom - landmarks::STRIP_LUMEN_FACE,
                          .headRadius = headRadiusFor(THINNER)});
+    constexpr double NAMES_X = -90;
+    /// As large as the sides' names of the close-ups, for a membrane shown at about 0.8.
+    constexpr double NAME_SIZE = 15;
+    drawRegionName(canvas, "Stroma", {NAMES_X, landmarks::STRIP_STROMAL_FACE - 28}, NAME_SIZE);
+    drawRegionName(canvas, "Lumen", {NAMES_X, landmarks::STRIP_LUMEN_FACE + 26}, NAME_SIZE);
 }
 
 Drawing psTwoLarge() {
@@ -110,8 +117,9 @@ Drawing psTwoLarge() {
 
 /// Where the learner drags the electron from P700, and while its antenna is excited, the acceptor bears its name, as
 /// pheophytin does in photosystem II: to its right, between the electron's two ways and clear of both, with a leader
-/// from the name's near side to the molecule, so that it cannot be read as naming vitamin K above it. The
-/// photosystem's own name moves low, out of the acceptor's way.
+/// from the name's near side to the molecule, so that it cannot be read as naming vitamin K above it. The leader meets
+/// the molecule at its upper right, as pheophytin's does, beyond the electron that comes up from the special pair and
+/// rests on the acceptor. The photosystem's own name moves low, out of the acceptor's way.
 Drawing psOneLarge() {
     return [](Canvas& canvas) {
         PhotosystemLook look = SIMULATION_PS_ONE_LARGE;
@@ -120,7 +128,7 @@ Drawing psOneLarge() {
         const Vector acceptor = simulation::PS_ONE_ANTENNA.acceptor;
         const Vector name = acceptor + c(50, -13);
         const Lettering lettering = haloedLettering(9.5);
-        drawLeader(canvas, name - c(canvas.textWidth("acceptor", lettering) / 2 + 2, 0), acceptor + c(9, 0));
+        drawLeader(canvas, name - c(canvas.textWidth("acceptor", lettering) / 2 + 2, 0), acceptor + c(8, -8));
         canvas.text("Primary\nacceptor", name, lettering);
     };
 }
