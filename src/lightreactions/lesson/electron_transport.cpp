@@ -13,11 +13,13 @@ using namespace lesson;
 /// On the manganese cluster's lower left, where the oxygen-evolving complex holds it.
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 88.6);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-/// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
+/// Drawn small, as on the close-up's quinones, across Q_B's lower edge below its name: far enough apart for neither to
+/// hide the other, and a little to its left, so that the right one stays on the core, off the antenna beside it.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-83.5, -50), centre(-70.5, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
-/// dissolves in the membrane's oily core.
-constexpr Vector PQ_SITE = centre(14, -32);
+/// dissolves in the membrane's oily core. Loaded, with its electrons above and its protons below, it still lies
+/// wholly between the two rows of lipid heads.
+constexpr Vector PQ_SITE = centre(14, -16);
 /// At plastoquinol's lower corners, so that they stay inside the bilayer until it reaches b6f near the lumen face,
 /// leave its electrons a clear way over them into b6f, and stand clear of photosystem II's antenna beside the site.
 constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-13.5, 10.5), PQ_SITE + c(13.5, 10.5)};
@@ -78,9 +80,11 @@ void LearnLightReactions::stepBackToMembrane() {
     showPsTwoAndB6f();
     pq.at(centre(20, 0)).show().toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     baseDotted.at(PS_TWO_CLOSE_UP).show().toBack();
     showOxygenOnOec();
     showPair(waitingElectrons, PAIR_ON_QB);
+    scaleAll(waitingElectrons, ELECTRON_ON_A_QUINONE);
     showPair(firstProtons, PROTONS_IN_LUMEN);
     showPair(secondProtons, WATER_PROTONS);
 
@@ -88,8 +92,8 @@ void LearnLightReactions::stepBackToMembrane() {
     tween(o).to(OXYGEN_BELOW_PS_TWO + c(-1, 0)).toScale(0.85).after(t(500)).over(t(1000));
     // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
     // where the overview shows it.
-    tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(PAIR_ON_QUINONE_SITE.second).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eThree).to(PAIR_ON_QUINONE_SITE.first).after(t(500)).over(t(1000));
+    tween(eFour).to(PAIR_ON_QUINONE_SITE.second).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
@@ -104,11 +108,14 @@ void LearnLightReactions::reducePlastoquinone() {
     pq.at(PQ_SITE).show().toFront();
     pqhTwo.at(PQ_SITE).toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     // Each proton comes down on its own side of plastoquinone, so that their paths do not cross.
     showPair(firstProtons, {centre(-50, -135), centre(-28, -132)});
 
     emerge(firstProtons);
+    // The free quinone carries them at full size.
     movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
+    for (DisplayObject& electron : electrons) tween(electron).toScale(1).after(t(1000)).over(t(1000));
     movePair(firstProtons, PROTONS_ON_PQ, t(2000), t(1000));
     tween(pqhTwo).fadeIn().after(t(3000)).over(t(300));
     tween(pq).fadeOut().after(t(3500)).over(t(1));
