@@ -36,14 +36,19 @@ constexpr Pair PAIR_IN_B6F = Pair{centre(89, -14), centre(89, 4)} + -WAY_TO_B6F;
 /// Halfway in: the leading electron has reached the upper place in b6f and the other follows it over plastoquinol's
 /// right-hand proton, below b6f's name.
 constexpr Pair PAIR_ENTERING_B6F{PQ_SITE + c(11, -17), PAIR_IN_B6F.first};
-/// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
-/// caption or wholly off the screen's edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
-constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
+/// The row of protons in the lumen under b6f, low enough for a clear gap to part each from b6f's lumen lobes.
+constexpr double LUMEN_ROW = 66;
+/// The zoom onto photosystem I carries the row to the lower left of the screen, so it raises the row as it goes, to
+/// just below the lobes, where the zoom leaves each proton in the lumen above the caption or wholly off the screen's
+/// edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
+constexpr Vector ROW_RAISED_BY_ZOOM{0, -6};
+/// In a row with those that b6f pumps, and clear of the protons from water beside them.
+constexpr Pair PROTONS_RELEASED = Pair{centre(6, LUMEN_ROW), centre(49, LUMEN_ROW)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 /// Under b6f, spaced so that a clear gap parts each from its neighbour in the row and from the electron on
 /// plastocyanin beside it.
-constexpr Pair PROTONS_PUMPED{centre(103, 60), centre(77, 60)};
+constexpr Pair PROTONS_PUMPED{centre(107, LUMEN_ROW), centre(78, LUMEN_ROW)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 /// Held on plastocyanin's two lower corners, as it carries them all the way to photosystem I: low enough for the
@@ -199,6 +204,9 @@ void LearnLightReactions::zoomInOnPsOne() {
 
     fadeIn({ferredoxin});
     for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));
+    for (DisplayObject& proton : firstProtons + thirdProtons) {
+        tween(proton).to(proton.position() + ROW_RAISED_BY_ZOOM).over(t(1000));
+    }
     // The lumen's protons stay where they are: the zoom carries those below photosystem II off every screen. Those two
     // fade while they cross its edge, so that neither is seen cut in two there, and are back once they are beyond it.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
@@ -213,7 +221,8 @@ void LearnLightReactions::zoomInOnPsOne() {
 void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
-    showPair(thirdProtons, PROTONS_PUMPED);
+    showPair(firstProtons, PROTONS_RELEASED + WAY_TO_B6F + ROW_RAISED_BY_ZOOM);
+    showPair(thirdProtons, PROTONS_PUMPED + ROW_RAISED_BY_ZOOM);
     pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(PS_ONE_A_SCALE).show();
@@ -251,7 +260,8 @@ void LearnLightReactions::showPsTwoAndB6f() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(centre(-100, 14)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
-    nameSides(centre(205, -84), centre(205, 46));
+    // Far enough right for the lumen's name to stand clear of plastocyanin's electrons once the view widens.
+    nameSides(centre(213, -84), centre(213, 44));
 }
 
 void LearnLightReactions::showMembraneView() {
