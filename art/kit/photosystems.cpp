@@ -462,7 +462,8 @@ void drawPsOne(Canvas& canvas, const PhotosystemLook& look, const landmarks::PsO
         // lines that keep clear of the antenna's chlorophylls.
         const bool enlarged = look.vitaminKScale > 1;
         canvas.text(enlarged ? "Vitamin\nK" : "Vitamin K",
-                    layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, enlarged ? 1 : 7),
+                    layout.vitaminK + c((enlarged ? 1.5 : 6) + QUINONE_RADIUS * look.vitaminKScale, enlarged ? 1 : 7) +
+                        look.vitaminKNameShift,
                     haloedLettering(enlarged ? 10.5 : 11, Align::left));
         canvas.text("Fe–S\nclusters", layout.fA + c(-24, 10) + look.clustersNameShift,
                     haloedLettering(11, Align::right));

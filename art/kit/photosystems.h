@@ -59,6 +59,8 @@ struct PhotosystemLook {
     Vector clustersNameShift{};
     /// Of photosystem I's vitamin K: larger in a close-up on which a pair of electrons rests on it side by side.
     double vitaminKScale = 1;
+    /// Moves photosystem I's "Vitamin K" from its usual place, where a close-up has room to part it from the quinone.
+    Vector vitaminKNameShift{};
     /// Of photosystem II's quinones: larger in a picture shown small, so that their letters can be read.
     double quinoneScale = 1;
     /// Of the letters on photosystem II's quinones: larger, to fill the hexagon, in a picture shown small.

@@ -59,14 +59,16 @@ Pictures rotors() {
 }
 
 /// Plastoquinol as the lesson carries it, with its two electrons on its top and its two protons on its lower corners:
-/// its name stands a little higher and narrower in the hexagon than on other quinones, so that the protons leave the
-/// subscript whole.
+/// its name stands a little higher in the hexagon than on other quinones, so that the protons leave the subscript
+/// whole, and its letters are narrowed, so that the four of them can stand as tall as the hexagon's middle allows.
 void drawLoadedPlastoquinol(Canvas& canvas) {
+    constexpr double NARROWED = 0.8;
     const Colour colour = palette::quinone.darker(0.35);
     drawBody(canvas, regularPolygon({}, QUINONE_RADIUS, 6, 0), colour);
-    Lettering lettering{.size = 12, .colour = inkOn(colour)};
-    lettering.size *= std::min(1.0, 20 / canvas.textWidth("PQH₂", lettering));
-    canvas.text("PQH₂", {0, -2.4}, lettering);
+    Lettering lettering{.size = 14, .colour = inkOn(colour)};
+    lettering.size *= std::min(1.0, 20 / NARROWED / canvas.textWidth("PQH₂", lettering));
+    const auto narrowed = canvas.transformed(Transform::placing({0, -2.8}, {NARROWED, 1}));
+    canvas.text("PQH₂", {}, lettering);
 }
 
 /// Plastocyanin as the lesson shows it, small, between the two electrons on its sides: its name as large as the room

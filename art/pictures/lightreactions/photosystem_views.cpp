@@ -294,15 +294,17 @@ void drawPsOneCloseUp(Canvas& canvas) {
     drawNamedMembrane(canvas, -56, 4, 250 + shift.x, 7.5);
     // P700's leader meets the foot of the special pair, between its two chlorophylls, where the excited pair that the
     // lesson shows on them leaves it in sight. Vitamin K is drawn nearly as large for the protein as in the picture
-    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows. The
-    // clusters' name stands a little towards them, clear of the 700 nm light that falls on the antenna beside it.
+    // that the zoom before shows, as large as the room between the clusters and the pair on the acceptor allows; its
+    // name stands midway between it and the antenna, apart from both. The clusters' name stands a little towards
+    // them, clear of the 700 nm light that falls on the antenna beside it.
     drawAt(canvas, c(155, -28) + shift, 0.55,
            psOne({.labels = PhotosystemLabels::parts,
                   .specialPairLeaderEnd = {-2, 10},
                   .specialPairNameSize = 14.8,
                   .specialPairNameShift = {11, 0},
                   .clustersNameShift = {3.5, 0},
-                  .vitaminKScale = 1.4},
+                  .vitaminKScale = 1.4,
+                  .vitaminKNameShift = {3, 0}},
                  PS_ONE_CLOSE_UP));
 }
 

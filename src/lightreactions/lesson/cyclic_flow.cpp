@@ -57,8 +57,10 @@ constexpr Pair protonsAtB6f(double down) {
 constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
 /// Just below b6f's lumen lobes, clear of them.
 constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(81);
-/// Set out from the first row, so that the two rows fit between the lobes and the caption on wide screens.
-constexpr Pair SECOND_LUMEN_ROW{centre(-170, 97), centre(-30, 97)};
+/// Set out from the first row, with a clear gap, and only a little below it, so that the two rows fit between the lobes
+/// and the caption on wide screens, and the lower one stands in the lumen's full blue, above where the synthase's
+/// lumen melts away.
+constexpr Pair SECOND_LUMEN_ROW{centre(-174, 89), centre(-26, 89)};
 
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
 /// Against the head's left-hand lobe, where ADP binds.

@@ -13,11 +13,13 @@ using namespace lesson;
 /// On the manganese cluster's lower left, where the oxygen-evolving complex holds it.
 constexpr Vector OXYGEN_BELOW_PS_TWO = centre(-130, 88.6);
 constexpr Pair WATER_PROTONS{PROTONS_IN_LUMEN.second, PROTONS_IN_LUMEN.first};
-/// On Q_B's two lower corners, inside the protein: far enough apart for neither to hide the other, and below its name.
-constexpr Pair PAIR_ON_QUINONE_SITE{centre(-84, -50), centre(-67, -50)};
+/// Drawn small, as on the close-up's quinones, across Q_B's lower edge below its name: far enough apart for neither to
+/// hide the other, and a little to its left, so that the right one stays on the core, off the antenna beside it.
+constexpr Pair PAIR_ON_QUINONE_SITE{centre(-83.5, -50), centre(-70.5, -50)};
 /// In the middle of the bilayer, among the lipids' tails, halfway between photosystem II and b6f: plastoquinone
-/// dissolves in the membrane's oily core.
-constexpr Vector PQ_SITE = centre(14, -32);
+/// dissolves in the membrane's oily core. Loaded, with its electrons above and its protons below, it still lies
+/// wholly between the two rows of lipid heads.
+constexpr Vector PQ_SITE = centre(14, -16);
 /// At plastoquinol's lower corners, so that they stay inside the bilayer until it reaches b6f near the lumen face,
 /// leave its electrons a clear way over them into b6f, and stand clear of photosystem II's antenna beside the site.
 constexpr Pair PROTONS_ON_PQ{PQ_SITE + c(-13.5, 10.5), PQ_SITE + c(13.5, 10.5)};
@@ -34,14 +36,19 @@ constexpr Pair PAIR_IN_B6F = Pair{centre(89, -14), centre(89, 4)} + -WAY_TO_B6F;
 /// Halfway in: the leading electron has reached the upper place in b6f and the other follows it over plastoquinol's
 /// right-hand proton, below b6f's name.
 constexpr Pair PAIR_ENTERING_B6F{PQ_SITE + c(11, -17), PAIR_IN_B6F.first};
-/// In a row with those that b6f pumps, high enough that the zoom onto photosystem I leaves them in the lumen above the
-/// caption or wholly off the screen's edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
-constexpr Pair PROTONS_RELEASED = Pair{centre(2, 60), centre(50, 60)} + -WAY_TO_B6F;
+/// The row of protons in the lumen under b6f, low enough for a clear gap to part each from b6f's lumen lobes.
+constexpr double LUMEN_ROW = 66;
+/// The zoom onto photosystem I carries the row to the lower left of the screen, so it raises the row as it goes, to
+/// just below the lobes, where the zoom leaves each proton in the lumen above the caption or wholly off the screen's
+/// edge, even a wide screen's, never half hidden behind the Prev arrow or cut.
+constexpr Vector ROW_RAISED_BY_ZOOM{0, -6};
+/// In a row with those that b6f pumps, and clear of the protons from water beside them.
+constexpr Pair PROTONS_RELEASED = Pair{centre(6, LUMEN_ROW), centre(49, LUMEN_ROW)} + -WAY_TO_B6F;
 
 constexpr Pair WATER_PROTONS_ASIDE{centre(-40, 90), centre(-10, 90)};
 /// Under b6f, spaced so that a clear gap parts each from its neighbour in the row and from the electron on
 /// plastocyanin beside it.
-constexpr Pair PROTONS_PUMPED{centre(103, 60), centre(77, 60)};
+constexpr Pair PROTONS_PUMPED{centre(107, LUMEN_ROW), centre(78, LUMEN_ROW)};
 constexpr Vector PC_AT_B6F = centre(150, 57);
 constexpr Vector PC_AT_PS_ONE = centre(337, 57);
 /// Held on plastocyanin's two lower corners, as it carries them all the way to photosystem I: low enough for the
@@ -78,9 +85,11 @@ void LearnLightReactions::stepBackToMembrane() {
     showPsTwoAndB6f();
     pq.at(centre(20, 0)).show().toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     baseDotted.at(PS_TWO_CLOSE_UP).show().toBack();
     showOxygenOnOec();
     showPair(waitingElectrons, PAIR_ON_QB);
+    scaleAll(waitingElectrons, ELECTRON_ON_A_QUINONE);
     showPair(firstProtons, PROTONS_IN_LUMEN);
     showPair(secondProtons, WATER_PROTONS);
 
@@ -88,8 +97,8 @@ void LearnLightReactions::stepBackToMembrane() {
     tween(o).to(OXYGEN_BELOW_PS_TWO + c(-1, 0)).toScale(0.85).after(t(500)).over(t(1000));
     // Each rides on Q_B as the close-up shrinks, so that neither crosses the other or the name above it, and ends
     // where the overview shows it.
-    tween(eThree).to(PAIR_ON_QUINONE_SITE.first).toScale(0.85).after(t(500)).over(t(1000));
-    tween(eFour).to(PAIR_ON_QUINONE_SITE.second).toScale(0.85).after(t(500)).over(t(1000));
+    tween(eThree).to(PAIR_ON_QUINONE_SITE.first).after(t(500)).over(t(1000));
+    tween(eFour).to(PAIR_ON_QUINONE_SITE.second).after(t(500)).over(t(1000));
     fadeAway({baseDotted, eThree, eFour, o}, t(2500), t(300));
     after(t(3000), [this, &overview] {
         overview.insert(o.at(OXYGEN_BELOW_PS_TWO));
@@ -104,11 +113,14 @@ void LearnLightReactions::reducePlastoquinone() {
     pq.at(PQ_SITE).show().toFront();
     pqhTwo.at(PQ_SITE).toFront();
     showPair(electrons, PAIR_ON_QUINONE_SITE);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     // Each proton comes down on its own side of plastoquinone, so that their paths do not cross.
     showPair(firstProtons, {centre(-50, -135), centre(-28, -132)});
 
     emerge(firstProtons);
+    // The free quinone carries them at full size.
     movePair(electrons, PAIR_ON_PQH2, t(1000), t(1000));
+    for (DisplayObject& electron : electrons) tween(electron).toScale(1).after(t(1000)).over(t(1000));
     movePair(firstProtons, PROTONS_ON_PQ, t(2000), t(1000));
     tween(pqhTwo).fadeIn().after(t(3000)).over(t(300));
     tween(pq).fadeOut().after(t(3500)).over(t(1));
@@ -192,6 +204,9 @@ void LearnLightReactions::zoomInOnPsOne() {
 
     fadeIn({ferredoxin});
     for (DisplayObject& name : sideNames + chainProtons()) tween(name).toScale(1).over(t(1000));
+    for (DisplayObject& proton : firstProtons + thirdProtons) {
+        tween(proton).to(proton.position() + ROW_RAISED_BY_ZOOM).over(t(1000));
+    }
     // The lumen's protons stay where they are: the zoom carries those below photosystem II off every screen. Those two
     // fade while they cross its edge, so that neither is seen cut in two there, and are back once they are beyond it.
     tween(chain).to(ON_PS_ONE.at).toScale(ON_PS_ONE.scale).over(t(1000));
@@ -206,7 +221,8 @@ void LearnLightReactions::zoomInOnPsOne() {
 void LearnLightReactions::harvestLightInPsOne() {
     Group& chain = showChain(PC_AT_PS_ONE, PAIR_BESIDE_PC);
     chain.place(ON_PS_ONE);
-    showPair(thirdProtons, PROTONS_PUMPED);
+    showPair(firstProtons, PROTONS_RELEASED + WAY_TO_B6F + ROW_RAISED_BY_ZOOM);
+    showPair(thirdProtons, PROTONS_PUMPED + ROW_RAISED_BY_ZOOM);
     pq.at(PQ_BEYOND_ZOOM);
     psOne.hide();
     psOneA.at(centre(345, -25)).scaled(PS_ONE_A_SCALE).show();
@@ -244,7 +260,8 @@ void LearnLightReactions::showPsTwoAndB6f() {
     // Low enough for its quinones to lie in the membrane's stromal row of lipid heads.
     psTwo.at(centre(-100, 14)).scaled(0.8).show();
     bSixF.at(centre(100, 0)).scaled(0.5).show();
-    nameSides(centre(205, -84), centre(205, 46));
+    // Far enough right for the lumen's name to stand clear of plastocyanin's electrons once the view widens.
+    nameSides(centre(213, -84), centre(213, 44));
 }
 
 void LearnLightReactions::showMembraneView() {

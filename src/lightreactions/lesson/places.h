@@ -10,8 +10,10 @@ namespace zuve::lightreactions::lesson {
 inline constexpr Vector PS_TWO_CLOSE_UP = centre(0, -25);
 inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 61);
 inline constexpr Pair PROTONS_IN_LUMEN{centre(130, 80), centre(100, 76)};
-/// Side by side, so that neither hides the other.
-inline constexpr Pair PAIR_ON_QB{centre(36, -105), centre(56, -105)};
+/// An electron is drawn about as wide as a bound quinone, so on one it is drawn smaller: the pair then lies side by
+/// side across the hexagon, below its name, and neither hides the other.
+inline constexpr double ELECTRON_ON_A_QUINONE = 0.8;
+inline constexpr Pair PAIR_ON_QB{centre(38, -104), centre(52, -104)};
 /// Stretched so that photosystems and cytochrome b6f stand in it at their own scales.
 inline constexpr double MEMBRANE_SCALE = 1.18;
 /// Where a proton that has crossed F0 is seen in the stroma before it mixes with it, from the rotor's middle: beyond

@@ -10,7 +10,7 @@ using namespace lesson;
 
 constexpr Vector REACTION_CENTRE = centre(30, -20);
 constexpr Pair PAIR_ON_PHEOPHYTIN{centre(0, -50), centre(20, -70)};
-constexpr Pair PAIR_ON_QA{centre(-20, -105), centre(0, -105)};
+constexpr Pair PAIR_ON_QA{centre(-17, -104), centre(-3, -104)};
 constexpr Pair PAIR_FROM_WATER{centre(-20, 45), centre(0, 45)};
 /// Below the oxygen, so that the water is bent as it really is, at about 105 degrees.
 constexpr Pair HYDROGENS_ON_OEC{centre(10, 75), centre(-30, 75)};
@@ -105,6 +105,8 @@ void LearnLightReactions::passPairToQuinones() {
     showRefilledPsTwo(baseCenter, electrons);
 
     movePair(electrons, PAIR_ON_QA, t(1000), t(1000));
+    for (DisplayObject& electron : electrons)
+        tween(electron).toScale(ELECTRON_ON_A_QUINONE).after(t(1000)).over(t(1000));
     movePair(electrons, PAIR_ON_QB, t(2200), t(1000));
     unlock(t(4500));
 }
