@@ -33,7 +33,7 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
 
         // 10: water splitting
         {&Lesson::handPairToPheophytin,
-         "The excited electrons jump to pheophytin (blue ring), a chlorophyll a molecule without its magnesium ion "
+         "The excited electrons jump to pheophytin (blue), a chlorophyll a molecule without its magnesium ion "
          "(Mg²⁺). It is the primary, or first, electron acceptor of photosystem II."},
         {&Lesson::leaveP680Charged,
          "Electrons are negative, so pheophytin now carries two negative charges. P680, which has lost two "

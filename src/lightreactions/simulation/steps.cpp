@@ -24,7 +24,7 @@ const Steps<InteractLightReactions>& InteractLightReactions::steps() {
          "Each photon’s energy has hopped from pigment to pigment to P680, the pair of dark green chlorophyll a "
          "molecules in the middle. Tap it to excite two of its electrons (e⁻), one for each photon."},
         {&Simulation::reducePheophytin,
-         "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue ring): a chlorophyll a "
+         "Drag each of the two excited electrons up to the primary acceptor, pheophytin (blue): a chlorophyll a "
          "without its magnesium ion (Mg²⁺). Gaining them, pheophytin is reduced."},
         {&Simulation::bringWater,
          "Having lost two electrons, P680 is oxidised (++) and needs two new ones. Drag the water molecule (H₂O) from "
