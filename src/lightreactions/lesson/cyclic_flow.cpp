@@ -65,6 +65,8 @@ constexpr Pair SECOND_LUMEN_ROW{centre(-174, 89), centre(-26, 89)};
 constexpr Vector ROTOR_FOOT = synthase::SEAM_FOOT + Vector{2, 2};
 /// Against the head's left-hand lobe, where ADP binds.
 constexpr Vector ADP_SITE = centre(124, -43);
+/// Just left of the head, clear of it and above F1's name: where the ATP made there is set free into the stroma.
+constexpr Vector ATP_RELEASED = centre(106, -43);
 constexpr Vector PHOSPHATE_START = centre(190, -35);
 
 }  // namespace
@@ -183,6 +185,7 @@ void LearnLightReactions::makeAtpFromCycle() {
         tween(p).toX(PHOSPHATE_START.x - 10 * (i + 1)).after(start + t(2000)).over(t(300));
     }
     bond(atp, p, t(11000));
+    tween(atp).to(ATP_RELEASED).after(t(11000)).over(t(500));
     unlock(t(11500));
 }
 
@@ -190,7 +193,7 @@ void LearnLightReactions::sendAtpOff() {
     showNamedSynthase();
     atpaseOne.toFront();
     p.at({600, p.y}).show();
-    atp.at(ADP_SITE).show().toFront();
+    atp.at(ATP_RELEASED).show().toFront();
 
     tween(atp).toY(CY - 80).over(t(1000));
     fadeOut = fourProtons + sideNames + Objects{atp, p, atpaseOne, baseFull};
