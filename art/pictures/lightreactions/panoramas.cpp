@@ -149,15 +149,18 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     const Box foot = SYNTHASE_FOOT.moved(SYNTHASE);
     const double level = foot.centre().y;
     const Box frame = canvas.frame();
+    const bool lesson = strip == SynthaseStrip::lesson;
+    // The lesson's lower row of waiting protons lies near the picture's foot: its lumen melts away only below them, so
+    // that they stand in the lumen's full blue.
     drawBilayer(canvas, {.box = {frame.left, foot.top, frame.right, foot.bottom},
                          .fade = 12,
-                         .lumenDepth = frame.bottom - foot.bottom});
+                         .lumenDepth = frame.bottom - foot.bottom,
+                         .lumenFade = lesson ? 7.0 : 16.0});
     canvas.erase(rectangle({foot.left + 1, foot.top - 1, foot.right - 1, foot.bottom - 4}));
     // Each complex stands on the membrane's stromal face, which is its own, so that its pigments lie within it.
     // Shown small, each complex and carrier bears its name in letters larger than its own picture's, so that they can
     // be read.
     constexpr double PS_TWO_SCALE = 0.32;
-    const bool lesson = strip == SynthaseStrip::lesson;
     // In the lesson, far enough left to stay wholly off a 16:9 screen while the view is zoomed on the synthase, and
     // still whole at the left edge of every screen when it is not.
     const Vector psTwoAt{lesson ? -200.5 : -196, foot.top - (landmarks::PS_TWO_STROMAL_FACE * PS_TWO_SCALE)};
