@@ -54,7 +54,8 @@ constexpr Pair protonsAtB6f(double down) {
     return {centre(-150, down), centre(-50, down)};
 }
 
-constexpr Pair PROTONS_IN_STROMA = protonsAtB6f(-110);
+/// The left one stands in from b6f's left edge, clear of the menu button on a narrow screen.
+constexpr Pair PROTONS_IN_STROMA{centre(-138, -110), protonsAtB6f(-110).second};
 /// Just below b6f's lumen lobes, clear of them.
 constexpr Pair FIRST_LUMEN_ROW = protonsAtB6f(81);
 /// Set out from the first row, with a clear gap, and only a little below it, so that the two rows fit between the lobes
