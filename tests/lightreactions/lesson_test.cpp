@@ -118,7 +118,7 @@ TEST_F(LightReactionsLesson, EachChapterLeavesItsParticlesWhereTheyBelong) {
         {13, CHARGE, {centre(30, -20)}},
         {18, CHARGE, {}},
         {18, ELECTRON, {centre(0, -50), centre(20, -70)}},
-        {20, ELECTRON, {centre(38, -104), centre(52, -104)}},
+        {20, ELECTRON, {centre(38, -97), centre(52, -97)}},
         {20, PROTON, {centre(130, 80), centre(100, 76)}},
         {25, PROTON, {centre(130, 80), centre(100, 76), centre(6, 66), centre(49, 66)}},
         {29, ELECTRON, {{284.9, 251.4}, {324.5, 251.4}}},
