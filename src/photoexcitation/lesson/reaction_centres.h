@@ -65,7 +65,8 @@ private:
 
     Image& psOneTwentySeven_ = addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
     Image& fTwentySeven_ = addPicture(LESSON_ART + "27/F.png", {103.5, 72}, {.at = LARGE_PS_ONE + c(19, -81)});
-    Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", {62, 62}, {.at = LARGE_PS_ONE + c(-10.5, -44)});
+    Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", reaction_centres::CHAIN_K.size(),
+                                      {.at = LARGE_PS_ONE + reaction_centres::CHAIN_K.centre()});
     Image& singleTwentySeven_ =
         addPicture(LESSON_ART + "27/single.png", {57, 64.75}, {.at = LARGE_PS_ONE + c(-31.5, 5)});
     Image& spectrumGraph_ =
