@@ -3,8 +3,6 @@
 namespace zuve {
 namespace {
 
-constexpr double GLIDE_TIME = t(200);
-
 /// How many of the view's members are drawn behind the object.
 std::ptrdiff_t layerOf(const DisplayObject& object, const Group& view) {
     const Objects members = view.children();

@@ -50,6 +50,9 @@ public:
     void create(const SceneParameters& parameters) override;
 
 protected:
+    /// How long a dragged object takes to glide onto its place once it snaps.
+    static constexpr double GLIDE_TIME = t(200);
+
     /// `onAllDone` runs once each object has been touched; `activate` runs for each as it is. Taps go on to what lies
     /// beneath.
     void setTouchables(const Objects& objects, Action onAllDone,

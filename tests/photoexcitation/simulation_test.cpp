@@ -399,6 +399,17 @@ TEST_F(PhotoexcitationSimulation, TheSpecialPairIsMarkedOxidisedOnceItsElectronH
     EXPECT_FALSE(scene.psOne.path().ends_with("oxidised.png"));
 }
 
+TEST_F(PhotoexcitationSimulation, TheElectronComesToRestOnTheAcceptorBeforeTheStepFades) {
+    for (const auto& [step, acceptor] : {std::pair{31, centre(-8, -51)}, {39, centre(-28, -13)}}) {
+        goTo(step);
+        learner.drag(placeOf(scene.elOne), acceptor);
+        learner.waitUntil([&] { return scene.elOne.shownAlpha() < 1; }, "the step's fade");
+        const Vector whenFading = scene.elOne.position();
+        learner.wait(100);
+        EXPECT_EQ(scene.elOne.position(), whenFading) << step << ": still gliding as it fades";
+    }
+}
+
 TEST_F(PhotoexcitationSimulation, TheElectronIsCaughtAfterThePhotonAndJumpsBeyondEighty) {
     const Vector onOrbit = centre(0, 50);
     player.playTo(30);

@@ -170,7 +170,9 @@ const std::vector<Page>& pages() {
          "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
         {"From there the electron follows photosystem I’s electron transport chain, along the arrows: first to "
-         "vitamin K, then through three iron–sulphur (Fe–S) clusters. It rests on the last of them.",
+         "vitamin K, then through three iron–sulphur (Fe–S) clusters. Pale outlines mark its stops on the way; it "
+         "rests "
+         "on the last cluster.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
         {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together these three take in much "
          "of "

@@ -32,15 +32,17 @@ private:
     /// Where the tip of a photon's picture lies from its place.
     static constexpr Vector PHOTON_TIP{0.98 * 30, 0.98 * 45};
     /// Red light is taken in by chlorophyll a, not b: each photon comes down onto the topmost chlorophyll a of an
-    /// antenna, on the core's side, and crosses no other pigment on its way. Photosystem II's lands on its right-hand
-    /// antenna; photosystem I's on its left-hand one, since the iron–sulphur clusters stand above its core beside the
-    /// right-hand one.
-    static constexpr Vector PHOTON_TO_PS_TWO = centre(-77, -66) - PHOTON_TIP;
+    /// antenna, and crosses no other pigment on its way. Photosystem II's lands on its right-hand antenna, on the
+    /// outer one, since Q_B stands in the way to the one on the core's side; photosystem I's on its left-hand
+    /// antenna, on the core's side, since the iron–sulphur clusters stand above its core beside the right-hand one.
+    static constexpr Vector PHOTON_TO_PS_TWO = centre(-47.5, -60) - PHOTON_TIP;
     static constexpr Vector PHOTON_TO_PS_ONE = centre(69, -36) - PHOTON_TIP;
     /// From the photon's picture: to the right of where the photon comes in.
     static constexpr Vector WAVELENGTH{42, -8};
-    /// Both wavelengths stand level, above the higher of the two photons.
-    static constexpr Vector WAVELENGTH_700{PHOTON_TO_PS_ONE.x + WAVELENGTH.x, PHOTON_TO_PS_TWO.y + WAVELENGTH.y};
+    /// Both wavelengths stand level, above the photons.
+    static constexpr double WAVELENGTH_LEVEL = centre(0, -66).y - PHOTON_TIP.y + WAVELENGTH.y;
+    static constexpr Vector WAVELENGTH_680{PHOTON_TO_PS_TWO.x + WAVELENGTH.x, WAVELENGTH_LEVEL};
+    static constexpr Vector WAVELENGTH_700{PHOTON_TO_PS_ONE.x + WAVELENGTH.x, WAVELENGTH_LEVEL};
     static constexpr Vector LARGE_PS_ONE = centre(0, -27);
 
     Text& addLabel(const std::string& text, Vector place);
@@ -60,12 +62,13 @@ private:
     Text& p700_ = addLabel("P700", PS_ONE + NAME);
     Image& wave680_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_TWO});
     Image& wave700_ = addUnderlay(TOPIC_ART + "51/wave.png", {60, 90}, {.at = PHOTON_TO_PS_ONE});
-    Text& text680_ = addLabel("680 nm", PHOTON_TO_PS_TWO + WAVELENGTH);
+    Text& text680_ = addLabel("680 nm", WAVELENGTH_680);
     Text& text700_ = addLabel("700 nm", WAVELENGTH_700);
 
     Image& psOneTwentySeven_ = addPicture(LESSON_ART + "20/PSI.png", {262, 235.75}, {.at = LARGE_PS_ONE});
     Image& fTwentySeven_ = addPicture(LESSON_ART + "27/F.png", {103.5, 72}, {.at = LARGE_PS_ONE + c(19, -81)});
-    Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", {62, 62}, {.at = LARGE_PS_ONE + c(-10.5, -44)});
+    Image& kTwentySeven_ = addPicture(LESSON_ART + "27/K.png", reaction_centres::CHAIN_K.size(),
+                                      {.at = LARGE_PS_ONE + reaction_centres::CHAIN_K.centre()});
     Image& singleTwentySeven_ =
         addPicture(LESSON_ART + "27/single.png", {57, 64.75}, {.at = LARGE_PS_ONE + c(-31.5, 5)});
     Image& spectrumGraph_ =

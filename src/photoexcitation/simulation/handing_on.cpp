@@ -8,7 +8,8 @@ namespace zuve::photoexcitation {
 void InteractPhotoexcitation::handToPsTwoAcceptor() {
     // Lower than photosystem I, so that its membrane too leaves a band of stroma above it, and a little smaller, so
     // that the foot of its oxygen-evolving complex stays clear of the caption's box.
-    handToAcceptor(psTwo, {centre(0, -1), 0.87}, centre(9, -15), centre(-8, -50));
+    const Placement place{centre(0, -1), 0.87};
+    handToAcceptor(psTwo, place, centre(9, -15), place.at + simulation::PS_TWO_ANTENNA.pheophytin * place.scale);
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
@@ -44,10 +45,11 @@ void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place
     showMembraneWithSidesNamed();
     elOne.at(specialPair).show().toFront();
 
-    // Nothing in this step gives the special pair another electron, so it stays oxidised until the step is left.
+    // Nothing in this step gives the special pair another electron, so it stays oxidised until the step is left. The
+    // step ends once the electron has glided onto the acceptor, so that it is seen to arrive there before all fades.
     setMovables({{elOne, acceptor}}, [this, &photosystem] {
         showOxidised(photosystem);
-        doStepFade();
+        doStepFadeAfter(GLIDE_TIME);
     });
     fadeOut = {photosystem, membrane, elOne};
 }

@@ -11,6 +11,7 @@
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "photoexcitation/lesson/reaction_centre_places.h"
 #include "photoexcitation/pigment_landmarks.h"
 
 namespace zuve::art {
@@ -67,6 +68,20 @@ void drawRestingElectron(Canvas& canvas, Vector place) {
     drawAt(canvas, place, 1.55 * SHOWN, drawElectron);
 }
 
+/// Where the electron stopped on its way to the carrier that now holds it: a pale, dashed outline of it, which lets
+/// the carrier beneath show through.
+void drawPassedElectron(Canvas& canvas, Vector place) {
+    constexpr double SHOWN = 0.5 * 1.55;
+    constexpr double RADIUS = 8;
+    const auto placed = canvas.at(place, SHOWN);
+    const Path disc = circle({}, RADIUS);
+    canvas.fill(disc, WHITE.withAlpha(0.6));
+    canvas.stroke(disc, palette::electron.darker(0.35), 1.2, {2.4, 1.6});
+    const Colour faint = palette::mutedInk;
+    canvas.text("e", {-1.8, -0.6}, {.size = 11.5, .colour = faint});
+    canvas.stroke(line({2.2, -2.6}, {5.2, -2.6}), faint, 1.2);
+}
+
 using Hops = std::vector<std::pair<Vector, Vector>>;
 
 /// Arrowheads along the electron's way through photosystem I's chain, each just short of the carrier it points at:
@@ -93,19 +108,39 @@ Drawing hopFromSpecialPair(Vector pheophytin, double ring, double shown) {
     };
 }
 
+void drawCarrierName(Canvas& canvas, const char* name, Vector place) {
+    const Lettering lettering{.size = 8.8};
+    const Path tag = roundedRectangle(Box::around(place, {canvas.textWidth(name, lettering) + 4, 12.5}), 4);
+    canvas.fill(tag, WHITE);
+    canvas.stroke(tag, palette::sun.darker(0.2), 0.8);
+    canvas.text(name, place, lettering);
+}
+
+/// Photosystem I's primary acceptor is named here, above its ring.
+constexpr Vector ACCEPTOR_NAME = PS_ONE.acceptor + Vector{1, -23};
+
 /// One carrier of photosystem I, lit and named, around the centre of that photosystem; with the electron on the
-/// carrier at `electron`, where it has come to rest, and arrowheads on the `hops` that lead to it.
-Drawing carrier(Cofactor cofactor, const char* name, Vector namePlace, std::optional<Vector> electron = {},
-                const Hops& hops = {}) {
+/// carrier at `electron`, where it has come to rest, arrowheads on the `hops` that lead to it, and its outline on the
+/// carriers it `passed` on the way.
+struct Carrier {
+    Cofactor cofactor;
+    const char* name;
+    Vector namePlace;
+    std::optional<Vector> electron;
+    Hops hops;
+    Points passed;
+    /// The acceptor, which the electron left, keeps its name.
+    bool isAcceptorNamed = false;
+};
+
+Drawing carrier(const Carrier& shown) {
     return [=](Canvas& canvas) {
-        drawPsOne(canvas, highlightAlone(cofactor));
-        drawHopHeads(canvas, hops);
-        const Lettering lettering{.size = 8.8};
-        const Path tag = roundedRectangle(Box::around(namePlace, {canvas.textWidth(name, lettering) + 4, 12.5}), 4);
-        canvas.fill(tag, WHITE);
-        canvas.stroke(tag, palette::sun.darker(0.2), 0.8);
-        canvas.text(name, namePlace, lettering);
-        if (electron) drawRestingElectron(canvas, *electron);
+        drawPsOne(canvas, highlightAlone(shown.cofactor));
+        drawHopHeads(canvas, shown.hops);
+        for (const Vector place : shown.passed) drawPassedElectron(canvas, place);
+        drawCarrierName(canvas, shown.name, shown.namePlace);
+        if (shown.isAcceptorNamed) drawCarrierName(canvas, "Acceptor", ACCEPTOR_NAME);
+        if (shown.electron) drawRestingElectron(canvas, *shown.electron);
     };
 }
 
@@ -131,16 +166,28 @@ Pictures excitedElectronPictures() {
          charged(circle({0, 1}, 16), {20.5, -4}, "−", palette::acceptor, "Reduced", -22,
                  hopFromSpecialPair({0, 1}, 16, pigments::PS_TWO_SCALE))},
         pictureAt(PHOTOEXCITATION_LESSON + "27/single.png", Box::around({-31.5, 5}, {57, 64.75}),
-                  carrier(Cofactor::acceptor, "Acceptor", PS_ONE.acceptor + c(1, -23), PS_ONE.acceptor)),
-        pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", Box::around({-10.5, -44}, {62, 62}),
-                  carrier(Cofactor::vitaminK, "Vitamin K", PS_ONE.vitaminK + c(-0.6, -21), {},
-                          {{PS_ONE.acceptor, PS_ONE.vitaminK}})),
-        // The electron that the acceptor held has passed vitamin K and the clusters, and rests on the last of them. The
-        // hop from vitamin K into the clusters is left without an arrowhead, which would stand against vitamin K's
-        // name.
+                  carrier({.cofactor = Cofactor::acceptor,
+                           .name = "Acceptor",
+                           .namePlace = ACCEPTOR_NAME,
+                           .electron = PS_ONE.acceptor})),
+        // The electron has passed on from the acceptor, which keeps its name, and stopped on vitamin K on its way.
+        pictureAt(PHOTOEXCITATION_LESSON + "27/K.png", photoexcitation::reaction_centres::CHAIN_K,
+                  carrier({.cofactor = Cofactor::vitaminK,
+                           .name = "Vitamin K",
+                           .namePlace = PS_ONE.vitaminK + c(-0.6, -21),
+                           .hops = {{PS_ONE.acceptor, PS_ONE.vitaminK}},
+                           .passed = {PS_ONE.vitaminK},
+                           .isAcceptorNamed = true})),
+        // The electron that the acceptor held has stopped on vitamin K and the first two clusters, outlined there, and
+        // rests on the last of them. The hop from vitamin K into the clusters is left without an arrowhead, which would
+        // stand against vitamin K's name.
         pictureAt(PHOTOEXCITATION_LESSON + "27/F.png", Box::around({19, -81}, {103.5, 72}),
-                  carrier(Cofactor::ironSulphur, "Iron–sulphur clusters", {20, -106}, PS_ONE.fB,
-                          {{PS_ONE.fX, PS_ONE.fA}, {PS_ONE.fA, PS_ONE.fB}})),
+                  carrier({.cofactor = Cofactor::ironSulphur,
+                           .name = "Iron–sulphur clusters",
+                           .namePlace = {20, -106},
+                           .electron = PS_ONE.fB,
+                           .hops = {{PS_ONE.fX, PS_ONE.fA}, {PS_ONE.fA, PS_ONE.fB}},
+                           .passed = {PS_ONE.fX, PS_ONE.fA}})),
     };
 }
 
