@@ -169,10 +169,8 @@ const std::vector<Page>& pages() {
         {"There is another major difference. Photosystem II’s primary electron acceptor is pheophytin, a chlorophyll a "
          "without its magnesium ion (Mg²⁺). Photosystem I’s is a chlorophyll a molecule.",
          &ReactionCentres::pointOutAcceptor, &ReactionCentres::undoPointOutAcceptor},
-        {"From there the electron follows photosystem I’s electron transport chain, along the arrows: first to "
-         "vitamin K, then through three iron–sulphur (Fe–S) clusters. Pale outlines mark its stops on the way; it "
-         "rests "
-         "on the last cluster.",
+        {"The electron then follows photosystem\u00a0I’s electron transport chain along the arrows: vitamin K, then "
+         "three iron–sulphur (Fe–S) clusters. Pale outlines mark its stops; it rests on the last.",
          &ReactionCentres::pointOutChain, &ReactionCentres::undoPointOutChain},
         {"An absorption spectrum shows how well a pigment absorbs each wavelength. Together these three take in much "
          "of "
