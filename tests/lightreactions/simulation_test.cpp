@@ -126,6 +126,19 @@ TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
     }
 }
 
+TEST(Simulation, PlastocyaninReturnsToTheDockItHoldsInTheNextStep) {
+    Attempt attempt;
+    attempt.reach(66);
+    const Vector start = placeOf(attempt.scene.pc);
+    attempt.learner.drag(start, start + c(4, 0), 1);
+    attempt.learner.wait(t(200));
+    ASSERT_THAT(attempt.scene.errands(), IsEmpty()) << "the first move brings it home";
+    const Vector docked = placeOf(attempt.scene.pc);
+
+    attempt.reach(67);
+    EXPECT_THAT(placeOf(attempt.scene.pc), isNear(docked));
+}
+
 enum class Moment { untouched, midTask, closing };
 
 class SimulationPrev : public testing::TestWithParam<Moment> {};
