@@ -3,6 +3,7 @@
 
 #include "learner/step_players.h"
 #include "lightreactions/simulation/interact_light_reactions.h"
+#include "lightreactions/simulation/places.h"
 #include "support/checks.h"
 
 namespace zuve::lightreactions {
@@ -126,6 +127,19 @@ TEST(Simulation, DraggingToWhatTheCaptionNamesDoesTheTask) {
     }
 }
 
+TEST(Simulation, PlastocyaninReturnsToTheDockItHoldsInTheNextStep) {
+    Attempt attempt;
+    attempt.reach(66);
+    const Vector start = placeOf(attempt.scene.pc);
+    attempt.learner.drag(start, start + c(4, 0), 1);
+    attempt.learner.wait(t(200));
+    ASSERT_THAT(attempt.scene.errands(), IsEmpty()) << "the first move brings it home";
+    const Vector docked = placeOf(attempt.scene.pc);
+
+    attempt.reach(67);
+    EXPECT_THAT(placeOf(attempt.scene.pc), isNear(docked));
+}
+
 enum class Moment { untouched, midTask, closing };
 
 class SimulationPrev : public testing::TestWithParam<Moment> {};
@@ -202,6 +216,36 @@ TEST(Simulation, OnlyTheRightRayAndEachPigmentOnceCount) {
     EXPECT_THAT(placeOf(attempt.scene.energy), isNear(centre(16, -2)));
     EXPECT_FALSE(attempt.scene.energy.isShown());
     EXPECT_EQ(attempt.scene.errands().size(), 9);
+}
+
+// Each ray's touch area lies along its own photon, so a tap anywhere on a neighbour's drawn ray, even where two rays
+// come close over an antenna, never counts for the ray asked for; a tap on the asked ray's photon does.
+TEST(Simulation, OnlyTheAskedRayAnswersAlongItsWholeLength) {
+    struct Choice {
+        int step;
+        int asked;
+    };
+    for (const Choice choice : {Choice{3, 0}, Choice{25, 1}, Choice{52, 1}}) {
+        SCOPED_TRACE(testing::Message() << "step " << choice.step);
+        Attempt attempt;
+        attempt.reach(choice.step);
+        const std::array<const DisplayObject*, 3> rays{&attempt.scene.rayYellowOne, &attempt.scene.rayYellowTwo,
+                                                       &attempt.scene.rayYellowThree};
+        const auto along = [](const DisplayObject& ray, double fraction) {
+            return ray.toContent()(Vector{fraction * simulation::RAY_LENGTH, -simulation::RAY_ABOVE_MIDDLE});
+        };
+        for (int ray = 0; ray < 3; ++ray) {
+            if (ray == choice.asked) continue;
+            for (const double fraction : {-0.5, -0.25, 0.0, 0.25, 0.5})
+                attempt.learner.tap(along(*rays.at(ray), fraction));
+        }
+        attempt.learner.wait(1000);
+        ASSERT_EQ(attempt.player.position(), choice.step);
+
+        attempt.learner.tap(along(*rays.at(choice.asked), 0.4));
+        attempt.learner.wait(1000);
+        EXPECT_EQ(attempt.player.position(), choice.step + 1);
+    }
 }
 
 TEST(Simulation, WaterPutDownOnTheRimOfTheCaptionBoxStaysThere) {

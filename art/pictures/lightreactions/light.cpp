@@ -3,6 +3,7 @@
 #include "art/kit/spectrum.h"
 #include "art/pictures/folders.h"
 #include "art/pictures/tables.h"
+#include "lightreactions/simulation/places.h"
 
 namespace zuve::art {
 namespace {
@@ -28,15 +29,18 @@ void drawSlidingRay(Canvas& canvas) {
     drawPhoton(canvas, {.from = {-30, -8.2}, .to = {}, .colour = palette::carotenoid});
 }
 
-/// Narrow, because three of these overlap in a row and each must be tapped on its own. Each starts under its
-/// wavelength, high in the picture's right half, and falls steeply to the right, so that the scenes can bring the
-/// middle one, the 700 nm light, down beside photosystem I's iron–sulphur cap onto its right-hand antenna, rather than
-/// across the cap. Its waves swing little, so that they stay clear of the cap. Turned over, it falls as steeply to the
-/// left, as the 720 nm light does onto the same antenna.
+/// Along the picture's length, above its middle line, so that the scenes can turn it to fall from under its
+/// wavelength onto an antenna, and the picture then reaches far out only on the side away from the next ray to the
+/// right. Its waves swing little, so that it stays clear of photosystem I's iron–sulphur cap.
 void drawRedRay(Canvas& canvas) {
-    drawPhoton(
-        canvas,
-        {.from = {40, -24}, .to = {60, 19}, .colour = redLight(), .wavelength = 15, .amplitude = 3.5, .width = 2.3});
+    constexpr double HALF = lightreactions::simulation::RAY_LENGTH / 2;
+    constexpr double LINE = -lightreactions::simulation::RAY_ABOVE_MIDDLE;
+    drawPhoton(canvas, {.from = {-HALF, LINE},
+                        .to = {HALF, LINE},
+                        .colour = redLight(),
+                        .wavelength = 15,
+                        .amplitude = 3.5,
+                        .width = 2.3});
 }
 
 /// One photon for each antenna, with room for the wavelength between them.

@@ -209,11 +209,12 @@ void drawSynthaseMembrane(Canvas& canvas, SynthaseStrip strip) {
     canvas.text("F<sub>1</sub>", SYNTHASE + c(namesX, -19), lettering);
     canvas.text("F<sub>0</sub>", SYNTHASE + c(namesX, level), lettering);
     // Its own name stands over its head, clear of both; the lesson shows the stroma's pH there, so it keeps the name
-    // beside it. In the simulation it stands a little to the left, clear of the protons that rise beyond the stator.
+    // beside it. In the simulation it stands to the left, well clear of the two files of protons that rise beyond the
+    // stator.
     if (lesson) {
         canvas.text("ATP synthase", SYNTHASE + c(-26, 0), {.size = 10.5, .align = Align::right});
     } else {
-        canvas.text("ATP synthase", SYNTHASE + c(-12, -75), {.size = 10.5});
+        canvas.text("ATP synthase", SYNTHASE + c(-19, -75), {.size = 10.5});
     }
 }
 

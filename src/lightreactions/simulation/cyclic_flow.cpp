@@ -16,8 +16,8 @@ using namespace simulation;
 constexpr Vector PS_ONE_SHIFT{-6, -5};
 constexpr Pair CYCLE_EXCITED_PAIR = Pair{centre(0, 14), centre(18, 14)} + PS_ONE_SHIFT;
 constexpr Pair PAIR_ON_ACCEPTOR = Pair{centre(-4, -1), centre(-21, -1)} + PS_ONE_SHIFT;
-/// Side by side across the quinone's middle, clear of each other and of its name.
-constexpr Pair PAIR_ON_VITAMIN_K{centre(-10.5, -44.75), centre(6.5, -44.75)};
+/// Drawn smaller, as on the other quinones, and side by side across its lower half, clear of its name on the right.
+constexpr Pair PAIR_ON_VITAMIN_K = sideBySide(centre(-3.5, -41), ON_A_QUINONE);
 /// One between the clusters and one on the right-hand cluster, both inside the dome.
 constexpr Pair PAIR_ON_IRON_SULPHUR{centre(25, -75), centre(42.5, -85)};
 
@@ -83,15 +83,23 @@ void InteractLightReactions::cyclePairToVitaminK() {
     showOxidised(plusPlus);
 
     // Each goes up on its own side, so that neither crosses the other's way.
-    askForPair(electrons, {PAIR_ON_VITAMIN_K.second, PAIR_ON_VITAMIN_K.first});
+    Moves moves = movesOf(electrons, {PAIR_ON_VITAMIN_K.second, PAIR_ON_VITAMIN_K.first});
+    for (Move& move : moves) move.activate = [this, &electron = move.object.get()] { settleOnQuinone(electron); };
+    setMovables(moves, moveOn());
 }
 
 void InteractLightReactions::cyclePairToIronSulphur() {
     showLitCyclingPsOne();
     showElectrons(PAIR_ON_VITAMIN_K);
+    scaleAll(electrons, ELECTRON_ON_A_QUINONE);
     showOxidised(plusPlus);
 
-    askForPair(electrons, PAIR_ON_IRON_SULPHUR, {.snapDistance = 30});
+    // The iron–sulphur clusters carry them at full size.
+    Moves moves = movesOf(electrons, PAIR_ON_IRON_SULPHUR);
+    for (Move& move : moves) {
+        move.activate = [this, &electron = move.object.get()] { tween(electron).toScale(1).over(t(200)); };
+    }
+    setMovables(moves, moveOn(), {.snapDistance = 30});
 }
 
 void InteractLightReactions::cyclePairToFerredoxin() {

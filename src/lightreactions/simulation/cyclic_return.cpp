@@ -12,6 +12,8 @@ using synthase::STATOR_SEAM;
 
 /// Photosystem I steps back to make room for cytochrome b6f.
 constexpr Placement SHRUNK{.at = {80, 20}, .scale = 0.8};
+/// Plastocyanin's dock under P700, in the shrunk group's coordinates.
+constexpr Vector PC_UNDER_PS_ONE = centre(11, 56);
 // In the shrunk group's coordinates
 /// Where the electrons come down to from ferredoxin, in the coordinates of ferredoxin's group.
 constexpr Pair PAIR_BELOW_B6F_NAME{centre(-16.5, -58.5), centre(12.5, -54.5)};
@@ -113,12 +115,16 @@ void InteractLightReactions::loadPlastocyaninAgain() {
 }
 
 void InteractLightReactions::returnPairToPsOne() {
+    constexpr double CARRIED = 0.7;
     showPumpedCycle(PAIR_ON_PC);
     pc.at(PC_AT_B6F);
     Group& carrier = stepGroup({pc, eOne, eOneA});
-    carrier.place({.at = {93, 41}, .scale = 0.7});
+    carrier.place({.at = {93, 41}, .scale = CARRIED});
 
-    setMovables({{carrier, {150, 50}}}, moveOn(), LONG_REACH);
+    // It docks under P700, where the next step shows it, rather than short of it under P700's name; the first move
+    // still takes it there.
+    const Vector docked = SHRUNK.at + (PC_UNDER_PS_ONE * SHRUNK.scale) - (PC_AT_B6F * CARRIED);
+    setMovables({{carrier, docked}}, moveOn(), {.snapDistance = 100});
 }
 
 void InteractLightReactions::closeCycle() {

@@ -124,7 +124,7 @@ private:
     void cyclePairToIronSulphur();
     void cyclePairToFerredoxin();
     void showSunlitCycle();
-    /// Moves the rays, and their wavelengths, from their places to `over`'s.
+    /// Turns each ray to fall from under its own wavelength, as `over` stands, onto its end.
     void shiftRays(const simulation::RaysOver& over);
     Objects showCyclingPsOne();
     Objects showLitCyclingPsOne();

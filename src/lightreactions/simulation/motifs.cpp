@@ -1,6 +1,8 @@
 // Stagings and tasks that several chapters use.
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <optional>
 #include <utility>
 
@@ -107,10 +109,10 @@ Objects InteractLightReactions::placeRays() {
     rayYellowTwo.at(centre(0, -100)).scaled(1);
     rayYellowThree.at(centre(100, -100)).scaled(1);
     wavelengthText.setText("680 nm   700 nm   720 nm");
-    // Set right of the middle, so that each ray starts under its own wavelength where it falls clear of photosystem I.
-    wavelengthText.at(centre(25, -144));
+    wavelengthText.at(centre(0, -150));
 
     Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree, wavelengthText};
+    for (DisplayObject& ray : rays) ray.rotation = 0;
     view.insert(rays);
     return rays;
 }
@@ -118,9 +120,14 @@ Objects InteractLightReactions::placeRays() {
 void InteractLightReactions::shiftRays(const simulation::RaysOver& over) {
     const Objects rays{rayYellowOne, rayYellowTwo, rayYellowThree};
     for (std::size_t i = 0; i < rays.size(); ++i) {
-        rays[i].get().at(rays[i].get().position() + over.shifts.at(i)).scaled(over.fromTheRight.at(i) ? -1 : 1, 1);
+        const Vector from = over.start(i);
+        const Vector way = over.ends.at(i) - from;
+        const double scale = way.len() / simulation::RAY_LENGTH;
+        const Vector across = way.norm().perpCCW() * (simulation::RAY_ABOVE_MIDDLE * scale);
+        DisplayObject& ray = rays[i];
+        ray.at(from + (way / 2) + across).scaled(scale);
+        ray.rotation = std::atan2(way.y, way.x) * 180 / std::numbers::pi;
     }
-    wavelengthText.setText(std::string(over.wavelengths));
     wavelengthText.at(over.wavelengthsAt);
 }
 

@@ -10,13 +10,10 @@ namespace {
 
 using namespace simulation;
 
-/// The rays move down, still under their wavelengths, so that each ends on an antenna of photosystem II: the 680 nm
-/// ray on the left-hand one rather than in the stroma above it, the 700 nm ray on the right-hand one's top chlorophyll
-/// b, and the 720 nm ray, falling from the right, on the chlorophyll a outside that one.
-constexpr RaysOver RAYS_OVER_PS_TWO{.shifts = {{{5, 16}, {8, 23}, {40, 24}}},
-                                    .wavelengths = "680 nm   700 nm   720 nm",
-                                    .wavelengthsAt = centre(28, -144),
-                                    .fromTheRight = {false, false, true}};
+/// Each ray ends on an antenna of photosystem II: the 680 nm ray on the left-hand one rather than in the stroma above
+/// it, the 700 nm ray on the right-hand one's top chlorophyll b, and the 720 nm ray on the chlorophyll a outside that
+/// one.
+constexpr RaysOver RAYS_OVER_PS_TWO{.wavelengthsAt = centre(28, -144), .ends = {{{204, 94}, {307, 101}, {320.5, 102}}}};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;

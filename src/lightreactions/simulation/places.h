@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <cstddef>
 
 #include "lightreactions/pair.h"
 #include "shell/constants.h"
@@ -57,27 +57,28 @@ inline constexpr Vector SUNLIT_SHOWN_AT{0, 30};
 inline constexpr double SUNLIT_PS_ONE_SCALE = 0.9;
 inline constexpr Placement SUNLIT_PS_ONE{.at = {0, -35}, .scale = 0.62};
 inline constexpr Vector SUNLIT_PLASTOCYANIN = centre(0, 19);
-/// Where the three rays, 680, 700 and 720 nm, fall over one picture.
+/// The ray picture's photon runs along the picture's length, this long, above its middle line. Turned to fall from
+/// under a wavelength onto an antenna, each ray's picture, and the touch area it makes, then lie along that ray alone.
+inline constexpr double RAY_LENGTH = 76;
+inline constexpr double RAY_ABOVE_MIDDLE = 20;
+/// The label's three wavelengths stand this far apart, middle to middle.
+inline constexpr double WAVELENGTHS_APART = 92.75;
+/// Where the three rays, 680, 700 and 720 nm, fall over one picture: each from right under the middle of its own
+/// wavelength onto an antenna, the 700 nm and 720 nm rays meeting the same antenna from either side without crossing.
 struct RaysOver {
-    /// How far each ray moves from its own place.
-    std::array<Vector, 3> shifts;
-    /// Spaced as the rays' tops, so that each ray starts under its own wavelength.
-    std::string_view wavelengths;
     Vector wavelengthsAt;
-    /// Which rays fall from the right, their picture turned over: a ray drawn right of its place then falls as far to
-    /// the left of it.
-    std::array<bool, 3> fromTheRight{};
+    std::array<Vector, 3> ends;
+
+    /// Right under the middle of the ray's own wavelength.
+    constexpr Vector start(std::size_t ray) const {
+        return {wavelengthsAt.x + ((static_cast<double>(ray) - 1) * WAVELENGTHS_APART), wavelengthsAt.y + 14};
+    }
 };
-/// Every ray ends on an antenna of photosystem I, so that only their wavelengths tell them apart. The rays move down,
-/// so that each falls steeply onto the top of an antenna: the 680 nm ray onto the left-hand antenna's outer file of
-/// chlorophyll a, clear of the core; the 700 nm ray, to the right of the iron–sulphur cap and of the core's shoulder
-/// beside it, onto the right-hand antenna's top chlorophyll b; and the 720 nm ray, falling from the right, onto the
-/// chlorophyll a outside that one, the two meeting it from either side without crossing. The 680 nm ray moves further
-/// out than the others, as the antennas lie further apart than the rays.
-inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.shifts = {{{-31, 20}, {1, 20}, {31, 20}}},
-                                                  .wavelengths = "680 nm   700 nm   720 nm",
-                                                  .wavelengthsAt = centre(19, -144),
-                                                  .fromTheRight = {false, false, true}};
+/// The 680 nm ray falls onto the left-hand antenna's outer file of chlorophyll a, clear of the core; the 700 nm ray,
+/// to the right of the iron–sulphur cap, onto the right-hand antenna's top chlorophyll b, and the 720 nm ray onto the
+/// chlorophyll a outside that one.
+inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.wavelengthsAt = centre(24, -144),
+                                                  .ends = {{{168, 98}, {300, 98}, {311.5, 98}}}};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
 /// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
