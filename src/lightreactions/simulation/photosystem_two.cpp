@@ -10,10 +10,10 @@ namespace {
 
 using namespace simulation;
 
-/// Each ray ends on an antenna of photosystem II: the 680 nm ray on the left-hand one rather than in the stroma above
-/// it, the 700 nm ray on the right-hand one's top chlorophyll b, and the 720 nm ray on the chlorophyll a outside that
-/// one.
-constexpr RaysOver RAYS_OVER_PS_TWO{.wavelengthsAt = centre(28, -144), .ends = {{{204, 94}, {307, 101}, {320.5, 102}}}};
+/// Each ray ends on a chlorophyll a of an antenna of photosystem II, since chlorophyll b takes in almost no light
+/// beyond 660 nm: the 680 nm ray on the left-hand one rather than in the stroma above it, the 700 nm ray, right of
+/// Q_B, on the top of the right-hand one's inner file, and the 720 nm ray on the one at its outer corner.
+constexpr RaysOver RAYS_OVER_PS_TWO{.wavelengthsAt = centre(44, -144), .ends = {{{204, 94}, {291, 122}, {320.5, 102}}}};
 /// Shown a little larger than the photon picture's own scale, as photosystem I's is, so that its membrane and lumen
 /// reach both edges of a wide screen.
 constexpr double SUNLIT_PS_TWO_SCALE = 0.9;

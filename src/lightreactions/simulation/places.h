@@ -74,11 +74,11 @@ struct RaysOver {
         return {wavelengthsAt.x + ((static_cast<double>(ray) - 1) * WAVELENGTHS_APART), wavelengthsAt.y + 14};
     }
 };
-/// The 680 nm ray falls onto the left-hand antenna's outer file of chlorophyll a, clear of the core; the 700 nm ray,
-/// to the right of the iron–sulphur cap, onto the right-hand antenna's top chlorophyll b, and the 720 nm ray onto the
-/// chlorophyll a outside that one.
-inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.wavelengthsAt = centre(24, -144),
-                                                  .ends = {{{168, 98}, {300, 98}, {311.5, 98}}}};
+/// Each ray falls onto a chlorophyll a, since chlorophyll b takes in almost no light beyond 660 nm: the 680 nm ray onto
+/// the left-hand antenna's outer file, clear of the core; the 700 nm ray, right of the iron–sulphur cap, onto the top
+/// of the right-hand antenna's inner file, and the 720 nm ray onto the one at its outer corner.
+inline constexpr RaysOver RAYS_OVER_SUNLIT_PS_ONE{.wavelengthsAt = centre(42, -144),
+                                                  .ends = {{{168, 98}, {285, 95}, {311.5, 98}}}};
 
 /// The light that falls on photosystem I's close-up reaches into its membrane, so that each ray ends on the chlorophyll
 /// a at the outer edge of an antenna. There the left one passes clear of the core's shoulder, which stands over the
