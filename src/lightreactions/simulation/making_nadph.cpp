@@ -127,8 +127,11 @@ void InteractLightReactions::releaseOxygen() {
 void InteractLightReactions::sendNadphOff() {
     showYield();
 
-    setTouchables({nadph, nadph2}, moveOn(),
-                  [this](DisplayObject& molecule) { tween(molecule).toX(CX + 500).over(t(1000)); });
+    // Each fades as it goes, so that none is seen cut in two by the screen's edge, which the pair stands near.
+    setTouchables({nadph, nadph2}, moveOn(), [this](DisplayObject& molecule) {
+        tween(molecule).toX(CX + 500).over(t(1000));
+        tween(molecule).fadeOut().over(t(300));
+    });
 }
 
 Group& InteractLightReactions::showChain(const Objects& pair) {
