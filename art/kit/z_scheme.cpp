@@ -30,8 +30,9 @@ constexpr Vector NADP{155, atVolts(-0.32)};
 constexpr Lettering NAME{.size = 10, .align = Align::left};
 
 /// Where a carrier's name stands from it, across the line of the descent so that it is nearer its own carrier than
-/// either neighbour: above and to the right, or below and to the left. Close carriers take turns.
-enum class Name { aboveRight, belowLeft };
+/// either neighbour: above and to the right, or below and to the left. Close carriers take turns. Where neither is
+/// nearer, the name stands level with its carrier, on its left.
+enum class Name { aboveRight, belowLeft, left };
 
 struct Carrier {
     const char* name;  ///< Empty for a carrier named with its neighbour.
@@ -89,6 +90,10 @@ void drawDescent(Canvas& canvas, Vector from, Vector to, double stopShort, std::
     for (const Carrier& carrier : carriers) {
         drawBall(canvas, carrier.place, RADIUS, carrier.colour);
         // Far enough that the electron passing through the carrier leaves its name clear.
+        if (carrier.side == Name::left) {
+            canvas.text(carrier.name, carrier.place + c(-7, 1), {.size = NAME.size, .align = Align::right});
+            continue;
+        }
         const Vector across = carrier.side == Name::aboveRight ? c(6, -13) : c(-6, 13);
         canvas.text(carrier.name, carrier.place + across, {.size = NAME.size});
     }
@@ -129,7 +134,8 @@ void drawZScheme(Canvas& canvas) {
     // Photosystem I's primary acceptor is a chlorophyll a; vitamin K hands the electron to the three Fe–S clusters.
     drawDescent(canvas, P700_EXCITED, NADP, 0,
                 {{"Chl a", {72, atVolts(-1.0)}, palette::chlorophyllA},
-                 {"Vit K", {85, atVolts(-0.8)}, palette::quinone},
+                 // Beside its own ball, not above it, where its name would stand level with the acceptor's.
+                 {"Vit K", {85, atVolts(-0.8)}, palette::quinone, Name::left},
                  {"", {98, atVolts(-0.7)}, palette::ironSulphur.lighter(0.25)},
                  {"", {107, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
                  {"", {116, atVolts(-0.55)}, palette::ironSulphur.lighter(0.25)},
