@@ -89,8 +89,8 @@ const Steps<LearnLightReactions>& LearnLightReactions::steps() {
          "The electrons give up some energy on the way. Cytochrome b₆f uses it to pump two more protons from the "
          "stroma into the lumen. That makes six in the lumen."},
         {&Lesson::carryPairToPsOne,
-         "Plastocyanin carries the electrons along the membrane to photosystem I (PSI), one on each trip. Each "
-         "carrier in the chain attracts electrons more strongly than the one before."},
+         "Plastocyanin carries the electrons along the membrane to photosystem I (PSI), one on each trip. From PSII "
+         "to PSI, each carrier in the chain attracts electrons more strongly than the one before."},
         {&Lesson::zoomInOnPsOne,
          "Photosystem I comes second, but was discovered first. The electrons arrive with too little energy to reach "
          "the next carrier, ferredoxin (Fd): they need a second boost from light."},
