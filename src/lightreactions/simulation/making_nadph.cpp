@@ -127,10 +127,11 @@ void InteractLightReactions::releaseOxygen() {
 void InteractLightReactions::sendNadphOff() {
     showYield();
 
-    // Each fades as it goes, so that none is seen cut in two by the screen's edge, which the pair stands near.
+    // Each fades where it stands before it sets off, so that none is seen cut in two by the screen's edge, which the
+    // pair stands near.
     setTouchables({nadph, nadph2}, moveOn(), [this](DisplayObject& molecule) {
-        tween(molecule).toX(CX + 500).over(t(1000));
-        tween(molecule).fadeOut().over(t(300));
+        tween(molecule).fadeOut().over(t(200));
+        tween(molecule).toX(CX + 500).after(t(200)).over(t(1000));
     });
 }
 
