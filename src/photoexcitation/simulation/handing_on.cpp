@@ -8,15 +8,13 @@ namespace zuve::photoexcitation {
 void InteractPhotoexcitation::handToPsTwoAcceptor() {
     // Lower than photosystem I, so that its membrane too leaves a band of stroma above it, and a little smaller, so
     // that the foot of its oxygen-evolving complex stays clear of the caption's box.
-    const Placement place{centre(0, -1), 0.87};
-    handToAcceptor(psTwo, place, centre(9, -15), place.at + simulation::PS_TWO_ANTENNA.pheophytin * place.scale);
+    handToAcceptor(psTwo, {centre(0, -1), 0.87}, centre(9, -15), simulation::PS_TWO_ANTENNA.pheophytin);
 }
 
 void InteractPhotoexcitation::handToPsOneAcceptor() {
     // The electron comes to rest on the acceptor where the photosystem's picture draws it, clear of the acceptor's
     // name.
-    const Placement place{centre(0, -20), 0.9};
-    handToAcceptor(psOne, place, centre(3, 23), place.at + simulation::PS_ONE_ANTENNA.acceptor * place.scale);
+    handToAcceptor(psOne, {centre(0, -20), 0.9}, centre(3, 23), simulation::PS_ONE_ANTENNA.acceptor);
 }
 
 void InteractPhotoexcitation::showWholeChain() {
@@ -36,7 +34,8 @@ void InteractPhotoexcitation::showWholeChain() {
     showEnd(t(1000));
 }
 
-void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptor) {
+void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place, Vector specialPair,
+                                             Vector acceptorInPicture) {
     // As thick, for the photosystem's size, as wherever the photosystems are shown large.
     const double membraneScale = 1.28 / 0.9 * place.scale;
     photosystem.at(place.at).scaled(place.scale).show();
@@ -47,7 +46,7 @@ void InteractPhotoexcitation::handToAcceptor(Image& photosystem, Placement place
 
     // Nothing in this step gives the special pair another electron, so it stays oxidised until the step is left. The
     // step ends once the electron has glided onto the acceptor, so that it is seen to arrive there before all fades.
-    setMovables({{elOne, acceptor}}, [this, &photosystem] {
+    setMovables({{elOne, place.at + (acceptorInPicture * place.scale)}}, [this, &photosystem] {
         showOxidised(photosystem);
         doStepFadeAfter(GLIDE_TIME);
     });

@@ -113,7 +113,9 @@ private:
     void handToPsTwoAcceptor();
     void handToPsOneAcceptor();
     void showWholeChain();
-    void handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptor);
+    /// The electron is dragged from `specialPair` onto the acceptor, which the photosystem's picture draws at
+    /// `acceptorInPicture`.
+    void handToAcceptor(Image& photosystem, Placement place, Vector specialPair, Vector acceptorInPicture);
 
     /// Where the middle of the membrane goes from that of photosystem I or of either picture of photosystem II, for
     /// both at these scales.
