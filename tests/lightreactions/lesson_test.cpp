@@ -65,7 +65,7 @@ protected:
         for (const Image* image : learner.shown<Image>()) {
             const Box box = image->contentBounds();
             if (!image->path().starts_with("lightreactions/") || !Box{0, 0, W, H}.contains(box.centre())) continue;
-            if (std::ranges::any_of(unsteady, [&](const DisplayObject& one) { return &one == image; })) continue;
+            if (holds(unsteady, *image)) continue;
             const bool isShaking = scene.currentStep() == 9 && image->path() == ELECTRON;
             std::ostringstream thing;
             thing << image->path();

@@ -277,10 +277,7 @@ TEST(Simulation, PumpedProtonsAreInTheLumenAsTheStepEnds) {
     for (const DisplayObject& proton : Objects{attempt.scene.hPlus, attempt.scene.hPlusTwo}) {
         attempt.learner.drag(placeOf(proton), complexTop);
     }
-    for (double waited = 0; !attempt.scene.isLeavingStep(); waited += 20) {
-        ASSERT_LT(waited, t(2000));
-        attempt.learner.wait(20);
-    }
+    attempt.learner.waitUntil([&] { return attempt.scene.isLeavingStep(); }, "the step's fade");
     const double lumenLobesFoot = placeOf(attempt.scene.bSixF).y + 61;
     for (const DisplayObject& proton : Objects{attempt.scene.hPlus, attempt.scene.hPlusTwo}) {
         EXPECT_GT(placeOf(proton).y, lumenLobesFoot) << placeOf(proton);
