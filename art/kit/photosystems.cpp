@@ -305,14 +305,23 @@ void drawElectronPath(Canvas& canvas, const Points& carriers) {
     }
 }
 
+/// Either photosystem with its antenna pigments set `by` further out on either side.
+template <typename Layout>
+Layout widened(Layout layout, double by) {
+    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
+    std::ranges::for_each(layout.chlorophylls, outwards);
+    std::ranges::for_each(layout.carotenoids, outwards);
+    return layout;
+}
+
 }  // namespace
 
 landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by) {
-    landmarks::PsTwo widened = layout;
-    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
-    std::ranges::for_each(widened.chlorophylls, outwards);
-    std::ranges::for_each(widened.carotenoids, outwards);
-    return widened;
+    return widened(layout, by);
+}
+
+landmarks::PsOne widenedPsOne(const landmarks::PsOne& layout, double by) {
+    return widened(layout, by);
 }
 
 double quinoneRise(double scale) {

@@ -102,6 +102,9 @@ PhotosystemLook highlightAlone(Cofactor cofactor);
 /// Photosystem II with its antennae set further out, by this much on either side, and its core as much wider: as
 /// wide as photosystem I, for pictures that show the two side by side at one scale.
 landmarks::PsTwo widenedPsTwo(const landmarks::PsTwo& layout, double by);
+/// Photosystem I with its antennae set further out in the same way, for a picture that shows it as wide as the
+/// cytochrome beside it.
+landmarks::PsOne widenedPsOne(const landmarks::PsOne& layout, double by);
 inline constexpr double PS_TWO_WIDENING = 20;
 
 void drawPsTwo(Canvas& canvas, const PhotosystemLook& look = {}, const landmarks::PsTwo& layout = landmarks::PS_TWO);

@@ -1,7 +1,5 @@
 #include "art/kit/carriers.h"
 
-#include <algorithm>
-
 #include "art/kit/bilayer.h"
 #include "art/kit/cofactors.h"
 #include "art/kit/labels.h"
@@ -44,15 +42,6 @@ void drawAroundPqAndB6f(Canvas& canvas) {
     drawRegionName(canvas, "Lumen", {-66, 52});
 }
 
-/// Photosystem I with its antennae set further out, by this much on either side, and its core as much wider.
-landmarks::PsOne widenedPsOne(double by) {
-    landmarks::PsOne widened = landmarks::PS_ONE;
-    const auto outwards = [by](Vector& place) { place.x += place.x < 0 ? -by : by; };
-    std::ranges::for_each(widened.chlorophylls, outwards);
-    std::ranges::for_each(widened.carotenoids, outwards);
-    return widened;
-}
-
 /// Ferredoxin holds its one electron midway between the two that could take it, docked above photosystem I, whose
 /// antenna lies within the membrane and whose last two clusters stand above its stromal face. Photosystem I, with its
 /// antennae, is as large a complex as the cytochrome beside it, and ferredoxin is drawn clearly smaller than FNR, the
@@ -80,7 +69,7 @@ void drawAroundB6fAndFnr(Canvas& canvas) {
     drawBilayer(canvas, {.box = {frame.left, STROMAL_FACE, frame.right, LUMEN_FACE},
                          .fade = 20,
                          .lumenDepth = frame.bottom - LUMEN_FACE});
-    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED, widenedPsOne(PS_ONE_WIDENING)));
+    drawAt(canvas, PS_ONE, PS_ONE_SCALE, psOne(NAMED, widenedPsOne(landmarks::PS_ONE, PS_ONE_WIDENING)));
     drawAt(canvas, FERREDOXIN, FERREDOXIN_SCALE, ferredoxin(FERREDOXIN_NAME_SIZE));
     drawAt(canvas, FERREDOXIN + c(0, -14), 0.85, drawElectron);
     // The way to the cytochrome comes down onto its top, outside the golden ground that marks it once chosen.
