@@ -71,10 +71,14 @@ void drawLeader(Canvas& canvas, Vector label, Vector thing) {
 }
 
 void drawLeader(Canvas& canvas, const Points& route) {
+    drawLeaderLine(canvas, route);
+    canvas.fill(circle(route.back(), 1.6), palette::ink);
+}
+
+void drawLeaderLine(Canvas& canvas, const Points& route) {
     const Path leader = polyline(route);
     canvas.stroke(leader, WHITE.withAlpha(0.7), 2);
     canvas.stroke(leader, palette::ink, 0.8);
-    canvas.fill(circle(route.back(), 1.6), palette::ink);
 }
 
 Drawing mask(const Path& opening) {

@@ -28,6 +28,8 @@ void drawArrowhead(Canvas& canvas, Vector tip, Vector direction, double length, 
 void drawLeader(Canvas& canvas, Vector label, Vector thing);
 /// The same along a route that bends round what lies between: from the label's end, to the thing at its last point.
 void drawLeader(Canvas& canvas, const Points& route);
+/// A leader's line alone, without the dot at its end, for one that ends in something else.
+void drawLeaderLine(Canvas& canvas, const Points& route);
 
 /// The picture of a mask that lets through what lies within the outline.
 Drawing mask(const Path& opening);

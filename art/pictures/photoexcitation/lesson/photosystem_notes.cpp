@@ -207,9 +207,7 @@ Drawing nameLeader(Vector start, Vector pair, std::optional<Vector> bend = std::
         const Vector towardsPair = (pair - route.back()).norm();
         const Vector tip = pair - towardsPair * 3;
         route.push_back(tip - towardsPair * (HEAD * 0.8));
-        // As the kit's straight leaders are drawn.
-        canvas.stroke(polyline(route), WHITE.withAlpha(0.7), 2);
-        canvas.stroke(polyline(route), palette::ink, 0.8);
+        drawLeaderLine(canvas, route);
         drawArrowhead(canvas, tip + towardsPair * 0.8, towardsPair, HEAD + 1.6, WHITE.withAlpha(0.7));
         drawArrowhead(canvas, tip, towardsPair, HEAD, palette::ink);
     };
