@@ -10,9 +10,6 @@ namespace zuve::lightreactions::lesson {
 inline constexpr Vector PS_TWO_CLOSE_UP = centre(0, -25);
 inline constexpr Vector OXYGEN_ON_OEC = centre(-10, 61);
 inline constexpr Pair PROTONS_IN_LUMEN{centre(130, 80), centre(100, 76)};
-/// An electron is drawn about as wide as a bound quinone, so on one it is drawn smaller: the pair then lies side by
-/// side across the hexagon, below its name, and neither hides the other.
-inline constexpr double ELECTRON_ON_A_QUINONE = 0.8;
 /// Across the lower half of Q_B's hexagon, which still shows above them, as the pair rides on it when the view widens.
 inline constexpr Pair PAIR_ON_QB{centre(38, -97), centre(52, -97)};
 /// Stretched so that photosystems and cytochrome b6f stand in it at their own scales.

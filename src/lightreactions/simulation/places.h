@@ -21,9 +21,6 @@ inline constexpr double P700_OVER_PS_ONE = 0.75 / 0.84;
 constexpr Pair sideBySide(Vector place, double apart = 18) {
     return Pair{c(-apart / 2, 0), c(apart / 2, 0)} + place;
 }
-/// An electron is drawn about as wide as a bound quinone, so on one it is drawn a little smaller: the pair side by side
-/// then lies on the hexagon, below its name, and each stays large enough for a finger to take.
-inline constexpr double ELECTRON_ON_A_QUINONE = 0.8;
 inline constexpr double ON_A_QUINONE = 14;
 
 /// Photosystem I's close-up shows its picture at this scale. Its antenna pigments, from the middle of the picture, lie
